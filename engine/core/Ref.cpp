@@ -1,0 +1,69 @@
+#include "engine/core/Ref.h"
+
+#include <atomic>
+
+#include "engine/core/Event.h"
+
+namespace engine {
+namespace detail {
+namespace {
+std::vector<uint32_t>& freeSlots() {
+    static std::vector<uint32_t> f;
+    return f;
+}
+size_t& liveCount() {
+    static size_t n = 0;
+    return n;
+}
+}  // namespace
+
+std::vector<Slot>& HandleTable::slots() {
+    // Slot 0 stays unused so that a zero handle never matches.
+    static std::vector<Slot> s(1);
+    return s;
+}
+
+uint32_t HandleTable::Acquire(Object* object, uint32_t& generationOut) {
+    auto& s = slots();
+    uint32_t slot;
+    if (!freeSlots().empty()) {
+        slot = freeSlots().back();
+        freeSlots().pop_back();
+    } else {
+        slot = uint32_t(s.size());
+        s.push_back({});
+    }
+    s[slot].object = object;
+    generationOut = s[slot].generation;
+    ++liveCount();
+    return slot;
+}
+
+void HandleTable::Release(uint32_t slot) {
+    auto& s = slots();
+    s[slot].object = nullptr;
+    // Generations never repeat for a slot; 0 is reserved for "no handle".
+    if (++s[slot].generation == 0) s[slot].generation = 1;
+    freeSlots().push_back(slot);
+    --liveCount();
+}
+
+size_t HandleTable::LiveCount() { return liveCount(); }
+
+EventToken NextEventToken() {
+    static std::atomic<EventToken> next{1};
+    return next++;
+}
+}  // namespace detail
+
+Object::Object() { slot_ = detail::HandleTable::Acquire(this, generation_); }
+
+Object::~Object() { ReleaseHandle(); }
+
+void Object::ReleaseHandle() {
+    if (!alive_) return;
+    alive_ = false;
+    detail::HandleTable::Release(slot_);
+}
+
+}  // namespace engine
