@@ -5,7 +5,9 @@
 // frame Update and LateUpdate, each physics step FixedUpdate, OnDisable (disabled or
 // deactivated) and OnDestroy (destroyed). Contact callbacks run after the physics
 // step that found the contact.
+#include <cstdint>
 #include <string>
+#include <type_traits>
 #include <string_view>
 #include <vector>
 
@@ -105,8 +107,34 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool destroying_ = false;
-    size_t runtimeIndex_ = 0;
+    // Awoken, enabled, alive and on an active object: what Start and Update need.
+    bool runnable_ = false;
+    // Which of Update, LateUpdate, FixedUpdate this class overrides (bits 0..2).
+    uint8_t callbacks_ = 0x7;
+    size_t dispatchIndex_[3] = {0, 0, 0};
 };
+
+namespace detail {
+// Whether T overrides a per-frame callback, so the frame calls only those that do.
+// A callback T redeclares out of reach counts as overridden.
+#define ENGINE_OVERRIDES(fn)                                                                   \
+    template <class T>                                                                         \
+    constexpr bool Overrides##fn() {                                                           \
+        if constexpr (requires { &T::fn; })                                                    \
+            return !std::is_same_v<decltype(&T::fn), void (Component::*)()>;                   \
+        else                                                                                   \
+            return true;                                                                       \
+    }
+ENGINE_OVERRIDES(Update)
+ENGINE_OVERRIDES(LateUpdate)
+ENGINE_OVERRIDES(FixedUpdate)
+#undef ENGINE_OVERRIDES
+template <class T>
+constexpr uint8_t CallbackMask() {
+    return uint8_t((OverridesUpdate<T>() ? 1 : 0) | (OverridesLateUpdate<T>() ? 2 : 0) |
+                   (OverridesFixedUpdate<T>() ? 4 : 0));
+}
+}  // namespace detail
 
 }  // namespace engine
 

@@ -56,10 +56,24 @@ void Runtime::RegisterObject(SceneObject* o) {
 }
 
 void Runtime::RegisterComponent(Component* c) {
-    c->runtimeIndex_ = components_.size();
-    components_.push_back(c);
+    for (int list = 0; list < 3; ++list)
+        if (c->callbacks_ & (1 << list)) {
+            c->dispatchIndex_[list] = dispatch_[list].size();
+            dispatch_[list].push_back(c);
+        }
+    unstarted_.push_back(c);
     if (Constructing()) pendingWake_.push_back(c);
     else Wake(*c);
+}
+
+void Runtime::Refresh(Component& c) {
+    c.runnable_ = c.IsAlive() && !c.destroying_ && c.awoken_ && c.enabled_ && c.object_->activeInHierarchy();
+}
+
+void Runtime::Unlist(Component& c) {
+    c.runnable_ = false;
+    for (int list = 0; list < 3; ++list)
+        if (c.callbacks_ & (1 << list)) dispatch_[list][c.dispatchIndex_[list]] = nullptr;
 }
 
 void Runtime::BeginConstruction() { ++constructionDepth_; }
@@ -82,6 +96,7 @@ void Runtime::Wake(Component& c) {
     Ref<Component> self(&c);
     if (!c.awoken_) {
         c.awoken_ = true;
+        Refresh(c);
         c.Awake();
     }
     if (self && c.enabled_ && !c.enabledCalled_ && c.object_->activeInHierarchy()) {
@@ -94,6 +109,7 @@ void Runtime::OnActivated(SceneObject& o) {
     Ref<SceneObject> obj(&o);
     for (size_t i = 0; obj && o.activeInHierarchy() && i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];
+        Refresh(c);
         // Components of a build in progress wait for the build to end.
         if (!c.awoken_ && Constructing()) continue;
         Wake(c);
@@ -105,6 +121,7 @@ void Runtime::OnDeactivated(SceneObject& o) {
     for (size_t i = 0; obj && !o.activeInHierarchy() && i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];
         if (!c.IsAlive()) continue;
+        Refresh(c);
         StopRoutinesOf(c);
         if (c.enabledCalled_) {
             c.enabledCalled_ = false;
@@ -139,7 +156,7 @@ void Runtime::DestroyObjectNow(SceneObject* o) {
         if (!c.IsAlive()) continue;
         c.destroying_ = true;
         StopRoutinesOf(c);
-        components_[c.runtimeIndex_] = nullptr;
+        Unlist(c);
         c.ReleaseHandle();
     }
     if (Transform* p = o->transform_.parent_) {
@@ -161,7 +178,7 @@ void Runtime::DestroyComponentNow(Component* c) {
     }
     if (c->awoken_) c->OnDestroy();
     StopRoutinesOf(*c);
-    components_[c->runtimeIndex_] = nullptr;
+    Unlist(*c);
     c->ReleaseHandle();
     auto& comps = c->object_->components_;
     for (auto it = comps.begin(); it != comps.end(); ++it)
@@ -207,7 +224,8 @@ void Runtime::DestroyEverything() {
     routines_.clear();
     FlushGraveyard();
     objects_.clear();
-    components_.clear();
+    for (auto& list : dispatch_) list.clear();
+    unstarted_.clear();
 }
 
 void Runtime::Compact() {
@@ -215,11 +233,14 @@ void Runtime::Compact() {
     needsCompact_ = false;
     std::erase(objects_, nullptr);
     for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->runtimeIndex_ = i;
-    std::erase(components_, nullptr);
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->runtimeIndex_ = i;
+    for (int list = 0; list < 3; ++list) {
+        std::erase(dispatch_[list], nullptr);
+        for (size_t i = 0; i < dispatch_[list].size(); ++i) dispatch_[list][i]->dispatchIndex_[list] = i;
+    }
 }
 
 void Runtime::FlushGraveyard() {
+    std::erase_if(unstarted_, [](Component* c) { return !c->IsAlive(); });
     for (SceneObject* o : deadObjects_) delete o;
     deadObjects_.clear();
     deadComponents_.clear();
@@ -317,18 +338,8 @@ void Runtime::Frame(double realSeconds) {
     RunFixedSteps();
 
     // 4. Start, then Update. Components added meanwhile start next frame.
-    size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && !c->started_ && c->awoken_ && c->enabled_ && c->object_->activeInHierarchy()) {
-            c->started_ = true;
-            c->Start();
-        }
-    }
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->enabled_ && c->object_->activeInHierarchy()) c->Update();
-    }
+    RunStarts();
+    Dispatch(0, &Component::Update);
 
     // 5. Routines, then delayed calls.
     ResumeRoutines(detail::WaitKind::NextFrame);
@@ -338,11 +349,7 @@ void Runtime::Frame(double realSeconds) {
     for (auto& s : systems_) s->Animate();
 
     // 7. LateUpdate.
-    n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->enabled_ && c->object_->activeInHierarchy()) c->LateUpdate();
-    }
+    Dispatch(1, &Component::LateUpdate);
 
     // 8. Render.
     for (auto& s : systems_) s->Render();
@@ -364,6 +371,29 @@ void Runtime::Frame(double realSeconds) {
     }
 }
 
+void Runtime::RunStarts() {
+    size_t n = unstarted_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = unstarted_[i];
+        if (c->runnable_ && !c->started_) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+    // Still waiting: disabled or inactive ones (and any added meanwhile).
+    std::erase_if(unstarted_, [](Component* c) { return c->started_ || !c->IsAlive(); });
+}
+
+void Runtime::Dispatch(int list, void (Component::*callback)()) {
+    // Components added during the pass wait for the next frame.
+    auto& v = dispatch_[list];
+    size_t n = v.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = v[i];
+        if (c && c->runnable_ && c->started_) (c->*callback)();
+    }
+}
+
 void Runtime::RunFixedSteps() {
     int steps = 0;
     double fixed = clock.fixedDeltaTime;
@@ -375,11 +405,7 @@ void Runtime::RunFixedSteps() {
         ++steps;
         clock.accumulator -= fixed;
         clock.inFixedStep = true;
-        size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c && c->started_ && c->enabled_ && c->object_->activeInHierarchy()) c->FixedUpdate();
-        }
+        Dispatch(2, &Component::FixedUpdate);
         for (auto& s : systems_) s->FixedStep(float(fixed));
         ResumeRoutines(detail::WaitKind::PhysicsStep);
         clock.inFixedStep = false;

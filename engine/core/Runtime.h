@@ -94,6 +94,10 @@ public:
     // Internals used by the engine's own classes.
     void RegisterObject(SceneObject* o);
     void RegisterComponent(Component* c);
+    // Recomputes whether c gets Start and the per-frame calls.
+    void Refresh(Component& c);
+    // Takes a dying component out of the per-frame lists.
+    void Unlist(Component& c);
     void DestroyObjectNow(SceneObject* o);
     void DestroyComponentNow(Component* c);
     void DestroyLater(Object* target, double delay);
@@ -145,6 +149,8 @@ private:
     void ProcessDeferred();
     void PerformLoad();
     void Compact();
+    void RunStarts();
+    void Dispatch(int list, void (Component::*callback)());
     void FlushGraveyard();
     void DestroyEverything();
     detail::RoutineRecord* RecordOf(Routine::Handle h) const;
@@ -152,7 +158,10 @@ private:
     SceneCatalogue catalogue_;
     std::vector<std::unique_ptr<System>> systems_;
     std::vector<SceneObject*> objects_;      // creation order; null once destroyed
-    std::vector<Component*> components_;     // creation order; null once destroyed
+    // Components that override Update, LateUpdate, FixedUpdate, in creation order;
+    // null once destroyed. Only these are called each frame.
+    std::vector<Component*> dispatch_[3];
+    std::vector<Component*> unstarted_;
     std::vector<Component*> pendingWake_;
     std::vector<SceneObject*> deadObjects_;  // freed at the end of the frame
     std::vector<std::unique_ptr<Component>> deadComponents_;

@@ -15,9 +15,10 @@ bool SceneObject::keptAcrossLoads() const {
     return t->sceneObject().kept_;
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> c) {
+void SceneObject::Attach(std::unique_ptr<Component> c, uint8_t callbacks) {
     Component* raw = c.get();
     raw->object_ = this;
+    raw->callbacks_ = callbacks;
     components_.push_back(std::move(c));
     Runtime::Current().RegisterComponent(raw);
 }

@@ -45,7 +45,7 @@ public:
     T* AddComponent(A&&... args) {
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = c.get();
-        Attach(std::move(c));
+        Attach(std::move(c), detail::CallbackMask<T>());
         return raw;
     }
     // The first live component of type T (or derived), or null.
@@ -106,7 +106,7 @@ private:
     friend class Transform;
     friend class Component;
     friend void KeepAcrossLoads(SceneObject*);
-    void Attach(std::unique_ptr<Component> c);
+    void Attach(std::unique_ptr<Component> c, uint8_t callbacks);
     // Recomputes activeInHierarchy after a re-parent and runs the enable or disable.
     void OnParentChanged();
     // Sets activeInHierarchy down the tree; collects the objects that changed.
