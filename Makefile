@@ -1,0 +1,41 @@
+# Funfair: the two commands for a fresh machine are `make run` and `make test`.
+JOBS ?= $(shell nproc)
+RELEASE_DIR := build-release
+TEST_DIR := build-test
+CMAKE_GEN := -G Ninja
+# CI treats warnings as errors.
+WERROR := $(if $(CI),ON,OFF)
+
+.PHONY: setup build run test monkey bench clean
+
+setup:
+	@bash scripts/setup.sh
+
+build: setup
+	@cmake -S . -B $(RELEASE_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DFUNFAIR_TESTS=OFF >/dev/null
+	@cmake --build $(RELEASE_DIR) -j $(JOBS) --target funfair
+
+# Opens the app in a window (the launcher).
+run: build
+	@./$(RELEASE_DIR)/funfair
+
+# Builds with AddressSanitizer and UndefinedBehaviorSanitizer, runs every test, then
+# a short monkey run of every registered scene.
+test: setup
+	@cmake -S . -B $(TEST_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFUNFAIR_SANITIZE=ON \
+		-DFUNFAIR_WERROR=$(WERROR) >/dev/null
+	@cmake --build $(TEST_DIR) -j $(JOBS)
+	@cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
+	@bash scripts/monkey-all.sh ./$(TEST_DIR)/funfair
+
+# Only the monkey runs (after `make test` has built).
+monkey:
+	@bash scripts/monkey-all.sh ./$(TEST_DIR)/funfair
+
+bench: setup
+	@cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DFUNFAIR_TESTS=OFF -DFUNFAIR_BENCH=ON >/dev/null
+	@cmake --build build-bench -j $(JOBS)
+	@bash scripts/bench-all.sh build-bench
+
+clean:
+	rm -rf $(RELEASE_DIR) $(TEST_DIR) build-bench
