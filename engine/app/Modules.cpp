@@ -1,5 +1,6 @@
 #include "engine/app/Modules.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
@@ -22,6 +23,7 @@ std::unique_ptr<Modules> InstallModules(Runtime& rt, const AppOptions& options, 
         return nullptr;
     }
     rt.AddSystem(std::make_unique<InputSystem>());
+    rt.AddSystem(std::make_unique<AudioSystem>(options.headless ? AudioBackend::Null : AudioBackend::Sdl));
     return std::make_unique<Modules>();
 }
 
