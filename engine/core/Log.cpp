@@ -5,6 +5,7 @@
 
 namespace engine::Log {
 namespace {
+constexpr size_t kMaxKept = 20000;
 struct State {
     std::mutex mutex;
     std::vector<LogEntry> entries;
@@ -27,6 +28,8 @@ const char* Prefix(LogLevel level) {
 void Write(LogLevel level, std::string_view text) {
     State& s = state();
     std::lock_guard lock(s.mutex);
+    // Keep the newest lines only, so a long run's memory stays flat.
+    if (s.entries.size() >= kMaxKept) s.entries.erase(s.entries.begin(), s.entries.begin() + kMaxKept / 2);
     s.entries.push_back({level, std::string(text)});
     if (s.echo) std::fprintf(stderr, "%s%.*s\n", Prefix(level), int(text.size()), text.data());
     if (s.file) {
