@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
+#include "engine/services/ServicesSystem.h"
 
 namespace engine {
 
@@ -24,6 +25,7 @@ std::unique_ptr<Modules> InstallModules(Runtime& rt, const AppOptions& options, 
     }
     rt.AddSystem(std::make_unique<InputSystem>());
     rt.AddSystem(std::make_unique<AudioSystem>(options.headless ? AudioBackend::Null : AudioBackend::Sdl));
+    Services();  // installs the service stand-ins now, not from inside a later frame
     return std::make_unique<Modules>();
 }
 

@@ -37,13 +37,24 @@ bool Runtime::Exists() { return gCurrent != nullptr; }
 
 System& Runtime::AddSystem(std::unique_ptr<System> system) {
     System& ref = *system;
-    systems_.push_back(std::move(system));
-    std::stable_sort(systems_.begin(), systems_.end(), [](auto& a, auto& b) { return a->Order() < b->Order(); });
+    // A system added from inside a frame joins at the start of the next one, so the
+    // hook loops never see the list change under them.
+    pendingSystems_.push_back(std::move(system));
+    if (!inFrame_) MergePendingSystems();
     return ref;
+}
+
+void Runtime::MergePendingSystems() {
+    if (pendingSystems_.empty()) return;
+    for (auto& s : pendingSystems_) systems_.push_back(std::move(s));
+    pendingSystems_.clear();
+    std::stable_sort(systems_.begin(), systems_.end(), [](auto& a, auto& b) { return a->Order() < b->Order(); });
 }
 
 System* Runtime::GetSystem(std::string_view name) const {
     for (auto& s : systems_)
+        if (s->Name() == name) return s.get();
+    for (auto& s : pendingSystems_)
         if (s->Name() == name) return s.get();
     return nullptr;
 }
@@ -318,6 +329,7 @@ void Runtime::RunSeconds(double seconds) {
 
 void Runtime::Frame(double realSeconds) {
     auto cpuStart = std::chrono::steady_clock::now();
+    MergePendingSystems();
     inFrame_ = true;
     ++clock.frameCount;
 

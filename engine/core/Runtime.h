@@ -65,6 +65,8 @@ public:
     T* GetSystem() const {
         for (auto& s : systems_)
             if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        for (auto& s : pendingSystems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
         return nullptr;
     }
 
@@ -138,6 +140,7 @@ public:
 
 private:
     void WakePending();
+    void MergePendingSystems();
     void Wake(Component& c);
     void RunFixedSteps();
     void ResumeRoutines(detail::WaitKind phase);
@@ -157,6 +160,7 @@ private:
 
     SceneCatalogue catalogue_;
     std::vector<std::unique_ptr<System>> systems_;
+    std::vector<std::unique_ptr<System>> pendingSystems_;
     std::vector<SceneObject*> objects_;      // creation order; null once destroyed
     // Components that override Update, LateUpdate, FixedUpdate, in creation order;
     // null once destroyed. Only these are called each frame.

@@ -1,0 +1,114 @@
+#include "engine/services/Http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <mutex>
+
+namespace engine::http {
+namespace {
+struct Transfer {
+    const std::atomic<bool>* stop;
+    const Sink* sink;
+    const Progress* progress;
+    size_t maxBytes;
+    size_t received = 0;
+    bool tooLarge = false;
+    bool sinkRefused = false;
+};
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+    auto& t = *static_cast<Transfer*>(user);
+    size_t n = size * count;
+    if (t.received + n > t.maxBytes) {
+        t.tooLarge = true;
+        return 0;  // fails the transfer with CURLE_WRITE_ERROR
+    }
+    t.received += n;
+    if (*t.sink && !(*t.sink)(data, n)) {
+        t.sinkRefused = true;
+        return 0;
+    }
+    return n;
+}
+
+// libcurl calls this often while the transfer runs, connecting included.
+int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+    auto& t = *static_cast<Transfer*>(user);
+    if (t.stop->load()) return 1;  // aborts with CURLE_ABORTED_BY_CALLBACK
+    if (*t.progress) (*t.progress)(int64_t(now), int64_t(total));
+    return 0;
+}
+
+bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
+    if (s.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
+    return true;
+}
+}  // namespace
+
+bool IsHttpAddress(std::string_view address) {
+    if (std::any_of(address.begin(), address.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20; }))
+        return false;
+    size_t scheme = StartsWithNoCase(address, "http://") ? 7 : StartsWithNoCase(address, "https://") ? 8 : 0;
+    return scheme && address.size() > scheme;
+}
+
+void EnsureInitialised() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+Result Get(const std::string& address, const Options& options, const std::atomic<bool>& stop, const Sink& sink,
+           const Progress& progress) {
+    Result result;
+    if (!IsHttpAddress(address)) {
+        result.error = "not an http or https address";
+        return result;
+    }
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        result.error = "could not start a transfer";
+        return result;
+    }
+    Transfer t{&stop, &sink, &progress, options.maxBytes};
+    curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
+    // Both the first request and every redirect stay on http and https.
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, options.maxRedirects);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(options.connectTimeoutSeconds * 1000));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(options.totalTimeoutSeconds * 1000));
+    // Signals cannot be used for timeouts on worker threads.
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, "Funfair/1.0");
+    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+
+    CURLcode code = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+    curl_easy_cleanup(curl);
+
+    if (code == CURLE_OK) {
+        result.completed = true;
+    } else if (t.tooLarge) {
+        result.error = "the page is larger than the limit";
+    } else if (t.sinkRefused) {
+        result.error = "the page could not be stored";
+    } else if (code == CURLE_ABORTED_BY_CALLBACK) {
+        result.error = "cancelled";
+    } else {
+        // curl's own description names no host or address, unlike its error buffer.
+        result.error = curl_easy_strerror(code);
+    }
+    return result;
+}
+
+}  // namespace engine::http
