@@ -92,6 +92,8 @@ void ResetApplication() {
     AppState& s = app();
     s.quit = false;
     s.targetFrameRate = -1;
+    s.width = 1080;
+    s.height = 1920;
     s.orientation = ScreenOrientation::Portrait;
 }
 

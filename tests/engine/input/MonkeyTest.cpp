@@ -22,12 +22,13 @@ struct MonkeyRun {
     bool logged = false;
 };
 
-MonkeyRun Play(uint64_t seed, double seconds) {
+MonkeyRun Play(uint64_t seed, double seconds, glm::ivec2 screen = {1080, 1920}) {
     Log::SetEcho(false);
     Log::Clear();
     MonkeyRun run;
     {
-        Runtime rt;
+        Runtime rt;  // a new runtime starts on the headless screen size
+        Screen::SetSize(screen.x, screen.y);
         auto& input = static_cast<InputSystem&>(rt.AddSystem(std::make_unique<InputSystem>()));
         Monkey monkey(seed);
         run.logged = Log::Contains(fmt::format("monkey: seed {}", seed));
@@ -63,12 +64,8 @@ TEST(Monkey, StaysOnTheScreen) {
     struct Case {
         int width, height;
     } cases[] = {{1080, 1920}, {300, 500}, {1, 1}};
-    struct RestoreScreen {
-        ~RestoreScreen() { Screen::SetSize(1080, 1920); }
-    } restore;
     for (auto [w, h] : cases) {
-        Screen::SetSize(w, h);
-        MonkeyRun r = Play(99, 60);
+        MonkeyRun r = Play(99, 60, {w, h});
         ASSERT_FALSE(r.positions.empty());
         for (Vec2 p : r.positions) {
             ASSERT_TRUE(p.x >= 0 && p.x <= w && p.y >= 0 && p.y <= h) << w << "x" << h << ": " << p.x << "," << p.y;

@@ -1,0 +1,368 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/null/NullBackend.h"
+
+namespace engine {
+
+namespace detail {
+RenderRegistry& Registry() {
+    static RenderRegistry r;
+    return r;
+}
+
+Frustum::Frustum(const Mat4& m) {
+    auto row = [&](int i) { return Vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+    Vec4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
+    planes[0] = r3 + r0;
+    planes[1] = r3 - r0;
+    planes[2] = r3 + r1;
+    planes[3] = r3 - r1;
+    planes[4] = r3 + r2;
+    planes[5] = r3 - r2;
+}
+
+bool Frustum::Intersects(const Bounds& b) const {
+    for (const Vec4& p : planes) {
+        Vec3 n(p);
+        if (glm::dot(n, b.center) + p.w + glm::dot(glm::abs(n), b.extents) < 0) return false;
+    }
+    return true;
+}
+}  // namespace detail
+
+void RenderSettings::Reset() {
+    fog = false;
+    fogMode = FogMode::ExponentialSquared;
+    fogColor = Rgb255(128, 128, 128);
+    fogDensity = 0.01f;
+    fogStartDistance = 0;
+    fogEndDistance = 300;
+    ambientLight = Rgb255(102, 102, 110);
+}
+
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend)
+    : backend_(backend ? std::move(backend) : MakeNullBackend()) {
+    RenderSettings::Reset();
+}
+
+RenderSystem::~RenderSystem() {
+    for (Capture& c : captures_)
+        if (c.image) c.image->failed = true;
+}
+
+RenderSystem* RenderSystem::Current() {
+    return Runtime::Exists() ? Runtime::Current().GetSystem<RenderSystem>() : nullptr;
+}
+
+bool RenderSystem::HasPicture() const { return backend_->HasPicture(); }
+
+void RenderSystem::BeginFrame() {
+    // The window's drawable size is the screen the game sees; headless keeps its own.
+    if (backend_->HasPicture()) {
+        glm::ivec2 size = backend_->DrawableSize();
+        if (size.x > 0 && size.y > 0 && (size.x != Screen::width() || size.y != Screen::height()))
+            Screen::SetSize(size.x, size.y);
+    }
+}
+
+void RenderSystem::Animate() {
+    auto& list = detail::Registry().particles;
+    float dt = Time::DeltaTime();
+    // Stepping may destroy an object (destroyWhenDone), which is deferred: the list holds.
+    for (size_t i = 0; i < list.size(); ++i) list[i]->Step(dt);
+}
+
+void RenderSystem::SceneUnloading() { RenderSettings::Reset(); }
+
+void RenderSystem::Render() {
+    stats_ = {};
+    auto& renderers = detail::Registry().renderers;
+    for (size_t i = 0; i < renderers.size(); ++i) renderers[i]->PreRender();
+    worldBounds_.resize(renderers.size());
+    for (size_t i = 0; i < renderers.size(); ++i) worldBounds_[i] = renderers[i]->bounds();
+    seen_.assign(renderers.size(), 0);
+
+    cameras_.clear();
+    for (Camera* c : detail::Registry().cameras)
+        if (c->isActiveAndEnabled()) cameras_.push_back(c);
+    std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+
+    backend_->BeginFrame();
+    glm::ivec2 size = backend_->DrawableSize();
+    PassInfo first;
+    first.viewport = {0, 0, size.x, size.y};
+    first.clearColor = first.clearDepth = true;
+    first.clear = Colors::Black;
+    backend_->BeginPass(first);
+    for (Camera* c : cameras_) DrawCamera(*c, seen_);
+    DrawScreenQuads();
+    drewFrame_ = true;
+    SendVisibilityNotices(seen_);
+}
+
+void RenderSystem::DrawCamera(Camera& camera, std::vector<char>& seen) {
+    ++stats_.cameras;
+    glm::ivec2 size = backend_->DrawableSize();
+    Vec2 scale(Screen::width() > 0 ? float(size.x) / Screen::width() : 1, Screen::height() > 0 ? float(size.y) / Screen::height() : 1);
+    Vec4 pr = camera.pixelRect();
+    PassInfo pass;
+    pass.viewport = glm::ivec4(std::lround(pr.x * scale.x), std::lround(pr.y * scale.y), std::lround(pr.z * scale.x),
+                               std::lround(pr.w * scale.y));
+    switch (camera.clearFlags) {
+        case CameraClearFlags::SolidColor:
+            pass.clearColor = pass.clearDepth = true;
+            pass.clear = camera.backgroundColor;
+            break;
+        case CameraClearFlags::Skybox:
+            pass.clearColor = pass.clearDepth = true;
+            pass.clear = camera.skyBottom;
+            break;
+        case CameraClearFlags::Depth: pass.clearDepth = true; break;
+        case CameraClearFlags::Nothing: break;
+    }
+    pass.ambient = RenderSettings::ambientLight;
+    if (Light* light = Light::main()) {
+        pass.lightDirection = light->direction();
+        pass.lightColor = light->color * light->intensity;
+        pass.lightColor.a = 1;
+    } else {
+        pass.lightColor = Colors::Black;
+    }
+    pass.fog = RenderSettings::fog;
+    pass.fogMode = RenderSettings::fogMode;
+    pass.fogColor = RenderSettings::fogColor;
+    pass.fogDensity = RenderSettings::fogDensity;
+    pass.fogStart = RenderSettings::fogStartDistance;
+    pass.fogEnd = RenderSettings::fogEndDistance;
+    pass.cameraPosition = camera.transform().position();
+
+    if (camera.clearFlags == CameraClearFlags::Skybox) {
+        // The gradient: a full-viewport quad in clip space, before anything else.
+        backend_->BeginPass(pass);
+        DynamicVertex quad[4] = {{{-1, -1, 0}, camera.skyBottom, {0, 0}},
+                                 {{1, -1, 0}, camera.skyBottom, {1, 0}},
+                                 {{1, 1, 0}, camera.skyTop, {1, 1}},
+                                 {{-1, 1, 0}, camera.skyTop, {0, 1}}};
+        uint32_t idx[6] = {0, 1, 2, 0, 2, 3};
+        VertexBatch sky;
+        sky.vertices = quad;
+        sky.indices = idx;
+        sky.blend = BlendMode::Opaque;
+        sky.depthTest = false;
+        DrawVertexBatch(sky);
+        pass.clearColor = pass.clearDepth = false;
+    }
+    pass.viewProjection = camera.viewProjectionMatrix();
+    backend_->BeginPass(pass);
+
+    detail::CameraView view;
+    view.view = camera.worldToCameraMatrix();
+    view.viewProjection = pass.viewProjection;
+    const Transform& t = camera.transform();
+    view.position = t.position();
+    view.forward = t.forward();
+    view.up = t.up();
+    view.right = t.right();
+    view.orthographic = camera.orthographic;
+
+    list_.Clear();
+    detail::Frustum frustum(pass.viewProjection);
+    auto& renderers = detail::Registry().renderers;
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        Renderer* r = renderers[i];
+        int layer = std::clamp(r->sceneObject().layer, 0, 31);
+        if (!(camera.cullingMask & (1u << layer))) continue;
+        if (!frustum.Intersects(worldBounds_[i])) continue;
+        seen[i] = 1;
+        r->Collect(list_, view);
+    }
+    FlushItems();
+}
+
+void RenderSystem::FlushItems() {
+    const auto& items = list_.items;
+    order_.resize(items.size());
+    for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    std::sort(order_.begin(), order_.end(), [&](uint32_t ia, uint32_t ib) {
+        const detail::DrawItem& a = items[ia];
+        const detail::DrawItem& b = items[ib];
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.queue <= RenderQueue::AlphaTest + 50) {
+            // Opaque: by state (so that like meshes instance), then near to far.
+            if (a.isMesh != b.isMesh) return a.isMesh;
+            if (a.key != b.key) return a.key < b.key;
+            if (a.depth != b.depth) return a.depth < b.depth;
+        } else {
+            // Transparent: by sorting order, then far to near; like state on ties.
+            if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+            if (a.depth != b.depth) return a.depth > b.depth;
+            if (a.isMesh != b.isMesh) return a.isMesh;
+            if (a.key != b.key) return a.key < b.key;
+        }
+        if (a.serial != b.serial) return a.serial < b.serial;
+        return ia < ib;
+    });
+
+    for (size_t i = 0; i < order_.size();) {
+        const detail::DrawItem& head = items[order_[i]];
+        size_t j = i + 1;
+        while (j < order_.size()) {
+            const detail::DrawItem& next = items[order_[j]];
+            if (next.isMesh != head.isMesh || next.key != head.key || next.queue != head.queue) break;
+            if (head.isMesh && next.mesh != head.mesh) break;
+            if (!head.isMesh && (next.texture != head.texture || next.blend != head.blend || next.depthTest != head.depthTest)) break;
+            ++j;
+        }
+        if (head.isMesh) {
+            instances_.clear();
+            for (size_t k = i; k < j; ++k) instances_.push_back(items[order_[k]].instance);
+            MeshBatch batch;
+            batch.mesh = head.mesh;
+            batch.material = head.material;
+            batch.instances = instances_;
+            DrawMeshBatch(batch);
+        } else {
+            batchVertices_.clear();
+            batchIndices_.clear();
+            for (size_t k = i; k < j; ++k) {
+                const detail::DrawItem& it = items[order_[k]];
+                uint32_t base = uint32_t(batchVertices_.size());
+                batchVertices_.insert(batchVertices_.end(), list_.vertices.begin() + it.firstVertex,
+                                      list_.vertices.begin() + it.firstVertex + it.vertexCount);
+                for (uint32_t n = 0; n < it.indexCount; ++n) batchIndices_.push_back(base + list_.indices[it.firstIndex + n]);
+            }
+            if (!batchIndices_.empty()) {
+                VertexBatch batch;
+                batch.vertices = batchVertices_;
+                batch.indices = batchIndices_;
+                batch.texture = head.texture;
+                batch.blend = head.blend;
+                batch.depthTest = head.depthTest;
+                DrawVertexBatch(batch);
+            }
+        }
+        i = j;
+    }
+}
+
+void RenderSystem::DrawMeshBatch(const MeshBatch& batch) {
+    ++stats_.drawCalls;
+    ++stats_.meshDraws;
+    stats_.meshInstances += int(batch.instances.size());
+    stats_.triangles += batch.mesh->triangleCount() * int(batch.instances.size());
+    backend_->DrawMeshes(batch);
+}
+
+void RenderSystem::DrawVertexBatch(const VertexBatch& batch) {
+    ++stats_.drawCalls;
+    ++stats_.vertexDraws;
+    stats_.triangles += int(batch.indices.size() / 3);
+    backend_->DrawVertices(batch);
+}
+
+void RenderSystem::DrawScreenQuads() {
+    std::span<const ScreenQuad> quads = detail::QueuedScreenQuads();
+    stats_.screenQuads = int(quads.size());
+    if (quads.empty()) return;
+    glm::ivec2 size = backend_->DrawableSize();
+    float sw = float(std::max(Screen::width(), 1)), sh = float(std::max(Screen::height(), 1));
+    Vec2 scale(size.x / sw, size.y / sh);
+    PassInfo pass;
+    pass.viewport = {0, 0, size.x, size.y};
+    pass.viewProjection = glm::ortho(0.0f, sw, 0.0f, sh, -1.0f, 1.0f);
+    backend_->BeginPass(pass);
+    for (size_t i = 0; i < quads.size();) {
+        const ScreenQuad& head = quads[i];
+        batchVertices_.clear();
+        batchIndices_.clear();
+        size_t j = i;
+        for (; j < quads.size() && quads[j].texture == head.texture && quads[j].clip == head.clip; ++j) {
+            const ScreenQuad& q = quads[j];
+            uint32_t base = uint32_t(batchVertices_.size());
+            for (int k = 0; k < 4; ++k) batchVertices_.push_back({Vec3(q.corner[k], 0), q.color, q.uv[k]});
+            for (uint32_t d : {0u, 1u, 2u, 0u, 2u, 3u}) batchIndices_.push_back(base + d);
+        }
+        VertexBatch batch;
+        batch.vertices = batchVertices_;
+        batch.indices = batchIndices_;
+        batch.texture = head.texture;
+        batch.blend = BlendMode::Alpha;
+        batch.depthTest = false;
+        batch.clip = head.clip.z < 0 ? head.clip
+                                     : Vec4(head.clip.x * scale.x, head.clip.y * scale.y, head.clip.z * scale.x, head.clip.w * scale.y);
+        DrawVertexBatch(batch);
+        i = j;
+    }
+    detail::ClearScreenQuads();
+}
+
+void RenderSystem::SendVisibilityNotices(const std::vector<char>& seen) {
+    auto& renderers = detail::Registry().renderers;
+    struct Change {
+        Ref<SceneObject> object;
+        bool visible;
+    };
+    std::vector<Change> changes;
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        bool now = seen[i] != 0;
+        if (now) ++stats_.visibleRenderers;
+        if (now == renderers[i]->isVisible()) continue;
+        renderers[i]->SetVisibleFlag(now);
+        changes.push_back({Ref<SceneObject>(&renderers[i]->sceneObject()), now});
+    }
+    // Handlers may destroy or disable things: walk handles, not pointers.
+    std::vector<Ref<Component>> targets;
+    for (const Change& c : changes) {
+        SceneObject* o = c.object.Get();
+        if (!o) continue;
+        targets.clear();
+        for (auto& comp : o->components())
+            if (comp->IsAlive()) targets.emplace_back(comp.get());
+        for (auto& t : targets)
+            if (Component* comp = t.Get()) {
+                if (c.visible) comp->OnBecameVisible();
+                else comp->OnBecameInvisible();
+            }
+    }
+}
+
+void RenderSystem::RequestCapture(std::string path, std::shared_ptr<ScreenImage> image) {
+    captures_.push_back({std::move(path), std::move(image)});
+}
+
+void RenderSystem::EndFrame() {
+    if (!captures_.empty() && drewFrame_) {
+        ScreenImage picture;
+        bool ok = backend_->HasPicture() && backend_->ReadPixels(picture);
+        if (!ok) Log::Warning("screenshot needs a renderer");
+        for (Capture& c : captures_) {
+            if (c.image) {
+                if (ok) {
+                    *c.image = picture;
+                    c.image->ready = true;
+                } else {
+                    c.image->failed = true;
+                }
+            }
+            if (ok && !c.path.empty()) picture.WritePng(c.path);
+        }
+        captures_.clear();
+    }
+    if (drewFrame_) backend_->Present();
+    drewFrame_ = false;
+}
+
+}  // namespace engine

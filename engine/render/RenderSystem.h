@@ -1,0 +1,118 @@
+#pragma once
+// The render system: the Render hook of the frame. Each frame it tests every
+// renderer's world bounds against every camera's view (headless too) and tells the
+// objects whose visibility changed; draws the cameras in depth order, sorted and
+// batched (opaque things by material and mesh, instanced; transparent things back to
+// front, merged per texture); draws the UI's screen quads; and, in EndFrame, takes
+// any screen capture asked for and presents. Particle systems advance in Animate.
+//
+//   rt.AddSystem(std::make_unique<engine::RenderSystem>());              // headless
+//   rt.AddSystem(std::make_unique<engine::RenderSystem>(MakeGlBackend(window)));
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/System.h"
+#include "engine/render/Backend.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/ScreenCapture.h"
+
+namespace engine {
+
+class Camera;
+class Light;
+class Renderer;
+class ParticleSystem;
+
+// What the last frame drew.
+struct RenderStats {
+    int drawCalls = 0;      // backend draw calls (both backends count the same)
+    int meshDraws = 0;      // of which instanced mesh draws
+    int meshInstances = 0;  // meshes drawn, over all mesh draws
+    int vertexDraws = 0;    // of which dynamic geometry (sprites, lines, particles, UI)
+    int triangles = 0;
+    int cameras = 0;
+    int screenQuads = 0;
+    int visibleRenderers = 0;  // seen by at least one camera
+};
+
+class RenderSystem final : public System {
+public:
+    // Without a backend: the null backend (draws nothing, counts everything).
+    explicit RenderSystem(std::unique_ptr<RenderBackend> backend = nullptr);
+    ~RenderSystem() override;
+
+    std::string_view Name() const override { return "render"; }
+    // After the UI's systems, which submit their quads in their own Render hook.
+    int Order() const override { return 1000; }
+    void BeginFrame() override;
+    void Animate() override;
+    void Render() override;
+    void EndFrame() override;
+    void SceneUnloading() override;
+
+    // The system of the current runtime, or null.
+    static RenderSystem* Current();
+    RenderBackend& backend() { return *backend_; }
+    // True when frames become pictures (screen capture works).
+    bool HasPicture() const;
+    const RenderStats& stats() const { return stats_; }
+
+    // Screen capture requests, served in EndFrame.
+    void RequestCapture(std::string path, std::shared_ptr<ScreenImage> image);
+
+private:
+    void DrawCamera(Camera& camera, std::vector<char>& seen);
+    void FlushItems();
+    void DrawScreenQuads();
+    void SendVisibilityNotices(const std::vector<char>& seen);
+    void DrawVertexBatch(const VertexBatch& batch);
+    void DrawMeshBatch(const MeshBatch& batch);
+
+    std::unique_ptr<RenderBackend> backend_;
+    RenderStats stats_;
+    bool drewFrame_ = false;
+    // Reused every frame, so that a steady frame allocates nothing.
+    detail::DrawList list_;
+    std::vector<uint32_t> order_;
+    std::vector<MeshInstance> instances_;
+    std::vector<DynamicVertex> batchVertices_;
+    std::vector<uint32_t> batchIndices_;
+    std::vector<Bounds> worldBounds_;
+    std::vector<Camera*> cameras_;
+    std::vector<char> seen_;  // per renderer: seen by some camera this frame
+    struct Capture {
+        std::string path;
+        std::shared_ptr<ScreenImage> image;
+    };
+    std::vector<Capture> captures_;
+};
+
+namespace detail {
+// Renderers, cameras, lights and particle systems register while enabled.
+struct RenderRegistry {
+    std::vector<Renderer*> renderers;
+    std::vector<Camera*> cameras;
+    std::vector<Light*> lights;
+    std::vector<ParticleSystem*> particles;
+    uint64_t nextSerial = 1;
+};
+RenderRegistry& Registry();
+template <class T>
+void Unregister(std::vector<T*>& list, T* item) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] == item) {
+            list.erase(list.begin() + std::ptrdiff_t(i));
+            return;
+        }
+}
+// The planes of a view-projection matrix's frustum, normals pointing inwards.
+struct Frustum {
+    Vec4 planes[6];
+    explicit Frustum(const Mat4& viewProjection);
+    bool Intersects(const Bounds& b) const;
+};
+}  // namespace detail
+
+}  // namespace engine

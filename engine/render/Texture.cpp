@@ -1,0 +1,87 @@
+#include "engine/render/Texture.h"
+
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+struct Store {
+    std::unordered_map<TextureId, detail::TextureData> textures;
+    std::vector<TextureId> destroyed;
+    TextureId next = 1;
+    Store() { textures[0] = detail::TextureData{1, 1, {255, 255, 255, 255}, false, 1}; }
+};
+
+Store& store() {
+    static Store s;
+    return s;
+}
+
+bool ValidSize(int width, int height) { return width > 0 && height > 0 && width <= 16384 && height <= 16384; }
+
+}  // namespace
+
+TextureId CreateTexture(int width, int height, const uint8_t* rgba, bool smooth) {
+    if (!ValidSize(width, height)) {
+        LogError("CreateTexture: bad size {} x {}", width, height);
+        return 0;
+    }
+    Store& s = store();
+    detail::TextureData& t = s.textures[s.next];
+    t.width = width;
+    t.height = height;
+    t.smooth = smooth;
+    if (rgba)
+        t.rgba.assign(rgba, rgba + size_t(width) * height * 4);
+    else
+        t.rgba.assign(size_t(width) * height * 4, 0);
+    return s.next++;
+}
+
+void UpdateTexture(TextureId id, int width, int height, const uint8_t* rgba) {
+    Store& s = store();
+    auto it = s.textures.find(id);
+    if (id == 0 || it == s.textures.end()) {
+        LogError("UpdateTexture: unknown texture {}", id);
+        return;
+    }
+    if (!ValidSize(width, height)) {
+        LogError("UpdateTexture: bad size {} x {}", width, height);
+        return;
+    }
+    it->second.width = width;
+    it->second.height = height;
+    if (rgba)
+        it->second.rgba.assign(rgba, rgba + size_t(width) * height * 4);
+    else
+        it->second.rgba.assign(size_t(width) * height * 4, 0);
+    ++it->second.version;
+}
+
+void DestroyTexture(TextureId id) {
+    Store& s = store();
+    if (id == 0) return;
+    if (s.textures.erase(id)) s.destroyed.push_back(id);
+}
+
+glm::ivec2 TextureSize(TextureId id) {
+    const detail::TextureData* t = detail::FindTexture(id);
+    return t ? glm::ivec2(t->width, t->height) : glm::ivec2(0);
+}
+
+namespace detail {
+const TextureData* FindTexture(TextureId id) {
+    Store& s = store();
+    auto it = s.textures.find(id);
+    return it == s.textures.end() ? nullptr : &it->second;
+}
+std::vector<TextureId> TakeDestroyedTextures() {
+    std::vector<TextureId> out;
+    out.swap(store().destroyed);
+    return out;
+}
+}  // namespace detail
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// The CPU side of textures made in code (see ScreenQuads.h for the public calls).
+// Pixels stay in memory so that any backend, created before or after the texture,
+// can upload them; a version number tells a backend when to upload again.
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/ScreenQuads.h"
+
+namespace engine::detail {
+
+struct TextureData {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;  // rows from the bottom
+    bool smooth = true;
+    uint32_t version = 1;
+};
+
+// The texture behind an id (0 is the built-in white pixel), or null.
+const TextureData* FindTexture(TextureId id);
+// Ids destroyed since the last call, for backends to free their copies.
+std::vector<TextureId> TakeDestroyedTextures();
+
+}  // namespace engine::detail

@@ -1,0 +1,497 @@
+#include "engine/render/gl/GlBackend.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+// ---- shaders ------------------------------------------------------------------
+
+const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 8) in vec4 iColor;
+uniform mat4 uViewProj;
+uniform vec4 uTexST;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+out vec3 vWorld;
+//BEND
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec3 world = (model * vec4(aPos, 1.0)).xyz;
+    vec4 color = aColor * iColor;
+    //CALL
+    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    vColor = color;
+    vUv = aUv * uTexST.xy + uTexST.zw;
+    vWorld = world;
+    gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
+const char* kMeshFragment = R"(
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+in vec3 vWorld;
+uniform sampler2D uTex;
+uniform vec4 uTint;
+uniform int uLit;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+uniform float uMetallic;
+uniform int uFogMode;
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;
+out vec4 fragColor;
+void main() {
+    vec4 c = texture(uTex, vUv) * vColor * uTint;
+    if (uLit == 1) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        vec3 toLight = -normalize(uLightDir);
+        float diffuse = max(dot(n, toLight), 0.0);
+        vec3 rgb = c.rgb * (uAmbient + uLightColor * diffuse);
+        vec3 toEye = normalize(uCameraPos - vWorld);
+        float spec = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 24.0);
+        rgb += uLightColor * spec * uMetallic;
+        c.rgb = rgb;
+    }
+    if (uFogMode > 0) {
+        float d = length(vWorld - uCameraPos);
+        float f;
+        if (uFogMode == 1) f = (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 0.0001);
+        else if (uFogMode == 2) f = exp(-uFogParams.x * d);
+        else f = exp(-(uFogParams.x * d) * (uFogParams.x * d));
+        c.rgb = mix(uFogColor, c.rgb, clamp(f, 0.0, 1.0));
+    }
+    fragColor = c;
+}
+)";
+
+const char* kDynamicVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+uniform mat4 uViewProj;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    vColor = aColor;
+    vUv = aUv;
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* kDynamicFragment = R"(
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() { fragColor = texture(uTex, vUv) * vColor; }
+)";
+
+struct MeshProgram {
+    GLuint id = 0;
+    GLint viewProj, texST, tex, tint, lit, lightDir, lightColor, ambient, cameraPos, metallic, fogMode, fogColor, fogParams;
+};
+
+struct GpuMesh {
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    uint32_t version = 0;
+    GLsizei indexCount = 0;
+};
+
+struct GpuTexture {
+    GLuint id = 0;
+    uint32_t version = 0;
+};
+
+class GlBackend final : public RenderBackend {
+public:
+    explicit GlBackend(Window& window) : window_(window) { Init(); }
+    ~GlBackend() override;
+
+    std::string_view Name() const override { return "gl"; }
+    bool HasPicture() const override { return true; }
+    glm::ivec2 DrawableSize() const override { return window_.drawableSize(); }
+    void BeginFrame() override;
+    void BeginPass(const PassInfo& pass) override;
+    void DrawMeshes(const MeshBatch& batch) override;
+    void DrawVertices(const VertexBatch& batch) override;
+    bool ReadPixels(ScreenImage& out) override;
+    void Present() override { window_.Swap(); }
+
+private:
+    void Init();
+    GLuint Compile(GLenum type, const std::string& body);
+    GLuint Link(const std::string& vertex, const std::string& fragment);
+    MeshProgram* ProgramFor(const Material& m);
+    MeshProgram MakeMeshProgram(GLuint id);
+    GpuMesh& Upload(const Mesh& mesh);
+    GLuint Texture(TextureId id);
+    void SetBlend(BlendMode blend);
+
+    Window& window_;
+    std::string header_;
+    MeshProgram meshProgram_;
+    std::unordered_map<std::string, MeshProgram> variantPrograms_;
+    std::unordered_map<std::string, bool> failedVariants_;
+    GLuint dynamicProgram_ = 0;
+    GLint dynViewProj_ = -1, dynTex_ = -1;
+    GLuint instanceVbo_ = 0, dynVao_ = 0, dynVbo_ = 0, dynEbo_ = 0;
+    std::unordered_map<uint64_t, GpuMesh> meshes_;
+    std::unordered_map<TextureId, GpuTexture> textures_;
+    PassInfo pass_;
+};
+
+GLuint GlBackend::Compile(GLenum type, const std::string& body) {
+    std::string src = header_ + body;
+    const char* text = src.c_str();
+    GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &text, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        LogError("shader compile failed: {}", log);
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+GLuint GlBackend::Link(const std::string& vertex, const std::string& fragment) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertex), fs = Compile(GL_FRAGMENT_SHADER, fragment);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return 0;
+    }
+    GLuint p = glCreateProgram();
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        LogError("shader link failed: {}", log);
+        glDeleteProgram(p);
+        return 0;
+    }
+    return p;
+}
+
+MeshProgram GlBackend::MakeMeshProgram(GLuint id) {
+    MeshProgram m;
+    m.id = id;
+    m.viewProj = glGetUniformLocation(id, "uViewProj");
+    m.texST = glGetUniformLocation(id, "uTexST");
+    m.tex = glGetUniformLocation(id, "uTex");
+    m.tint = glGetUniformLocation(id, "uTint");
+    m.lit = glGetUniformLocation(id, "uLit");
+    m.lightDir = glGetUniformLocation(id, "uLightDir");
+    m.lightColor = glGetUniformLocation(id, "uLightColor");
+    m.ambient = glGetUniformLocation(id, "uAmbient");
+    m.cameraPos = glGetUniformLocation(id, "uCameraPos");
+    m.metallic = glGetUniformLocation(id, "uMetallic");
+    m.fogMode = glGetUniformLocation(id, "uFogMode");
+    m.fogColor = glGetUniformLocation(id, "uFogColor");
+    m.fogParams = glGetUniformLocation(id, "uFogParams");
+    return m;
+}
+
+std::string WithVariant(const std::string& code) {
+    std::string v = kMeshVertex;
+    v.replace(v.find("//BEND"), 6, code);
+    v.replace(v.find("//CALL"), 6, "Bend(world, color);");
+    return v;
+}
+
+void GlBackend::Init() {
+    header_ = window_.isGles() ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
+    meshProgram_ = MakeMeshProgram(Link(kMeshVertex, kMeshFragment));
+    dynamicProgram_ = Link(kDynamicVertex, kDynamicFragment);
+    dynViewProj_ = glGetUniformLocation(dynamicProgram_, "uViewProj");
+    dynTex_ = glGetUniformLocation(dynamicProgram_, "uTex");
+    glGenBuffers(1, &instanceVbo_);
+    glGenVertexArrays(1, &dynVao_);
+    glGenBuffers(1, &dynVbo_);
+    glGenBuffers(1, &dynEbo_);
+    glBindVertexArray(dynVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, dynVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dynEbo_);
+    GLsizei stride = sizeof(DynamicVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DynamicVertex, position)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DynamicVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DynamicVertex, uv)));
+    glBindVertexArray(0);
+    // Left-handed world, clockwise fronts.
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glDepthFunc(GL_LEQUAL);
+}
+
+GlBackend::~GlBackend() {
+    for (auto& [id, m] : meshes_) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ebo);
+    }
+    for (auto& [id, t] : textures_) glDeleteTextures(1, &t.id);
+    for (auto& [name, p] : variantPrograms_) glDeleteProgram(p.id);
+    glDeleteProgram(meshProgram_.id);
+    glDeleteProgram(dynamicProgram_);
+    glDeleteBuffers(1, &instanceVbo_);
+    glDeleteBuffers(1, &dynVbo_);
+    glDeleteBuffers(1, &dynEbo_);
+    glDeleteVertexArrays(1, &dynVao_);
+}
+
+void GlBackend::BeginFrame() {
+    for (uint64_t id : detail::TakeDestroyedMeshes())
+        if (auto it = meshes_.find(id); it != meshes_.end()) {
+            glDeleteVertexArrays(1, &it->second.vao);
+            glDeleteBuffers(1, &it->second.vbo);
+            glDeleteBuffers(1, &it->second.ebo);
+            meshes_.erase(it);
+        }
+    for (TextureId id : detail::TakeDestroyedTextures())
+        if (auto it = textures_.find(id); it != textures_.end()) {
+            glDeleteTextures(1, &it->second.id);
+            textures_.erase(it);
+        }
+}
+
+void GlBackend::BeginPass(const PassInfo& pass) {
+    pass_ = pass;
+    glViewport(pass.viewport.x, pass.viewport.y, pass.viewport.z, pass.viewport.w);
+    if (pass.clearColor || pass.clearDepth) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(pass.viewport.x, pass.viewport.y, pass.viewport.z, pass.viewport.w);
+        glClearColor(pass.clear.r, pass.clear.g, pass.clear.b, 1);
+        glDepthMask(GL_TRUE);
+        glClear((pass.clearColor ? GL_COLOR_BUFFER_BIT : 0) | (pass.clearDepth ? GL_DEPTH_BUFFER_BIT : 0));
+    }
+    // Draws stay inside the pass's rectangle.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(pass.viewport.x, pass.viewport.y, pass.viewport.z, pass.viewport.w);
+}
+
+MeshProgram* GlBackend::ProgramFor(const Material& m) {
+    if (m.vertexVariant.empty() || failedVariants_.count(m.vertexVariant)) return &meshProgram_;
+    if (auto it = variantPrograms_.find(m.vertexVariant); it != variantPrograms_.end()) return &it->second;
+    const std::string* code = FindVertexVariant(m.vertexVariant);
+    GLuint id = code ? Link(WithVariant(*code), kMeshFragment) : 0;
+    if (!id) {
+        LogError("vertex variant '{}' {}; drawing without it", m.vertexVariant, code ? "failed to build" : "is not registered");
+        failedVariants_[m.vertexVariant] = true;
+        return &meshProgram_;
+    }
+    return &(variantPrograms_[m.vertexVariant] = MakeMeshProgram(id));
+}
+
+GpuMesh& GlBackend::Upload(const Mesh& mesh) {
+    GpuMesh& g = meshes_[mesh.id()];
+    if (g.vao && g.version == mesh.version()) return g;
+    if (!g.vao) {
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ebo);
+    }
+    g.version = mesh.version();
+    // Interleaved: position 3, normal 3, uv 2, colour 4.
+    size_t n = mesh.vertices.size();
+    std::vector<float> data(n * 12);
+    for (size_t i = 0; i < n; ++i) {
+        float* d = &data[i * 12];
+        Vec3 p = mesh.vertices[i];
+        Vec3 nr = i < mesh.normals.size() ? mesh.normals[i] : Vec3(0, 1, 0);
+        Vec2 t = i < mesh.uv.size() ? mesh.uv[i] : Vec2(0);
+        Color c = i < mesh.colors.size() ? mesh.colors[i] : Colors::White;
+        float v[12] = {p.x, p.y, p.z, nr.x, nr.y, nr.z, t.x, t.y, c.r, c.g, c.b, c.a};
+        std::copy(v, v + 12, d);
+    }
+    std::vector<uint32_t> idx;
+    idx.reserve(mesh.triangles.size());
+    for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3)
+        if (mesh.triangles[i] < n && mesh.triangles[i + 1] < n && mesh.triangles[i + 2] < n)
+            idx.insert(idx.end(), {mesh.triangles[i], mesh.triangles[i + 1], mesh.triangles[i + 2]});
+    g.indexCount = GLsizei(idx.size());
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(uint32_t)), idx.data(), GL_STATIC_DRAW);
+    GLsizei stride = 12 * sizeof(float);
+    auto at = [](size_t floats) { return reinterpret_cast<void*>(floats * sizeof(float)); };
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(3));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, at(6));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, at(8));
+    // Per instance: the model matrix's columns, then the colour.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    GLsizei istride = sizeof(MeshInstance);
+    for (int c = 0; c < 4; ++c) {
+        glEnableVertexAttribArray(GLuint(4 + c));
+        glVertexAttribPointer(GLuint(4 + c), 4, GL_FLOAT, GL_FALSE, istride, at(size_t(c) * 4));
+        glVertexAttribDivisor(GLuint(4 + c), 1);
+    }
+    glEnableVertexAttribArray(8);
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, istride, reinterpret_cast<void*>(offsetof(MeshInstance, color)));
+    glVertexAttribDivisor(8, 1);
+    glBindVertexArray(0);
+    return g;
+}
+
+GLuint GlBackend::Texture(TextureId id) {
+    const detail::TextureData* data = detail::FindTexture(id);
+    if (!data) data = detail::FindTexture(0);
+    if (!detail::FindTexture(id)) id = 0;
+    GpuTexture& t = textures_[id];
+    if (t.id && t.version == data->version) return t.id;
+    if (!t.id) glGenTextures(1, &t.id);
+    t.version = data->version;
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, data->width, data->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data->rgba.data());
+    GLint filter = data->smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    return t.id;
+}
+
+void GlBackend::SetBlend(BlendMode blend) {
+    switch (blend) {
+        case BlendMode::Opaque:
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+            break;
+        case BlendMode::Alpha:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            break;
+        case BlendMode::Additive:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            glDepthMask(GL_FALSE);
+            break;
+    }
+}
+
+void GlBackend::DrawMeshes(const MeshBatch& b) {
+    if (!b.mesh || !b.material || b.instances.empty()) return;
+    GpuMesh& g = Upload(*b.mesh);
+    if (!g.indexCount) return;
+    const Material& m = *b.material;
+    MeshProgram& p = *ProgramFor(m);
+    glUseProgram(p.id);
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &pass_.viewProjection[0][0]);
+    Vec2 scale = m.mainTextureScale(), offset = m.mainTextureOffset();
+    glUniform4f(p.texST, scale.x, scale.y, offset.x, offset.y);
+    Color tint = m.GetColor("_TintColor");
+    glUniform4f(p.tint, tint.r, tint.g, tint.b, tint.a);
+    glUniform1i(p.lit, m.shader == ShaderKind::Lit ? 1 : 0);
+    glUniform3fv(p.lightDir, 1, &pass_.lightDirection[0]);
+    glUniform3fv(p.lightColor, 1, &pass_.lightColor[0]);
+    glUniform3fv(p.ambient, 1, &pass_.ambient[0]);
+    glUniform3fv(p.cameraPos, 1, &pass_.cameraPosition[0]);
+    glUniform1f(p.metallic, m.GetFloat("_Metallic"));
+    int fogMode = !pass_.fog ? 0 : pass_.fogMode == FogMode::Linear ? 1 : pass_.fogMode == FogMode::Exponential ? 2 : 3;
+    glUniform1i(p.fogMode, fogMode);
+    glUniform3fv(p.fogColor, 1, &pass_.fogColor[0]);
+    glUniform3f(p.fogParams, pass_.fogDensity, pass_.fogStart, pass_.fogEnd);
+    if (&p != &meshProgram_)
+        for (const Material::Property& prop : m.properties()) {
+            GLint loc = glGetUniformLocation(p.id, prop.name.c_str());
+            if (loc < 0) continue;
+            if (prop.type == Material::PropertyType::Float) glUniform1f(loc, prop.value.x);
+            else if (prop.type != Material::PropertyType::Texture) glUniform4fv(loc, 1, &prop.value[0]);
+        }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, Texture(m.mainTexture()));
+    glUniform1i(p.tex, 0);
+    SetBlend(m.blend);
+    glEnable(GL_DEPTH_TEST);
+    if (m.doubleSided) glDisable(GL_CULL_FACE);
+    else glEnable(GL_CULL_FACE);
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(b.instances.size() * sizeof(MeshInstance)), b.instances.data(), GL_STREAM_DRAW);
+    glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.instances.size()));
+    glBindVertexArray(0);
+}
+
+void GlBackend::DrawVertices(const VertexBatch& b) {
+    if (b.indices.empty()) return;
+    glUseProgram(dynamicProgram_);
+    glUniformMatrix4fv(dynViewProj_, 1, GL_FALSE, &pass_.viewProjection[0][0]);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, Texture(b.texture));
+    glUniform1i(dynTex_, 0);
+    SetBlend(b.blend);
+    glDisable(GL_CULL_FACE);
+    if (b.depthTest) glEnable(GL_DEPTH_TEST);
+    else glDisable(GL_DEPTH_TEST);
+    if (b.clip.z >= 0) {
+        glScissor(GLint(b.clip.x), GLint(b.clip.y), GLsizei(std::max(b.clip.z, 0.0f)), GLsizei(std::max(b.clip.w, 0.0f)));
+    } else {
+        glScissor(pass_.viewport.x, pass_.viewport.y, pass_.viewport.z, pass_.viewport.w);
+    }
+    glBindVertexArray(dynVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, dynVbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(b.vertices.size_bytes()), b.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(b.indices.size_bytes()), b.indices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, GLsizei(b.indices.size()), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+}
+
+bool GlBackend::ReadPixels(ScreenImage& out) {
+    glm::ivec2 size = DrawableSize();
+    if (size.x <= 0 || size.y <= 0) return false;
+    out.width = size.x;
+    out.height = size.y;
+    out.rgb.resize(size_t(size.x) * size.y * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_BYTE, out.rgb.data());
+    return glGetError() == GL_NO_ERROR;
+}
+
+}  // namespace
+
+std::unique_ptr<RenderBackend> MakeGlBackend(Window& window) { return std::make_unique<GlBackend>(window); }
+
+}  // namespace engine

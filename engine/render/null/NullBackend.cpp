@@ -1,0 +1,40 @@
+#include "engine/render/null/NullBackend.h"
+
+#include "engine/core/Application.h"
+
+namespace engine {
+
+glm::ivec2 NullBackend::DrawableSize() const { return {Screen::width(), Screen::height()}; }
+
+void NullBackend::BeginFrame() {
+    passes.clear();
+    draws.clear();
+}
+
+void NullBackend::BeginPass(const PassInfo& pass) { passes.push_back(pass); }
+
+void NullBackend::DrawMeshes(const MeshBatch& b) {
+    Draw d;
+    d.mesh = true;
+    d.what = (b.mesh ? b.mesh->name : std::string("?")) + " / " + (b.material ? b.material->name : std::string("?"));
+    d.texture = b.material ? b.material->mainTexture() : 0;
+    d.blend = b.material ? b.material->blend : BlendMode::Opaque;
+    d.instances = int(b.instances.size());
+    d.triangles = b.mesh ? b.mesh->triangleCount() * d.instances : 0;
+    d.pass = int(passes.size()) - 1;
+    draws.push_back(std::move(d));
+}
+
+void NullBackend::DrawVertices(const VertexBatch& b) {
+    Draw d;
+    d.what = "vertices";
+    d.texture = b.texture;
+    d.blend = b.blend;
+    d.triangles = int(b.indices.size() / 3);
+    d.pass = int(passes.size()) - 1;
+    draws.push_back(std::move(d));
+}
+
+std::unique_ptr<RenderBackend> MakeNullBackend() { return std::make_unique<NullBackend>(); }
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+// The UI's place in the frame. After Update (the Animate hook) it routes this frame's
+// pointer; in Render, before the renderer draws, it lays out every canvas, turns
+// every graphic into screen quads (canvases by sorting order, each in hierarchy
+// order) and submits them once. Text, plain colours and UI sprites share one atlas
+// texture, so a screen of widgets batches into a few draw calls.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/System.h"
+#include "engine/render/ScreenQuads.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class SceneObject;
+
+class UiSystem final : public System {
+public:
+    UiSystem();
+    ~UiSystem() override;
+
+    // The current runtime's UI, added when missing. Add it before the first frame
+    // (the app does); canvases add it on demand.
+    static UiSystem& Install();
+    // The current runtime's UI, or null.
+    static UiSystem* Get();
+
+    std::string_view Name() const override { return "ui"; }
+    // Before the renderer (whose Render draws the quads submitted so far).
+    int Order() const override { return 900; }
+    void Animate() override;
+    void Render() override;
+    void SceneUnloading() override;
+
+    EventSystem& events() { return events_; }
+
+    // Lays out and builds this frame's quads without submitting them (benchmarks,
+    // tests); Render does this and submits.
+    const std::vector<ScreenQuad>& BuildQuads();
+    // The quads of the last build, in drawing order.
+    const std::vector<ScreenQuad>& quads() const { return quads_; }
+    // Draw calls the last build needs: runs of quads sharing texture and clip.
+    int drawCalls() const { return drawCalls_; }
+    static int CountDrawCalls(const std::vector<ScreenQuad>& quads);
+
+    // One drawn graphic with the state the canvases and groups above give it.
+    struct Item {
+        Graphic* graphic;
+        UiSpace space;
+        float alpha;
+        Vec4 clip;
+        bool interactable;
+        bool raycast;  // its canvas takes the pointer and no group lets it through
+    };
+    // Lays out every canvas and lists its graphics, bottom first.
+    const std::vector<Item>& Collect();
+
+    void Register(Canvas* canvas);
+    void Unregister(Canvas* canvas);
+
+private:
+    struct WalkState {
+        float alpha = 1;
+        bool interactable = true;
+        bool raycast = true;
+        bool canvasPointer = true;  // the nearest canvas takes the pointer
+        Vec4 clip{0, 0, -1, -1};
+    };
+    void Walk(SceneObject& object, const Canvas& root, WalkState state);
+
+    EventSystem events_;
+    std::vector<Ref<Canvas>> canvases_;
+    std::vector<Canvas*> roots_;
+    std::vector<Item> items_;
+    std::vector<ScreenQuad> quads_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,266 @@
+// The GL backend on SDL's offscreen driver (EGL, Mesa): small scenes are drawn and
+// pixels probed. Needs no display.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Application.h"
+#include "engine/render/DemoScenes.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ProceduralSprites.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/GlBackend.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+using namespace engine;
+
+// Mesa's software driver keeps a few allocations to the end of the process; they are
+// not ours. (Read by LeakSanitizer in sanitizer builds; unused otherwise.)
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libgallium\nleak:libLLVM\nleak:libEGL_mesa\nleak:libGLX_mesa\nleak:libglapi\n";
+}
+
+namespace {
+
+class GlRender : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        WindowOptions options;
+        options.offscreen = true;
+        options.vsync = false;
+        window_ = Window::Create(options, &error).release();
+        if (!window_) windowError_ = error;
+    }
+    // The window stays open until the process ends: closing it unloads the GL driver,
+    // whose own small leaks could then not be told apart from ours.
+    void SetUp() override {
+        ASSERT_NE(window_, nullptr) << windowError_;
+        Log::SetEcho(false);
+        Log::Clear();
+        rt_ = std::make_unique<Runtime>();
+        render_ = static_cast<RenderSystem*>(&rt_->AddSystem(std::make_unique<RenderSystem>(MakeGlBackend(*window_))));
+        window_->ReportScreenSize();
+    }
+    void TearDown() override {
+        rt_.reset();
+        Screen::SetSize(1080, 1920);  // the headless size other tests expect
+    }
+
+    // Draws one frame and returns its picture.
+    std::shared_ptr<ScreenImage> Frame() {
+        auto image = ScreenCapture::CaptureImage();
+        rt_->StepFrame();
+        EXPECT_TRUE(image->ready);
+        return image;
+    }
+    static Color At(const ScreenImage& img, Vec3 screen) { return img.Pixel(int(screen.x), int(screen.y)); }
+    static void ExpectColor(Color got, Color want, const std::string& what, float tol = 0.06f) {
+        EXPECT_NEAR(got.r, want.r, tol) << what;
+        EXPECT_NEAR(got.g, want.g, tol) << what;
+        EXPECT_NEAR(got.b, want.b, tol) << what;
+    }
+    static MaterialRef Unlit(Color c, BlendMode blend = BlendMode::Opaque) {
+        return MakeMaterial("Unlit", c, ShaderKind::Unlit, blend);
+    }
+    Camera* MakeCamera(bool ortho, Color background = Colors::Black) {
+        Camera* c = rendertest::MakeCamera({0, 0, -10}, ortho);
+        c->backgroundColor = background;
+        return c;
+    }
+
+    static inline Window* window_ = nullptr;
+    static inline std::string windowError_;
+    std::unique_ptr<Runtime> rt_;
+    RenderSystem* render_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GlRender, WindowReportsItsDrawableSize) {
+    EXPECT_EQ(window_->drawableSize(), glm::ivec2(540, 960));
+    rt_->StepFrame();
+    EXPECT_EQ(Screen::width(), 540);
+    EXPECT_EQ(Screen::height(), 960);
+}
+
+TEST_F(GlRender, RedCubeWhereTheCameraSaysInBothProjections) {
+    for (bool ortho : {true, false}) {
+        SCOPED_TRACE(ortho ? "orthographic" : "perspective");
+        Camera* cam = MakeCamera(ortho);
+        auto* cube = CreateObject("Cube");
+        cube->transform().SetPosition({2, -1.5f, 0});
+        cube->AddComponent<MeshRenderer>(Meshes::Box(), Unlit(Colors::Red));
+        auto img = Frame();
+        Vec3 centre = cam->WorldToScreenPoint({2, -1.5f, 0});
+        ExpectColor(At(*img, centre), Colors::Red, "cube centre");
+        ExpectColor(At(*img, cam->WorldToScreenPoint({2.8f, -1.5f, 0})), Colors::Black, "right of the cube");
+        ExpectColor(At(*img, cam->WorldToScreenPoint({0, 0, 0})), Colors::Black, "screen centre");
+        DestroyNow(cube);
+        DestroyNow(&cam->sceneObject());
+    }
+}
+
+TEST_F(GlRender, LitFacesAreShadedAndFogFadesDistantOnes) {
+    Camera* cam = MakeCamera(false);
+    auto* sun = CreateObject("Sun");
+    sun->transform().SetEulerAngles({0, 0, 0});  // shining along +Z, straight at the cube's near face
+    sun->AddComponent<Light>();
+    RenderSettings::ambientLight = Color(0.2f, 0.2f, 0.2f, 1);
+    auto* cube = CreateObject("Cube");
+    cube->AddComponent<MeshRenderer>(Meshes::Box(), MakeMaterial("Lit", Colors::White));
+    auto img = Frame();
+    ExpectColor(At(*img, cam->WorldToScreenPoint({0, 0, 0})), Colors::White, "lit face");
+    sun->transform().SetEulerAngles({0, 90, 0});  // now from the side: ambient only on the near face
+    img = Frame();
+    ExpectColor(At(*img, cam->WorldToScreenPoint({0, 0, 0})), Color(0.2f, 0.2f, 0.2f, 1), "ambient only");
+
+    RenderSettings::fog = true;
+    RenderSettings::fogMode = FogMode::Linear;
+    RenderSettings::fogColor = Colors::Green;
+    RenderSettings::fogStartDistance = 1;
+    RenderSettings::fogEndDistance = 5;  // the face is 9.5 away: all fog
+    img = Frame();
+    ExpectColor(At(*img, cam->WorldToScreenPoint({0, 0, 0})), Colors::Green, "fogged");
+}
+
+TEST_F(GlRender, AlphaAndAdditiveBlending) {
+    MakeCamera(true, Color(0, 0, 0.5f, 1));
+    auto* half = CreateObject("Half");
+    half->transform().SetPosition({-1.5f, 0, 0});
+    auto* sr = half->AddComponent<SpriteRenderer>(ProceduralSprites::Square(4, 4), Color(1, 0, 0, 0.5f));
+    auto* glow = CreateObject("Glow");
+    glow->transform().SetPosition({1.5f, 0, 0});
+    auto* mr = glow->AddComponent<MeshRenderer>(Meshes::Quad(), Unlit(Colors::Green, BlendMode::Additive));
+    auto img = Frame();
+    Camera* cam = Camera::main();
+    ExpectColor(At(*img, cam->WorldToScreenPoint({-1.5f, 0, 0})), Color(0.5f, 0, 0.25f, 1), "half red over dark blue");
+    ExpectColor(At(*img, cam->WorldToScreenPoint({1.5f, 0, 0})), Color(0, 1, 0.5f, 1), "green added");
+    (void)sr;
+    (void)mr;
+}
+
+TEST_F(GlRender, LinesAndParticles) {
+    Camera* cam = MakeCamera(true);
+    auto* line = CreateObject("Line")->AddComponent<LineRenderer>();
+    line->positions = {{-2, 2, 0}, {2, 2, 0}};
+    line->SetWidth(0.4f, 0.4f);
+    line->SetColors(Colors::Green, Colors::Green);
+    auto* ps = CreateObject("Sparks")->AddComponent<ParticleSystem>();
+    ps->transform().SetPosition({0, -2, 0});
+    ps->main.playOnAwake = false;
+    ps->main.startSpeed = 0;
+    ps->main.startSize = 2;
+    ps->main.startColor = Colors::Blue;
+    ps->Emit(3);
+    auto img = Frame();
+    ExpectColor(At(*img, cam->WorldToScreenPoint({0, 2, 0})), Colors::Green, "on the line");
+    ExpectColor(At(*img, cam->WorldToScreenPoint({0, 2.5f, 0})), Colors::Black, "beside the line");
+    Color spark = At(*img, cam->WorldToScreenPoint({0, -2, 0}));
+    EXPECT_GT(spark.b, 0.8f) << "particle centre";
+    EXPECT_LT(spark.r, 0.1f);
+    ExpectColor(At(*img, cam->WorldToScreenPoint({0, -3.2f, 0})), Colors::Black, "past the particle's edge");
+}
+
+TEST_F(GlRender, SpriteFlipMirrorsThePicture) {
+    Camera* cam = MakeCamera(true);
+    auto* o = CreateObject("Sprite");
+    o->transform().SetLocalScale(Vec3(3));
+    auto* sr = o->AddComponent<SpriteRenderer>(ProceduralSprites::Gradient(Colors::Red, Colors::Blue));
+    Vec3 top = cam->WorldToScreenPoint({0, 1.5f, 0}), bottom = cam->WorldToScreenPoint({0, -1.5f, 0});
+    auto img = Frame();
+    Color t = At(*img, top), b = At(*img, bottom);
+    EXPECT_GT(t.b, t.r) << "blue at the top";
+    EXPECT_GT(b.r, b.b) << "red at the bottom";
+    sr->flipY = true;
+    img = Frame();
+    t = At(*img, top);
+    b = At(*img, bottom);
+    EXPECT_GT(t.r, t.b) << "flipped: red at the top";
+    EXPECT_GT(b.b, b.r);
+}
+
+TEST_F(GlRender, SkyboxGradientViewportAndScreenQuads) {
+    Camera* cam = MakeCamera(true);
+    cam->clearFlags = CameraClearFlags::Skybox;
+    cam->skyTop = Colors::Blue;
+    cam->skyBottom = Colors::Green;
+    cam->rect = {0, 0, 0.5f, 1};  // left half only
+    ScreenQuad q;
+    q.corner[0] = {500, 10}, q.corner[1] = {530, 10}, q.corner[2] = {530, 40}, q.corner[3] = {500, 40};
+    q.color = Colors::Red;
+    SubmitScreenQuads({&q, 1});
+    auto img = Frame();
+    Color top = img->Pixel(100, 955), bottom = img->Pixel(100, 4);
+    EXPECT_GT(top.b, 0.9f);
+    EXPECT_GT(bottom.g, 0.9f);
+    ExpectColor(img->Pixel(400, 480), Colors::Black, "outside the camera's rectangle");
+    ExpectColor(img->Pixel(515, 25), Colors::Red, "UI quad");
+}
+
+TEST_F(GlRender, InstancedCubesAndAVertexVariant) {
+    Camera* cam = MakeCamera(true);
+    MaterialRef red = Unlit(Colors::Red);
+    MeshRef box = Meshes::Box();
+    for (int i = 0; i < 50; ++i) {
+        auto* o = CreateObject("Cube");
+        o->transform().SetPosition({-2 + (i % 5), -4 + (i / 5) * 0.5f, 0});
+        o->transform().SetLocalScale(Vec3(0.3f));
+        o->AddComponent<MeshRenderer>(box, red)->material().SetColor(i == 7 ? Colors::Blue : Colors::Red);
+    }
+    RegisterVertexVariant("test-lift", R"(
+        uniform vec4 _OffSetV;
+        void Bend(inout vec3 worldPos, inout vec4 color) { worldPos.y += _OffSetV.y; color.g = 1.0; })");
+    auto* bent = CreateObject("Bent");
+    bent->transform().SetPosition({0, 3, 0});
+    MaterialRef bend = Unlit(Colors::Red);
+    bend->vertexVariant = "test-lift";
+    bend->SetVector("_OffSetV", {0, 1, 0, 0});
+    bent->AddComponent<MeshRenderer>(Meshes::Box(Vec3(0.5f)), bend);
+    auto img = Frame();
+    EXPECT_EQ(render_->stats().meshDraws, 2) << "50 cubes in one instanced draw, the bent one alone";
+    ExpectColor(At(*img, cam->WorldToScreenPoint({-2, -4, 0})), Colors::Red, "first cube");
+    ExpectColor(At(*img, cam->WorldToScreenPoint({0, -3.5f, 0})), Colors::Blue, "the eighth cube, own colour");
+    ExpectColor(At(*img, cam->WorldToScreenPoint({2, -4 + 9 * 0.5f, 0})), Colors::Red, "last cube");
+    ExpectColor(At(*img, cam->WorldToScreenPoint({0, 4, 0})), Colors::Yellow, "bent up by one, green added", 0.1f);
+    ExpectColor(At(*img, cam->WorldToScreenPoint({0, 3, 0})), Colors::Black, "not where its object is");
+    EXPECT_FALSE(Log::Contains("vertex variant 'test-lift' failed to build"));
+}
+
+TEST_F(GlRender, CaptureToFileWritesAPng) {
+    MakeCamera(true, Colors::Gray);
+    auto path = std::filesystem::temp_directory_path() / "funfair_gl_capture.png";
+    std::filesystem::remove(path);
+    EXPECT_TRUE(ScreenCapture::CaptureToFile(path.string()));
+    EXPECT_FALSE(std::filesystem::exists(path)) << "taken at the end of the frame";
+    rt_->StepFrame();
+    ASSERT_TRUE(std::filesystem::exists(path));
+    EXPECT_GT(std::filesystem::file_size(path), 100u);
+    std::filesystem::remove(path);
+}
+
+TEST(GlWindow, NoDisplayIsAClearErrorNotACrash) {
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "a display is present";
+    std::string error;
+    auto w = Window::Create({}, &error);
+    EXPECT_EQ(w, nullptr);
+    EXPECT_NE(error.find("no display"), std::string::npos) << error;
+}
+
+TEST_F(GlRender, DemoSceneDrawsAndSavesItsPicture) {
+    RegisterRenderDemoScenes(rt_->Scenes());
+    ASSERT_TRUE(rt_->LoadSceneNow("demo-cube"));
+    rt_->RunSeconds(2);
+    const char* env = std::getenv("FUNFAIR_RENDER_DEMO_PNG");
+    std::string path = env ? env : (std::filesystem::temp_directory_path() / "funfair_demo.png").string();
+    ASSERT_TRUE(ScreenCapture::CaptureToFile(path));
+    auto img = Frame();
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_LT(render_->stats().drawCalls, 20);
+    Camera* cam = Camera::main();
+    ASSERT_NE(cam, nullptr);
+    Color cube = At(*img, cam->WorldToScreenPoint(Camera::main()->transform().position() * 0.0f + Vec3(0, 1.2f, 0)));
+    EXPECT_GT(cube.r, cube.b) << "the coral cube in the middle";
+}
