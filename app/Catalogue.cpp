@@ -3,10 +3,14 @@
 #include "engine/app/DemoScenes.h"
 #include "engine/render/DemoScenes.h"
 #include "engine/ui/DemoScenes.h"
+// Games and the shell register their scenes here, one include and one call each.
 
 namespace funfair {
 
 void RegisterAllScenes(engine::SceneCatalogue& catalogue) {
+    // The shell and the games.
+
+    // The engine's own demo scenes (build indexes 900 and up).
     engine::RegisterRenderDemoScenes(catalogue);
     engine::RegisterUiDemoScenes(catalogue);
     engine::RegisterEngineDemoScenes(catalogue);
