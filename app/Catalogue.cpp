@@ -1,6 +1,7 @@
 #include "app/Catalogue.h"
 
 #include "engine/app/DemoScenes.h"
+#include "engine/physics2d/DemoScenes.h"
 #include "engine/render/DemoScenes.h"
 #include "engine/ui/DemoScenes.h"
 // Games and the shell register their scenes here, one include and one call each.
@@ -13,6 +14,7 @@ void RegisterAllScenes(engine::SceneCatalogue& catalogue) {
     // The engine's own demo scenes (build indexes 900 and up).
     engine::RegisterRenderDemoScenes(catalogue);
     engine::RegisterUiDemoScenes(catalogue);
+    engine::RegisterPhysics2DDemoScenes(catalogue);
     engine::RegisterEngineDemoScenes(catalogue);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics2d/Physics2DSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/gl/GlBackend.h"
@@ -76,6 +77,7 @@ private:
 void AddCommonSystems(Runtime& rt, bool headless) {
     rt.AddSystem(std::make_unique<InputSystem>());
     rt.AddSystem(std::make_unique<AudioSystem>(headless ? AudioBackend::Null : AudioBackend::Sdl));
+    Physics2DSystem::Get();
     rt.AddSystem(std::make_unique<AnimSystem>());
     rt.AddSystem(std::make_unique<TweenSystem>());
     UiSystem::Install();

@@ -55,7 +55,7 @@ void LoadScene(std::string_view name) { LoadSceneAsync(name); }
 void LoadScene(int buildIndex) { LoadSceneAsync(buildIndex); }
 
 std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view name) {
-    return Request(Runtime::Current().Scenes().Find(name), "\"" + std::string(name) + "\"");
+    return Request(Runtime::Current().Scenes().Find(name), fmt::format("\"{}\"", name));
 }
 std::shared_ptr<SceneLoad> LoadSceneAsync(int buildIndex) {
     return Request(Runtime::Current().Scenes().Find(buildIndex), "with build index " + std::to_string(buildIndex));
