@@ -13,6 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics2d/Physics2DSystem.h"
+#include "engine/physics3d/Physics3DSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/gl/GlBackend.h"
@@ -77,7 +78,10 @@ private:
 void AddCommonSystems(Runtime& rt, bool headless) {
     rt.AddSystem(std::make_unique<InputSystem>());
     rt.AddSystem(std::make_unique<AudioSystem>(headless ? AudioBackend::Null : AudioBackend::Sdl));
+    // Installed now: a module that adds its system from inside a later frame hook
+    // would change the list the frame is walking.
     Physics2DSystem::Get();
+    Physics3DSystem::Get();
     rt.AddSystem(std::make_unique<AnimSystem>());
     rt.AddSystem(std::make_unique<TweenSystem>());
     UiSystem::Install();

@@ -1,0 +1,44 @@
+// Whole headless frames of real scenes, with every module installed: the cost of a
+// frame and the allocations of a steady one.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "app/Catalogue.h"
+#include "engine/app/Harness.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+static std::atomic<long> gAllocations{0};
+void* operator new(size_t n) {
+    ++gAllocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+
+namespace {
+
+void BM_SteadyFrame(benchmark::State& state, const char* scene) {
+    engine::Log::SetEcho(false);
+    engine::testing::Harness game(funfair::RegisterAllScenes);
+    game.Load(scene);
+    game.RunFrames(120);  // past start-up
+    long before = gAllocations;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        game.runtime().StepFrame();
+        ++frames;
+    }
+    state.counters["allocs/frame"] = double(gAllocations - before) / double(frames);
+}
+BENCHMARK_CAPTURE(BM_SteadyFrame, demo_cube, "demo-cube")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SteadyFrame, demo_ui, "demo-ui")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SteadyFrame, demo_core, "demo-core")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
