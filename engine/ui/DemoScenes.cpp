@@ -1,5 +1,7 @@
 #include "engine/ui/DemoScenes.h"
 
+#include "engine/tween/Tween.h"
+
 #include <fmt/format.h>
 
 #include "engine/core/Scene.h"
@@ -80,6 +82,28 @@ void BuildUiDemo() {
     timer->fillAmount = 0.7f;
     timer->color = palette.accent;
     timer->rectTransform().Place({1, 1}, {90, 90}, {-10, 100});
+
+    // The panel rises into place once the layout has settled; the timer fills and
+    // empties for ever.
+    RectTransform* panelRect = &panel->rectTransform();
+    Vec2 rest = panelRect->anchoredPosition();
+    panelRect->SetAnchoredPosition(rest - Vec2(0, 260));
+    Tween::To(
+        panel, [r = Ref<RectTransform>(panelRect)] { return r ? r->anchoredPosition().y : 0.0f; },
+        [r = Ref<RectTransform>(panelRect)](float y) {
+            if (r) r->SetAnchoredPosition({r->anchoredPosition().x, y});
+        },
+        rest.y, 0.6f)
+        .SetEase(Ease::OutBack)
+        .SetDelay(0.3f);
+    Tween::To(
+        timer, [timer = Ref<Image>(timer)] { return timer ? timer->fillAmount : 0.0f; },
+        [timer = Ref<Image>(timer)](float v) {
+            if (timer) timer->fillAmount = v;
+        },
+        1.0f, 1.5f)
+        .SetLoops(-1, LoopType::Yoyo)
+        .SetEase(Ease::InOutSine);
 }
 
 }  // namespace
