@@ -70,8 +70,8 @@ void main() {
         float diffuse = max(dot(n, toLight), 0.0);
         vec3 rgb = c.rgb * (uAmbient + uLightColor * diffuse);
         vec3 toEye = normalize(uCameraPos - vWorld);
-        float spec = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 24.0);
-        rgb += uLightColor * spec * uMetallic;
+        float highlight = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 24.0);
+        rgb += uLightColor * highlight * uMetallic;
         c.rgb = rgb;
     }
     if (uFogMode > 0) {
