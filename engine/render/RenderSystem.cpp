@@ -1,5 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/core/StableSort.h"
+
 #include <algorithm>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -98,7 +100,7 @@ void RenderSystem::Render() {
     cameras_.clear();
     for (Camera* c : detail::Registry().cameras)
         if (c->isActiveAndEnabled()) cameras_.push_back(c);
-    std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    StableSortInPlace(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
 
     backend_->BeginFrame();
     glm::ivec2 size = backend_->DrawableSize();

@@ -1,5 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/core/StableSort.h"
+
 #include <algorithm>
 
 #include "engine/core/Runtime.h"
@@ -70,7 +72,7 @@ const std::vector<UiSystem::Item>& UiSystem::Collect() {
         if (!c || !c->isActiveAndEnabled()) continue;
         if (c->isRootCanvas() || c->overrideSorting) roots_.push_back(c);
     }
-    std::stable_sort(roots_.begin(), roots_.end(), [](Canvas* a, Canvas* b) {
+    StableSortInPlace(roots_.begin(), roots_.end(), [](Canvas* a, Canvas* b) {
         return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->sequence() < b->sequence();
     });
     for (Canvas* root : roots_) {

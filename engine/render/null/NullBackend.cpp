@@ -16,7 +16,9 @@ void NullBackend::BeginPass(const PassInfo& pass) { passes.push_back(pass); }
 void NullBackend::DrawMeshes(const MeshBatch& b) {
     Draw d;
     d.mesh = true;
-    d.what = (b.mesh ? b.mesh->name : std::string("?")) + " / " + (b.material ? b.material->name : std::string("?"));
+    // Names, not a joined string: a steady frame allocates nothing.
+    d.meshName = b.mesh ? std::string_view(b.mesh->name) : "?";
+    d.materialName = b.material ? std::string_view(b.material->name) : "?";
     d.texture = b.material ? b.material->mainTexture() : 0;
     d.blend = b.material ? b.material->blend : BlendMode::Opaque;
     d.instances = int(b.instances.size());
@@ -27,7 +29,6 @@ void NullBackend::DrawMeshes(const MeshBatch& b) {
 
 void NullBackend::DrawVertices(const VertexBatch& b) {
     Draw d;
-    d.what = "vertices";
     d.texture = b.texture;
     d.blend = b.blend;
     d.triangles = int(b.indices.size() / 3);

@@ -14,7 +14,8 @@ public:
     // One draw the frame would have made.
     struct Draw {
         bool mesh = false;       // instanced mesh, else dynamic vertices
-        std::string what;        // mesh name and material name, or "vertices"
+        // Mesh and material names (valid for the frame), or "vertices" and "".
+        std::string_view meshName = "vertices", materialName;
         TextureId texture = 0;
         BlendMode blend = BlendMode::Opaque;
         int instances = 0;       // mesh draws
