@@ -17,15 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 
-// Counts every allocation, so a steady frame can be shown to make none.
-static std::atomic<long> gAllocations{0};
-void* operator new(size_t n) {
-    ++gAllocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
+#include "bench/AllocationCounter.h"
 
 using namespace engine;
 
