@@ -107,10 +107,12 @@ void AddRibbon(DrawList& list, const CameraView& view, std::span<const Vec3> poi
 }
 }  // namespace detail
 
-namespace {
+namespace detail {
 Color MaterialTint(const Material& m) { return m.color() * m.GetColor("_TintColor"); }
-float ViewDepth(const detail::CameraView& view, Vec3 p) { return glm::dot(p - view.position, view.forward); }
-}  // namespace
+float ViewDepth(const CameraView& view, Vec3 p) { return glm::dot(p - view.position, view.forward); }
+}  // namespace detail
+using detail::MaterialTint;
+using detail::ViewDepth;
 
 // ---- Renderer ---------------------------------------------------------------
 

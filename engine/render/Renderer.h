@@ -171,6 +171,10 @@ private:
 };
 
 namespace detail {
+// The colour a material multiplies a renderer's own colour by.
+Color MaterialTint(const Material& m);
+// Distance along the camera's view direction, for sorting transparent draws.
+float ViewDepth(const CameraView& view, Vec3 p);
 // Builds a camera-facing ribbon through points with width and colour per point.
 void AddRibbon(DrawList& list, const CameraView& view, std::span<const Vec3> points, std::span<const float> widths,
                std::span<const Color> colors, bool loop);

@@ -11,6 +11,7 @@
 #include "engine/render/ProceduralSprites.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/font/TextMesh.h"
 #include "engine/render/gl/GlBackend.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
@@ -263,4 +264,32 @@ TEST_F(GlRender, DemoSceneDrawsAndSavesItsPicture) {
     ASSERT_NE(cam, nullptr);
     Color cube = At(*img, cam->WorldToScreenPoint(Camera::main()->transform().position() * 0.0f + Vec3(0, 1.2f, 0)));
     EXPECT_GT(cube.r, cube.b) << "the coral cube in the middle";
+}
+
+namespace {
+// How many pixels of the picture inside a rectangle are brighter than half.
+int BrightPixels(const ScreenImage& img, glm::ivec4 rect) {
+    int n = 0;
+    for (int y = rect.y; y < rect.y + rect.w; ++y)
+        for (int x = rect.x; x < rect.x + rect.z; ++x) n += img.Pixel(x, y).g > 0.5f;
+    return n;
+}
+}  // namespace
+
+TEST_F(GlRender, TextMeshDrawsItsGlyphsAroundItsAnchor) {
+    MakeCamera(true)->orthographicSize = 5;
+    auto* o = CreateObject("Label");
+    auto* text = o->AddComponent<TextMesh>();
+    text->text = "HELLO";
+    text->characterSize = 1.5f;
+    text->color = Colors::Green;
+    auto img = Frame();
+    // Centred on the origin: the middle of the screen holds glyph pixels, a corner none.
+    Bounds b = text->bounds();
+    Camera* cam = Camera::main();
+    Vec3 lo = cam->WorldToScreenPoint(b.min()), hi = cam->WorldToScreenPoint(b.max());
+    glm::ivec4 box(int(lo.x), int(lo.y), int(hi.x - lo.x), int(hi.y - lo.y));
+    EXPECT_GT(box.z, box.w) << "five letters are wider than tall";
+    EXPECT_GT(BrightPixels(*img, box), box.z * box.w / 10);
+    EXPECT_EQ(BrightPixels(*img, {0, 0, 40, 40}), 0);
 }
