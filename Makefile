@@ -15,9 +15,10 @@ build: setup
 	@cmake -S . -B $(RELEASE_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DFUNFAIR_TESTS=OFF >/dev/null
 	@cmake --build $(RELEASE_DIR) -j $(JOBS) --target funfair
 
-# Opens the app in a window (the launcher).
+# Opens the app in a window (the launcher). With no display the app says so in one
+# line (exit code 3), which is not a failure of the build.
 run: build
-	@./$(RELEASE_DIR)/funfair
+	@./$(RELEASE_DIR)/funfair || [ $$? -eq 3 ]
 
 # Builds with AddressSanitizer and UndefinedBehaviorSanitizer, runs every test, then
 # a short monkey run of every registered scene.

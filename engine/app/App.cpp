@@ -106,7 +106,7 @@ std::optional<int> App::Init() {
     s_->modules = InstallModules(rt, o, error);
     if (!s_->modules) {
         std::fprintf(stderr, "error: %s\n", error.c_str());
-        return 1;
+        return kExitNoDisplay;
     }
     if (s_->script) {
         s_->script->onClick = [this](const std::string& name) { s_->modules->Click(name); };

@@ -15,6 +15,10 @@ class Runtime;
 // Adds every scene of the build to the catalogue, in build-index order.
 using SceneRegistration = std::function<void(SceneCatalogue&)>;
 
+// The exit code of a window run on a machine with no display (the message names the
+// headless command to try instead).
+inline constexpr int kExitNoDisplay = 3;
+
 class App {
 public:
     App(AppOptions options, SceneRegistration registerScenes);
