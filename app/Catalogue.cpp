@@ -4,12 +4,16 @@
 #include "engine/physics2d/DemoScenes.h"
 #include "engine/render/DemoScenes.h"
 #include "engine/ui/DemoScenes.h"
+#include "shell/Scene.h"
+#include "games/flappy/Scene.h"
 // Games and the shell register their scenes here, one include and one call each.
 
 namespace funfair {
 
 void RegisterAllScenes(engine::SceneCatalogue& catalogue) {
     // The shell and the games.
+    shell::RegisterScenes(catalogue);
+    games::flappy::RegisterScenes(catalogue);
 
     // The engine's own demo scenes (build indexes 900 and up).
     engine::RegisterRenderDemoScenes(catalogue);

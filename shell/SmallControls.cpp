@@ -23,10 +23,13 @@ void Fcm::Start() {
 }
 
 void Fcm::OnDestroy() {
+    // Never started, or the services are gone already: nothing to undo (and nothing
+    // to install on the way out).
     if (!engine::Runtime::Exists()) return;
-    auto& push = engine::Services().push();
-    push.RemoveTokenListener(tokenListener_);
-    push.RemoveMessageListener(messageListener_);
+    auto* services = engine::Runtime::Current().GetSystem<engine::ServicesSystem>();
+    if (!services) return;
+    services->push().RemoveTokenListener(tokenListener_);
+    services->push().RemoveMessageListener(messageListener_);
 }
 
 void video1::Start() { StartRoutine(CROpenLauncher()); }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -103,12 +104,17 @@ bool menu::OpenTile(std::string_view handler) {
         if (handler != t.handler) continue;
         // The load takes effect at the end of the frame: the steps still run here.
         engine::SceneManager::LoadScene(t.scene);
+        // A scene missing from this build is refused (and logged) by the load: the
+        // player stays here, so the overlay must not cover the launcher for good.
+        bool loads = engine::Runtime::Current().Scenes().Find(t.scene) != nullptr;
         for (const char* s = t.steps; *s; ++s) {
             switch (*s) {
                 case 'i':
                     if (ControllerAds) ControllerAds->ShowBanner();
                     break;
-                case 'o': Show(loading, true); break;
+                case 'o':
+                    if (loads) Show(loading, true);
+                    break;
                 case 'b':
                     if (ControllerAds) ControllerAds->ShowBanner1();
                     break;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <fstream>
 
 #include "engine/app/Modules.h"
 #include "engine/core/Application.h"
@@ -34,6 +35,14 @@ Harness::~Harness() {
 }
 
 void Harness::Start() {
+    // Tests never reach outside the machine: the connectivity probe and the online
+    // pages point at a closed loopback port unless a test writes its own settings.
+    if (!std::filesystem::exists(dataDir_ / "funfair.ini")) {
+        std::ofstream ini(dataDir_ / "funfair.ini");
+        ini << "connectivityProbeAddress = http://127.0.0.1:9/\n"
+            << "probeTimeoutSeconds = 1\n";
+        for (int i = 1; i <= 4; ++i) ini << "onlineGame" << i << "Address = http://127.0.0.1:9/game" << i << "\n";
+    }
     Prefs::Open((dataDir_ / "prefs.db").string());
     runtime_ = std::make_unique<Runtime>();
     Application::SetPersistentDataPath(dataDir_.string());

@@ -1,0 +1,137 @@
+#include "games/flappy/UIManagerfly.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "games/flappy/GameManagerfly.h"
+#include "games/flappy/GlobalValue.h"
+#include "games/flappy/SoundManagerfly.h"
+
+namespace games::flappy {
+
+namespace {
+void Show(engine::Ref<engine::SceneObject>& panel, bool visible) {
+    if (panel) panel->SetActive(visible);
+}
+void SetSprite(engine::Ref<engine::Image>& image, const engine::SpriteRef& sprite) {
+    if (image) image->sprite = sprite;
+}
+}  // namespace
+
+void UIManagerfly::Awake() { instance = this; }
+
+void UIManagerfly::Start() {
+    instance = this;
+    if (combo) comboAnim = combo->GetComponent<engine::Animator>();
+    Show(Menu, true);
+    Show(UI, false);
+    Show(GameOver, false);
+    Show(GamePause, false);
+    ShowSoundImages();
+    ShowBloodImages();
+    if (GlobalValue::Get().isRestart) Play();
+}
+
+void UIManagerfly::Update() {
+    if (uiScore) uiScore->SetText(GameManagerfly::Score());
+}
+
+void UIManagerfly::Play() {
+    Show(Menu, false);
+    Show(UI, true);
+}
+
+void UIManagerfly::PlayGame() {
+    GameManagerfly::SetCurrentState(GameManagerfly::GameState::Playing);
+    Show(StartBut, false);
+}
+
+void UIManagerfly::Restart() {
+    SoundManagerfly::PlaySfx(clickSound);
+    GlobalValue::Get().isRestart = true;
+    engine::SceneManager::LoadScene(engine::SceneManager::ActiveSceneIndex());
+}
+
+void UIManagerfly::Pause() {
+    SoundManagerfly::PlaySfx(clickSound);
+    if (engine::Time::TimeScale() != 1) {
+        Show(UI, true);
+        Show(GamePause, false);
+        engine::Time::SetTimeScale(1);
+    } else {
+        Show(UI, false);
+        Show(GamePause, true);
+        engine::Time::SetTimeScale(0);
+    }
+}
+
+void UIManagerfly::Sound() {
+    GlobalValue& settings = GlobalValue::Get();
+    settings.isSound = !settings.isSound;
+    SoundManagerfly::SetSoundVolume(settings.isSound ? 1.0f : 0.0f);
+    ShowSoundImages();
+    // Silent when sound was just switched off: the effects source is at 0.
+    SoundManagerfly::PlaySfx(clickSound);
+}
+
+void UIManagerfly::Blood() {
+    SoundManagerfly::PlaySfx(clickSound);
+    GlobalValue& settings = GlobalValue::Get();
+    settings.isBlood = !settings.isBlood;
+    ShowBloodImages();
+}
+
+void UIManagerfly::ShowGameOver() { StartRoutine(ShowGameOverDelay(1.5f)); }
+
+void UIManagerfly::Combo(int no) {
+    if (no < 2) return;
+    GameManagerfly::SetScore(GameManagerfly::Score() + no);
+    if (combo) combo->SetText(fmt::format("COMBO X{}", no));
+    if (comboAnim) comboAnim->SetTrigger("combo");
+}
+
+engine::Routine UIManagerfly::ShowGameOverDelay(float time) {
+    co_await engine::WaitForSeconds(time);
+    Show(UI, false);
+    Show(GameOver, true);
+    int score = GameManagerfly::Score();
+    if (score > GameManagerfly::Best()) GameManagerfly::SetBest(score);
+    if (goScore) goScore->SetText(score);
+    if (goBest) goBest->SetText(GameManagerfly::Best());
+    if (score > scoreGold)
+        SetSprite(medal, medalGold);
+    else if (score >= scoreSilver)
+        SetSprite(medal, medalSilver);
+    else if (score >= scoreBronze)
+        SetSprite(medal, medalBronze);
+}
+
+void UIManagerfly::ShowSoundImages() {
+    const engine::SpriteRef& sprite = GlobalValue::Get().isSound ? soundOn : soundOff;
+    SetSprite(soundButtonUI, sprite);
+    SetSprite(soundButtonGO, sprite);
+}
+
+void UIManagerfly::ShowBloodImages() {
+    const engine::SpriteRef& sprite = GlobalValue::Get().isBlood ? BloodOn : BloodOff;
+    SetSprite(BloodButtonUI, sprite);
+    SetSprite(BloodButtonGO, sprite);
+}
+
+const engine::MethodTable* UIManagerfly::Methods() const {
+    static const engine::MethodTable table{{
+        {"Play", &UIManagerfly::Play},
+        {"PlayGame", &UIManagerfly::PlayGame},
+        {"Restart", &UIManagerfly::Restart},
+        {"Pause", &UIManagerfly::Pause},
+        {"Sound", &UIManagerfly::Sound},
+        {"Blood", &UIManagerfly::Blood},
+        {"ShowGameOver", &UIManagerfly::ShowGameOver},
+        {"Combo", &UIManagerfly::Combo},
+    }};
+    return &table;
+}
+
+}  // namespace games::flappy
