@@ -12,18 +12,20 @@ namespace {
 
 // Placeholders until the release values are filled in. A store link that still ends
 // in "XXXXXX" is one the launcher knows was never replaced (it warns and opens
-// nothing). example.com is reserved for documentation and answers every request.
+// nothing). The probe and the online pages stay empty until a build configures them
+// in funfair.ini: an empty probe answers "NoInternet" without sending anything, so an
+// unconfigured build never reaches out on its own.
 constexpr const char* kPlaceholderStorePage = "market://details?id=XXXXXX";
 constexpr const char* kPlaceholderPromoStorePage = "market://details?id=XXXXXX";
 constexpr const char* kPlaceholderSocialPage = "https://example.com/social-page-placeholder";
 constexpr const char* kPlaceholderChatChannel = "https://example.com/chat-channel-placeholder";
 constexpr const char* kPlaceholderBannerAdUnit = "banner-ad-unit-placeholder";
 constexpr const char* kPlaceholderInterstitialAdUnit = "interstitial-ad-unit-placeholder";
-constexpr const char* kPlaceholderProbe = "https://example.com/";
-constexpr const char* kPlaceholderOnlineGame1 = "https://example.com/online-game-1-placeholder";
-constexpr const char* kPlaceholderOnlineGame2 = "https://example.com/online-game-2-placeholder";
-constexpr const char* kPlaceholderOnlineGame3 = "https://example.com/online-game-3-placeholder";
-constexpr const char* kPlaceholderOnlineGame4 = "https://example.com/online-game-4-placeholder";
+constexpr const char* kPlaceholderProbe = "";
+constexpr const char* kPlaceholderOnlineGame1 = "";
+constexpr const char* kPlaceholderOnlineGame2 = "";
+constexpr const char* kPlaceholderOnlineGame3 = "";
+constexpr const char* kPlaceholderOnlineGame4 = "";
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);

@@ -13,10 +13,12 @@ TEST(SettingsDefaults, AreClearPlaceholders) {
     Settings s = Settings::Defaults();
     // The launcher treats a store link ending in "XXXXXX" as one never filled in.
     EXPECT_TRUE(s.storePageLink.ends_with("XXXXXX"));
+    for (const std::string* link : {&s.socialPageLink, &s.chatChannelLink})
+        EXPECT_TRUE(link->starts_with("https://")) << *link;
+    // An unconfigured build sends nothing on its own: no probe, no online pages.
     for (const std::string* address : {&s.connectivityProbeAddress, &s.onlineGame1Address, &s.onlineGame2Address,
-                                       &s.onlineGame3Address, &s.onlineGame4Address, &s.socialPageLink,
-                                       &s.chatChannelLink})
-        EXPECT_TRUE(address->starts_with("https://")) << *address;
+                                       &s.onlineGame3Address, &s.onlineGame4Address})
+        EXPECT_TRUE(address->empty()) << *address;
     EXPECT_FALSE(s.bannerAdUnitId.empty());
     EXPECT_FALSE(s.interstitialAdUnitId.empty());
     EXPECT_GT(s.probeTimeoutSeconds, 0);
