@@ -1,8 +1,5 @@
 // The funfair binary on the launcher, as a user or a script runs it.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,22 +9,12 @@
 #include <vector>
 
 #include "tests/engine/services/LocalHttpServer.h"
-
-extern char** environ;
+#include "tests/support/RunProgram.h"
 
 namespace {
 
-struct Result {
-    int exitCode = -1;
-    std::string out, err;
-};
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream f(path);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using Result = testsupport::ProgramResult;
+using testsupport::ReadAll;
 
 int CountLinesStartingWith(const std::string& text, const std::string& prefix) {
     int n = 0;
@@ -64,27 +51,9 @@ protected:
 
     // Runs funfair headless on the launcher with these extra arguments (no shell).
     Result Run(std::vector<std::string> args) {
-        std::string outPath = (dir / "out.txt").string(), errPath = (dir / "err.txt").string();
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        posix_spawn_file_actions_addopen(&fa, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&fa, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        std::vector<std::string> all{FUNFAIR_BINARY, "--headless", "--scene", "Menu", "--data-dir", (dir / "data").string()};
+        std::vector<std::string> all{"--headless", "--scene", "Menu", "--data-dir", (dir / "data").string()};
         all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& a : all) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        pid_t pid;
-        Result r;
-        int spawned = posix_spawn(&pid, FUNFAIR_BINARY, &fa, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&fa);
-        if (spawned != 0) return r;
-        int status = 0;
-        waitpid(pid, &status, 0);
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        r.out = ReadAll(outPath);
-        r.err = ReadAll(errPath);
-        return r;
+        return testsupport::RunProgram(FUNFAIR_BINARY, all, dir);
     }
     std::string Script(const std::string& text) {
         std::string path = (dir / "script.txt").string();

@@ -1,8 +1,5 @@
 // Runs the funfair binary as a user would and checks what it prints and returns.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,21 +9,12 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "tests/support/RunProgram.h"
 
 namespace {
 
-struct Result {
-    int exitCode = -1;
-    std::string out, err;
-};
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream f(path);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using Result = testsupport::ProgramResult;
+using testsupport::ReadAll;
 
 class FunfairRun : public ::testing::Test {
 protected:
@@ -38,29 +26,8 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
-    // Runs funfair with these arguments (no shell), the data folder in dir.
-    Result Run(std::vector<std::string> args) {
-        std::string outPath = (dir / "out.txt").string(), errPath = (dir / "err.txt").string();
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        posix_spawn_file_actions_addopen(&fa, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&fa, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        std::vector<std::string> all{FUNFAIR_BINARY};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& a : all) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        pid_t pid;
-        Result r;
-        if (posix_spawn(&pid, FUNFAIR_BINARY, &fa, nullptr, argv.data(), environ) != 0) return r;
-        posix_spawn_file_actions_destroy(&fa);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        r.out = ReadAll(outPath);
-        r.err = ReadAll(errPath);
-        return r;
-    }
+    // Runs funfair with these arguments (no shell).
+    Result Run(std::vector<std::string> args) { return testsupport::RunProgram(FUNFAIR_BINARY, args, dir); }
     std::string Data() const { return (dir / "data").string(); }
     std::string WriteScript(const std::string& text) {
         std::string path = (dir / "s.txt").string();
