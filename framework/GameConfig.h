@@ -1,0 +1,186 @@
+#pragma once
+// What the seven framework games differ in: their stored keys, the names of their
+// persistent objects and scenes, their delays and the small rules each game's manager
+// adds or leaves out. The framework's class templates read one of these per game, so a
+// game is its configuration plus its own components.
+#include <array>
+#include <string_view>
+
+namespace framework {
+
+// Which sound manager a game uses.
+enum class SoundVariant {
+    Classic,  // one audio player for effects and music; "MutePreference" and "MusicPreference"
+    Ship,     // separate music and effects players; "MusicPreference" and "SoundPreference"
+};
+
+// The order of a game's end: what runs before and after the state becomes GameOver.
+enum class EndOrder {
+    SoundCountState,       // game-over sound, count the game, then GameOver
+    SoundStateCount,       // game-over sound, GameOver, then count
+    StateCount,            // GameOver, then count (no sound)
+    StateOnly,             // GameOver only: the game is never counted
+};
+
+struct GameConfig {
+    // The game's display name and the name of its game scene.
+    std::string_view title;
+    std::string_view gameScene;
+    // The character-selection scene; empty when selection is a panel of the game scene.
+    std::string_view characterScene;
+
+    // Stored keys, exactly as earlier installations wrote them.
+    std::string_view highScoreKey;
+    std::string_view coinKey;
+    std::string_view nextRewardTimeKey;
+    std::string_view currentCharacterKey;
+
+    // Object names of the persistent framework objects.
+    std::string_view scoreManagerObject = "ScoreManager";
+    std::string_view coinManagerObject = "CoinManager";
+    std::string_view soundManagerObject = "SoundManager";
+    std::string_view characterManagerObject = "CharacterManager";
+    std::string_view dailyRewardObject = "DailyRewardController";
+    // What going back to the launcher destroys, by object name; empty entries end the list.
+    std::array<std::string_view, 8> destroyedOnMenu{};
+
+    // Seconds between the state GameOver and the game-over panel.
+    float gameOverPanelDelay = 0.5f;
+    // How the game ends (Part of the manager's skeleton).
+    EndOrder endOrder = EndOrder::SoundCountState;
+    // StartGame waits until the end of the frame before Playing (Comet).
+    bool startWaitsEndOfFrame = false;
+    // A restart starts the reloaded game by itself, without the start panel (Comet).
+    bool autoStartAfterRestart = false;
+    // The end control of the UI also shows an interstitial.
+    bool endControlShowsAd = false;
+    // The daily reward is offered in the UI at all.
+    bool offersDailyReward = true;
+    SoundVariant soundVariant = SoundVariant::Classic;
+    // Effects count down at once after a play, so the volume is never scaled (Duve Rezo).
+    bool soundCountDropsAtOnce = false;
+    // Target frame rate set at scene start; 0 leaves it alone.
+    int targetFrameRate = 0;
+};
+
+// The seven framework games.
+inline constexpr GameConfig kBranches{
+    .title = "Didireri",
+    .gameScene = "Didireri",
+    .characterScene = "CharacterSelectionbranches",
+    .highScoreKey = "HIGHSCOREBRAN",
+    .coinKey = "HYPERKIT_COINS_BRAN",
+    .nextRewardTimeKey = "HYPERKIT_NEXT_DAILY_REWARD_TIME",
+    .currentCharacterKey = "HYPERKIT_CURRENT_CHARACTER_BRAN",
+    .destroyedOnMenu = {"ScoreManager", "CoinManager", "SoundManager", "AppInfo", "CharacterManager",
+                        "DailyRewardController", "PremiumFeaturesManager"},
+    .gameOverPanelDelay = 0.5f,
+    .endOrder = EndOrder::SoundCountState,
+    .endControlShowsAd = true,
+};
+
+inline constexpr GameConfig kCrossy{
+    .title = "Dorude",
+    .gameScene = "Dorude",
+    .characterScene = "CharacterSelectioncrosy",
+    .highScoreKey = "HIGHSCORECROSY",
+    .coinKey = "HYPERKIT_COINSCROSY",
+    .nextRewardTimeKey = "HYPERKIT_NEXT_DAILY_REWARD_TIMECROSY",
+    .currentCharacterKey = "HYPERKIT_CURRENT_CHARACTER",
+    .destroyedOnMenu = {"ScoreManager", "CoinManager", "SoundManager", "AppInfo", "CharacterManager",
+                        "DailyRewardController", "AdDisplayer", "ScreenshotSharer"},
+    .gameOverPanelDelay = 0.5f,
+    // Dorude's manager has no counter.
+    .endOrder = EndOrder::StateOnly,
+};
+
+inline constexpr GameConfig kFlapUp{
+    .title = "Dozi Vi",
+    .gameScene = "FlapUp",
+    .characterScene = "CharacterSeletionFlap",
+    .highScoreKey = "HIGHSCORE",
+    .coinKey = "HYPERKIT_COINS",
+    .nextRewardTimeKey = "HYPERKIT_NEXT_DAILY_REWARD_TIMEFLAP",
+    .currentCharacterKey = "HYPERKIT_CURRENT_CHARACTER_CROSY",
+    .destroyedOnMenu = {"ScoreManager", "CoinManager", "SoundManager", "AppInfo", "CharacterManager",
+                        "DailyRewardController", "PremiumFeaturesManager"},
+    .gameOverPanelDelay = 3.0f,
+    .endOrder = EndOrder::StateCount,
+    .targetFrameRate = 60,
+};
+
+inline constexpr GameConfig kSkyJump{
+    .title = "Rad Oder",
+    .gameScene = "SkyJump",
+    .characterScene = "CharacterSelectionsky",
+    .highScoreKey = "HIGHSCORESKY",
+    .coinKey = "HYPERKIT_COINS_SKY",
+    .nextRewardTimeKey = "HYPERKIT_NEXT_DAILY_REWARD_TIMESKY",
+    .currentCharacterKey = "HYPERKIT_CURRENT_CHARACTER_SKY",
+    .destroyedOnMenu = {"ScoreManager", "CoinManager", "SoundManager", "AppInfo", "CharacterManager",
+                        "DailyRewardController", "PremiumFeaturesManager"},
+    .gameOverPanelDelay = 1.5f,
+    .endOrder = EndOrder::SoundStateCount,
+};
+
+inline constexpr GameConfig kTemple{
+    .title = "Divuvu Vizovo",
+    .gameScene = "TempleEscape",
+    .characterScene = "CharacterSelectiontemple",
+    .highScoreKey = "HIGHSCORERUN",
+    .coinKey = "COINSRUN",
+    .nextRewardTimeKey = "HYPERKIT_NEXT_DAILY_REWARD_TIMERUN",
+    .currentCharacterKey = "HYPERKIT_CURRENT_CHARACTER_RUN",
+    .destroyedOnMenu = {"ScoreManager", "CoinManager", "SoundManager", "AppInfo", "CharacterManager",
+                        "DailyRewardController", "PremiumFeaturesManager"},
+    .gameOverPanelDelay = 1.5f,
+    .endOrder = EndOrder::SoundStateCount,
+    .targetFrameRate = 30,
+};
+
+inline constexpr GameConfig kWavyTrip{
+    .title = "Duve Rezo",
+    .gameScene = "Wavytrip",
+    .characterScene = "CharacterSelection",
+    .highScoreKey = "HIGHSCOREWavy",
+    .coinKey = "HYPERKIT_COINSWavy",
+    .nextRewardTimeKey = "HYPERKIT_NEXT_DAILY_REWARD_TIME",
+    .currentCharacterKey = "HYPERKIT_CURRENT_CHARACTER",
+    .characterManagerObject = "CharacterManagerWavy",
+    .destroyedOnMenu = {"ScoreManager", "CoinManager", "SoundManager", "AppInfo", "CharacterManagerWavy"},
+    .gameOverPanelDelay = 1.0f,
+    .endOrder = EndOrder::StateOnly,
+    .endControlShowsAd = true,
+    .offersDailyReward = false,
+    .soundCountDropsAtOnce = true,
+};
+
+inline constexpr GameConfig kComet{
+    .title = "Comet",
+    .gameScene = "Comet",
+    .characterScene = "",
+    .highScoreKey = "HIGHSCOREShip",
+    .coinKey = "HYPERKIT_COINSShip",
+    .nextRewardTimeKey = "HYPERKIT_NEXT_DAILY_REWARD_TIME",
+    .currentCharacterKey = "HYPERKIT_CURRENT_CHARACTER",
+    .scoreManagerObject = "ScoreManagerShip",
+    .coinManagerObject = "CoinManagerShip",
+    .soundManagerObject = "SoundManagerShip",
+    .characterManagerObject = "CharacterManagerShip",
+    .dailyRewardObject = "DailyRewardControllerShip",
+    .destroyedOnMenu = {"ScoreManagerShip", "CoinManagerShip", "SoundManagerShip", "AppInfo", "CharacterManagerShip",
+                        "DailyRewardControllerShip", "PremiumFeaturesManagerShip"},
+    .gameOverPanelDelay = 1.0f,
+    .endOrder = EndOrder::SoundStateCount,
+    .startWaitsEndOfFrame = true,
+    .autoStartAfterRestart = true,
+    .endControlShowsAd = true,
+    .offersDailyReward = false,
+    .soundVariant = SoundVariant::Ship,
+    .targetFrameRate = 30,
+};
+
+inline constexpr std::array<const GameConfig*, 7> kAllGames{&kBranches, &kCrossy,   &kFlapUp, &kSkyJump,
+                                                             &kTemple,   &kWavyTrip, &kComet};
+
+}  // namespace framework

@@ -1,0 +1,214 @@
+#pragma once
+// The in-game UI manager of a framework game: the start panel, the in-game header,
+// the game-over panel (shown the game's delay after GameOver, with an interstitial),
+// settings, the daily reward and the way back to the launcher. Game is the game's
+// traits (config and its GameManager, ScoreBank, CoinBank, SoundManager, DailyReward,
+// RewardPanel classes). Panels are set in the scene; a missing one is skipped.
+#include <chrono>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/core/Component.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "framework/GameState.h"
+#include "framework/Utilities.h"
+#include "shell/AdsController.h"
+
+namespace framework {
+
+template <class Self, class Game>
+class UIManager : public engine::Component {
+public:
+    using Ref = engine::Ref<engine::SceneObject>;
+
+    // Set in the scene.
+    engine::Ref<typename Game::GameManager> gameManager;
+    Ref header, title, tapToStart, characterSelectBtn, menuButtons, dailyRewardBtn, rewardUI, settingsUI;
+    Ref soundOnBtn, soundOffBtn, musicOnBtn, musicOffBtn, shareUI;
+    engine::Ref<engine::Text> score, bestScore, coinText, dailyRewardBtnText;
+    engine::Ref<typename Game::RewardPanel> rewardPanel;
+    // Found at start by the object name "AdsController".
+    engine::Ref<shell::AdsController> ControllerAds;
+
+    void OnEnable() override {
+        stateToken_ = Game::GameManager::GameStateChanged.Add(
+            this, [this](GameState now, GameState old) { GameManager_GameStateChanged(now, old); });
+        scoreToken_ = Game::ScoreBank::ScoreUpdated.Add(this, [this](int s) { OnScoreUpdated(s); });
+    }
+    void OnDisable() override {
+        Game::GameManager::GameStateChanged.RemoveAndClear(stateToken_);
+        Game::ScoreBank::ScoreUpdated.RemoveAndClear(scoreToken_);
+    }
+
+    void Start() override {
+        if (auto* ads = engine::SceneObject::Find("AdsController")) ControllerAds = ads->GetComponent<shell::AdsController>();
+        Reset();
+        ShowStartUI();
+    }
+
+    void Update() override {
+        auto* bank = Game::ScoreBank::Instance.Get();
+        auto* coins = Game::CoinBank::Instance.Get();
+        if (score && bank) score->SetText(bank->Score);
+        if (bestScore && bank) bestScore->SetText(bank->HighScore);
+        if (coinText && coins) coinText->SetText(coins->Coins);
+        auto* timer = Game::DailyReward::Instance.Get();
+        if (timer && !timer->disable && Active(dailyRewardBtn) && dailyRewardBtnText) {
+            if (timer->CanRewardNow()) {
+                dailyRewardBtnText->SetText("GRAB YOUR REWARD!");
+            } else {
+                auto left = std::chrono::duration_cast<std::chrono::seconds>(timer->TimeUntilReward()).count();
+                dailyRewardBtnText->SetText(
+                    fmt::format("REWARD IN {:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60));
+            }
+        }
+        if (Active(settingsUI)) {
+            if (auto* sound = Game::SoundManager::Instance.Get()) {
+                bool muted = sound->IsMuted(), musicOff = sound->IsMusicOff();
+                SetActive(soundOnBtn, !muted);
+                SetActive(soundOffBtn, muted);
+                SetActive(musicOffBtn, musicOff);
+                SetActive(musicOnBtn, !musicOff);
+            }
+        }
+    }
+
+    // Hides every panel.
+    void Reset() {
+        for (Ref* panel : {&settingsUI, &header, &title, &tapToStart, &characterSelectBtn, &menuButtons,
+                           &dailyRewardBtn, &shareUI, &rewardUI})
+            SetActive(*panel, false);
+        if (score) score->sceneObject().SetActive(false);
+    }
+
+    void ShowStartUI() {
+        SetActive(settingsUI, false);
+        SetActive(header, true);
+        SetActive(title, true);
+        SetActive(tapToStart, true);
+        SetActive(characterSelectBtn, true);
+        // The gift is offered on the start panel only before the first ended game.
+        SetActive(dailyRewardBtn, Game::GameManager::GameCount == 0 && RewardOffered());
+    }
+    void ShowGameUI() {
+        SetActive(header, true);
+        if (score) score->sceneObject().SetActive(true);
+        for (Ref* panel : {&title, &tapToStart, &characterSelectBtn, &dailyRewardBtn}) SetActive(*panel, false);
+    }
+    void ShowGameOverUI() {
+        SetActive(header, true);
+        if (score) score->sceneObject().SetActive(true);
+        SetActive(title, false);
+        SetActive(tapToStart, false);
+        SetActive(menuButtons, true);
+        ShowInterstitial();
+        SetActive(settingsUI, false);
+        SetActive(dailyRewardBtn, RewardOffered());
+    }
+
+    void GameManager_GameStateChanged(GameState newState, GameState oldState) {
+        if (newState == GameState::Playing) ShowGameUI();
+        else if (newState == GameState::GameOver) Invoke("ShowGameOverUI", Game::config.gameOverPanelDelay);
+    }
+    void OnScoreUpdated(int newScore) {}
+
+    // Button handlers.
+    void StartGame() {
+        if (auto* m = Manager()) m->StartGame();
+    }
+    void EndGame() {
+        if (auto* m = Manager()) m->GameOver();
+        if (Game::config.endControlShowsAd) ShowInterstitial();
+    }
+    void RestartGame() {
+        if (auto* m = Manager()) m->StartRoutine(m->CRRestartGame(0.2f));
+    }
+    void ShowSettingsUI() { SetActive(settingsUI, true); }
+    void HideSettingsUI() { SetActive(settingsUI, false); }
+    void ToggleSound() {
+        if (auto* s = Game::SoundManager::Instance.Get()) s->ToggleMute();
+    }
+    void ToggleMusic() {
+        if (auto* s = Game::SoundManager::Instance.Get()) s->ToggleMusic();
+    }
+    // Takes the daily reward: the coins are paid and the next wait stored at once,
+    // then the panel shows the gift.
+    void GrabDailyReward() {
+        auto* timer = Game::DailyReward::Instance.Get();
+        if (!timer || !timer->CanRewardNow()) return;
+        int reward = timer->TakeReward(Game::CoinBank::Instance.Get());
+        ShowRewardUI(reward);
+    }
+    void ShowRewardUI(int reward) {
+        SetActive(rewardUI, true);
+        if (rewardPanel) rewardPanel->Reward(reward);
+    }
+    void HideRewardUI() {
+        if (rewardPanel) rewardPanel->Close();
+    }
+    void ShowCharacterSelectionScene() {
+        if (!Game::config.characterScene.empty()) engine::SceneManager::LoadScene(Game::config.characterScene);
+    }
+    void ButtonClickSound() { Utilities<Game>::ButtonClickSound(); }
+    void RateApp() { utilities::RateApp(); }
+    void OpenTwitterPage() { utilities::OpenTwitterPage(); }
+    void OpenFacebookPage() { utilities::OpenFacebookPage(); }
+    // Back to the launcher: the persistent framework objects go first, so the next
+    // visit starts with fresh ones.
+    void menu() {
+        for (std::string_view name : Game::config.destroyedOnMenu) {
+            if (name.empty()) break;
+            // Destroy every live object of the name (a bounded loop: each pass removes one).
+            for (int i = 0; i < 8; ++i) {
+                engine::SceneObject* o = engine::SceneObject::Find(name);
+                if (!o) break;
+                engine::DestroyNow(o);
+            }
+        }
+        engine::SceneManager::LoadScene("menu");
+    }
+
+    const engine::MethodTable* Methods() const override {
+        static const engine::MethodTable table{{
+            {"ShowGameOverUI", &UIManager::ShowGameOverUI},
+            {"StartGame", &UIManager::StartGame},
+            {"EndGame", &UIManager::EndGame},
+            {"RestartGame", &UIManager::RestartGame},
+            {"menu", &UIManager::menu},
+            {"GrabDailyReward", &UIManager::GrabDailyReward},
+            {"ShowRewardUI", &UIManager::ShowRewardUI},
+            {"HideRewardUI", &UIManager::HideRewardUI},
+            {"ShowSettingsUI", &UIManager::ShowSettingsUI},
+            {"HideSettingsUI", &UIManager::HideSettingsUI},
+            {"ToggleSound", &UIManager::ToggleSound},
+            {"ToggleMusic", &UIManager::ToggleMusic},
+            {"ShowCharacterSelectionScene", &UIManager::ShowCharacterSelectionScene},
+        }};
+        return &table;
+    }
+
+protected:
+    typename Game::GameManager* Manager() const {
+        if (auto* m = gameManager.Get()) return m;
+        return Game::GameManager::Instance.Get();
+    }
+    bool RewardOffered() const {
+        auto* timer = Game::DailyReward::Instance.Get();
+        return Game::config.offersDailyReward && timer && !timer->disable;
+    }
+    void ShowInterstitial() {
+        if (ControllerAds) ControllerAds->ShowBanner();
+    }
+    static bool Active(const Ref& o) { return o && o->activeInHierarchy(); }
+    static void SetActive(const Ref& o, bool active) {
+        if (o && o->activeSelf() != active) o->SetActive(active);
+    }
+
+private:
+    engine::EventToken stateToken_ = 0, scoreToken_ = 0;
+};
+
+}  // namespace framework

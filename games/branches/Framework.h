@@ -1,0 +1,50 @@
+#pragma once
+// Didireri's members of the framework: its banks, sound manager, daily reward, reward
+// panel, character catalogue and scroller, and in-game UI, under their own names.
+#include "framework/Banks.h"
+#include "framework/Characters.h"
+#include "framework/DailyReward.h"
+#include "framework/GameConfig.h"
+#include "framework/SoundManager.h"
+#include "framework/UIManager.h"
+
+namespace games::branches {
+
+class GameManagerbran;
+class ScoreManagerbran;
+class CoinManagerbran;
+class SoundManagerbran;
+class DailyRewardControllerbran;
+class RewardUIControllerbran;
+class Characterbran;
+class CharacterManagerbran;
+
+// The names the framework's templates reach Didireri's classes by.
+struct Branches {
+    static constexpr const framework::GameConfig& config = framework::kBranches;
+    using GameManager = GameManagerbran;
+    using ScoreBank = ScoreManagerbran;
+    using CoinBank = CoinManagerbran;
+    using SoundManager = SoundManagerbran;
+    using DailyReward = DailyRewardControllerbran;
+    using RewardPanel = RewardUIControllerbran;
+    using Character = Characterbran;
+    using CharacterManager = CharacterManagerbran;
+};
+
+class ScoreManagerbran final : public framework::ScoreBank<ScoreManagerbran, framework::kBranches> {};
+class CoinManagerbran final : public framework::CoinBank<CoinManagerbran, framework::kBranches> {};
+
+class SoundManagerbran final : public framework::SoundManager<SoundManagerbran, framework::kBranches> {
+public:
+    framework::Sound button, coin, rotateTrunk, hitTrunk, gameOver, tick, rewarded;
+};
+
+class DailyRewardControllerbran final
+    : public framework::DailyRewardController<DailyRewardControllerbran, framework::kBranches> {};
+class RewardUIControllerbran final : public framework::RewardUIController<RewardUIControllerbran, Branches> {};
+class Characterbran final : public framework::Character<Characterbran, Branches> {};
+class CharacterManagerbran final : public framework::CharacterManager<CharacterManagerbran, Branches> {};
+class CharacterScrollerbran final : public framework::CharacterScroller<CharacterScrollerbran, Branches> {};
+
+}  // namespace games::branches

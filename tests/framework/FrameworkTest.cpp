@@ -1,0 +1,343 @@
+// The framework skeleton over the seven game configurations: one typed test per
+// behaviour, each run for every game, against a table of what each game must do.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "engine/core/Prefs.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "framework/Clock.h"
+#include "tests/framework/TestGames.h"
+
+namespace framework::testing {
+namespace {
+
+using engine::SceneObject;
+
+// What each game must show, written out here rather than read from the configuration.
+struct Expected {
+    const GameConfig* config;
+    const char* highScoreKey;
+    const char* coinKey;
+    const char* rewardKey;
+    const char* characterKey;
+    const char* scoreObject;
+    float panelDelay;
+    bool counts;
+    bool startsAfterRestart;
+};
+const Expected kExpected[] = {
+    {&kBranches, "HIGHSCOREBRAN", "HYPERKIT_COINS_BRAN", "HYPERKIT_NEXT_DAILY_REWARD_TIME",
+     "HYPERKIT_CURRENT_CHARACTER_BRAN", "ScoreManager", 0.5f, true, false},
+    {&kCrossy, "HIGHSCORECROSY", "HYPERKIT_COINSCROSY", "HYPERKIT_NEXT_DAILY_REWARD_TIMECROSY",
+     "HYPERKIT_CURRENT_CHARACTER", "ScoreManager", 0.5f, false, false},
+    {&kFlapUp, "HIGHSCORE", "HYPERKIT_COINS", "HYPERKIT_NEXT_DAILY_REWARD_TIMEFLAP",
+     "HYPERKIT_CURRENT_CHARACTER_CROSY", "ScoreManager", 3.0f, true, false},
+    {&kSkyJump, "HIGHSCORESKY", "HYPERKIT_COINS_SKY", "HYPERKIT_NEXT_DAILY_REWARD_TIMESKY",
+     "HYPERKIT_CURRENT_CHARACTER_SKY", "ScoreManager", 1.5f, true, false},
+    {&kTemple, "HIGHSCORERUN", "COINSRUN", "HYPERKIT_NEXT_DAILY_REWARD_TIMERUN", "HYPERKIT_CURRENT_CHARACTER_RUN",
+     "ScoreManager", 1.5f, true, false},
+    {&kWavyTrip, "HIGHSCOREWavy", "HYPERKIT_COINSWavy", "HYPERKIT_NEXT_DAILY_REWARD_TIME",
+     "HYPERKIT_CURRENT_CHARACTER", "ScoreManager", 1.0f, false, false},
+    {&kComet, "HIGHSCOREShip", "HYPERKIT_COINSShip", "HYPERKIT_NEXT_DAILY_REWARD_TIME", "HYPERKIT_CURRENT_CHARACTER",
+     "ScoreManagerShip", 1.0f, true, true},
+};
+const Expected& ExpectedFor(const GameConfig& c) {
+    for (auto& e : kExpected)
+        if (e.config == &c) return e;
+    throw std::logic_error("no expectations for this game");
+}
+
+// A game scene of the framework's objects, a launcher stand-in, and a runtime.
+template <class G>
+class Framework : public ::testing::Test {
+protected:
+    static constexpr const GameConfig& C = G::config;
+    const Expected& expect = ExpectedFor(C);
+    engine::Runtime rt;
+
+    void SetUp() override {
+        engine::Prefs::DeleteAll();
+        G::GameManager::GameCount = 0;
+        G::GameManager::isRestart = false;
+        Clock::SetNowForTesting([this] { return now; });
+        rt.Scenes().Add("Menu", 0, [] { engine::CreateObject("Launcher"); });
+        rt.Scenes().AddAlias("menu", "Menu");
+        rt.Scenes().Add(std::string(C.gameScene), 1, [] { BuildGame(); });
+    }
+    void TearDown() override { Clock::SetNowForTesting({}); }
+
+    static void BuildGame() {
+        engine::CreateObject(std::string(C.scoreManagerObject))->AddComponent<typename G::ScoreBank>();
+        engine::CreateObject(std::string(C.coinManagerObject))->AddComponent<typename G::CoinBank>();
+        SceneObject* sound = engine::CreateObject(std::string(C.soundManagerObject));
+        sound->AddComponent<engine::AudioSource>();
+        sound->AddComponent<typename G::SoundManager>();
+        engine::CreateObject(std::string(C.dailyRewardObject))->AddComponent<typename G::DailyReward>();
+        engine::CreateObject(std::string(C.characterManagerObject))->AddComponent<typename G::CharacterManager>();
+        engine::CreateObject("GameManager")->AddComponent<typename G::GameManager>();
+        auto* ui = engine::CreateObject("UIManager")->AddComponent<typename G::UI>();
+        ui->menuButtons = engine::CreateObject("MenuButtons");
+        ui->tapToStart = engine::CreateObject("TapToStart");
+        ui->dailyRewardBtn = engine::CreateObject("DailyRewardBtn");
+    }
+
+    void Open() {
+        ASSERT_TRUE(rt.LoadSceneNow(std::string(C.gameScene)));
+        rt.StepFrame();
+    }
+    typename G::GameManager& manager() { return *G::GameManager::Instance.Get(); }
+    typename G::UI& ui() { return *engine::FindObjectOfType<typename G::UI>(); }
+    static bool Shown(const engine::Ref<SceneObject>& o) { return o && o->activeInHierarchy(); }
+
+    Clock::TimePoint now = Clock::TimePoint(std::chrono::hours(24 * 365 * 50));
+};
+
+using Games = ::testing::Types<TestGame<kBranches>, TestGame<kCrossy>, TestGame<kFlapUp>, TestGame<kSkyJump>,
+                               TestGame<kTemple>, TestGame<kWavyTrip>, TestGame<kComet>>;
+TYPED_TEST_SUITE(Framework, Games);
+
+TYPED_TEST(Framework, ConfigurationKeepsTheStoredKeysAndNames) {
+    const GameConfig& c = this->C;
+    EXPECT_EQ(c.highScoreKey, this->expect.highScoreKey);
+    EXPECT_EQ(c.coinKey, this->expect.coinKey);
+    EXPECT_EQ(c.nextRewardTimeKey, this->expect.rewardKey);
+    EXPECT_EQ(c.currentCharacterKey, this->expect.characterKey);
+    EXPECT_EQ(c.scoreManagerObject, this->expect.scoreObject);
+    EXPECT_FLOAT_EQ(c.gameOverPanelDelay, this->expect.panelDelay);
+}
+
+TYPED_TEST(Framework, StateChangeRaisesOnceWithNewThenOld) {
+    this->Open();
+    auto& m = this->manager();
+    std::vector<std::pair<GameState, GameState>> seen;
+    GameState readInside = GameState::Prepare;
+    auto token = TypeParam::GameManager::GameStateChanged.Add([&](GameState now, GameState old) {
+        seen.push_back({now, old});
+        readInside = m.gameState();
+    });
+    m.SetGameState(GameState::Prepare);
+    EXPECT_TRUE(seen.empty()) << "the same state raises nothing";
+    m.SetGameState(GameState::Playing);
+    m.SetGameState(GameState::Playing);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].first, GameState::Playing);
+    EXPECT_EQ(seen[0].second, GameState::Prepare);
+    EXPECT_EQ(readInside, GameState::Playing) << "listeners read the new state";
+    TypeParam::GameManager::GameStateChanged.Remove(token);
+}
+
+TYPED_TEST(Framework, GameCountSurvivesRestartsAndLauncherVisitsAndCountsAGameOnce) {
+    using M = typename TypeParam::GameManager;
+    this->Open();
+    EXPECT_EQ(M::GameCount, 0);
+    this->manager().StartGame();
+    this->rt.StepFrame();
+    this->manager().GameOver();
+    this->manager().GameOver();  // a second death report in the same game
+    int once = this->expect.counts ? 1 : 0;
+    EXPECT_EQ(M::GameCount, once);
+    EXPECT_LE(this->manager().soundsPlayed, 1);
+
+    this->manager().RestartGame(0.2f);
+    this->rt.RunSeconds(0.4);
+    EXPECT_EQ(M::GameCount, once) << "a restart keeps the count";
+    this->manager().GameOver();
+    EXPECT_EQ(M::GameCount, 2 * once);
+
+    engine::SceneManager::LoadScene("menu");
+    this->rt.StepFrame();
+    EXPECT_FALSE(M::Instance);
+    this->Open();
+    EXPECT_EQ(M::GameCount, 2 * once) << "a launcher visit keeps the count";
+}
+
+TYPED_TEST(Framework, RestartReloadsAfterPointTwoGameSecondsAndNeverWhileTimeStands) {
+    this->Open();
+    engine::Ref<typename TypeParam::GameManager> first = &this->manager();
+    engine::Time::SetTimeScale(0);
+    first->RestartGame(0.2f);
+    this->rt.RunSeconds(2);
+    EXPECT_TRUE(first) << "frozen time never reloads";
+    engine::Time::SetTimeScale(1);
+    this->rt.RunSeconds(0.15);
+    EXPECT_TRUE(first) << "not before 0.2 s";
+    this->rt.RunSeconds(0.1);
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(TypeParam::GameManager::Instance);
+    this->rt.StepFrame();
+    GameState expected = this->expect.startsAfterRestart ? GameState::Playing : GameState::Prepare;
+    EXPECT_EQ(this->manager().gameState(), expected) << "a restart starts by itself only in Comet";
+}
+
+TYPED_TEST(Framework, EnteringFromTheLauncherWaitsInPrepare) {
+    this->Open();
+    this->rt.RunFrames(3);
+    EXPECT_EQ(this->manager().gameState(), GameState::Prepare);
+    EXPECT_TRUE(this->Shown(this->ui().tapToStart));
+}
+
+TYPED_TEST(Framework, GameOverPanelFollowsAfterTheGamesDelay) {
+    this->Open();
+    this->ui().StartGame();
+    this->rt.StepFrame();
+    ASSERT_EQ(this->manager().gameState(), GameState::Playing);
+    this->manager().GameOver();
+    this->rt.RunSeconds(this->expect.panelDelay - 0.1);
+    EXPECT_FALSE(this->Shown(this->ui().menuButtons));
+    this->rt.RunSeconds(0.2);
+    EXPECT_TRUE(this->Shown(this->ui().menuButtons));
+}
+
+TYPED_TEST(Framework, BanksStoreUnderTheGamesKeysAndPersistAcrossReloads) {
+    using S = typename TypeParam::ScoreBank;
+    using Coins = typename TypeParam::CoinBank;
+    engine::Prefs::SetInt(this->expect.highScoreKey, 2);
+    this->Open();
+    engine::Ref<S> bank = S::Instance;
+    EXPECT_EQ(bank->HighScore, 2);
+    EXPECT_EQ(Coins::Instance->Coins, 0);
+    bank->AddScore(2);
+    EXPECT_FALSE(bank->HasNewHighScore) << "equal to the best is not a new best";
+    bank->AddScore(1);
+    EXPECT_TRUE(bank->HasNewHighScore);
+    EXPECT_EQ(engine::Prefs::GetInt(this->expect.highScoreKey), 3) << "written at once";
+    Coins::Instance->AddCoins(7);
+    EXPECT_EQ(engine::Prefs::GetInt(this->expect.coinKey), 7);
+
+    engine::SceneManager::LoadScene(std::string(this->C.gameScene));
+    this->rt.RunFrames(2);
+    EXPECT_TRUE(bank) << "the first bank survives the reload";
+    EXPECT_EQ(S::Instance.Get(), bank.Get());
+    EXPECT_EQ(engine::FindObjectsOfType<S>().size(), 1u) << "the reloaded copy destroyed itself";
+    EXPECT_EQ(Coins::Instance->Coins, 7);
+}
+
+TYPED_TEST(Framework, MuteAndMusicSwitchesAreStoredAndShared) {
+    using Sound = typename TypeParam::SoundManager;
+    this->Open();
+    auto& s = *Sound::Instance.Get();
+    EXPECT_FALSE(s.IsMuted());
+    EXPECT_FALSE(s.IsMusicOff());
+    s.ToggleMute();
+    EXPECT_EQ(engine::Prefs::GetInt("MutePreference"), 1);
+    EXPECT_TRUE(s.audioSource->mute);
+    s.ToggleMusic();
+    EXPECT_EQ(engine::Prefs::GetInt("MusicPreference"), 0);
+    // The other classic games read the same switches.
+    EXPECT_TRUE(TSound<kBranches>().IsMuted());
+    EXPECT_TRUE(TSound<kWavyTrip>().IsMusicOff());
+}
+
+TYPED_TEST(Framework, DailyRewardIsPaidWhenItsTimeIsStored) {
+    using Coins = typename TypeParam::CoinBank;
+    this->Open();
+    auto& timer = *TypeParam::DailyReward::Instance.Get();
+    EXPECT_TRUE(timer.CanRewardNow()) << "an empty store offers the gift at once";
+    int reward = timer.TakeReward(Coins::Instance.Get());
+    EXPECT_EQ(reward % 5, 0);
+    EXPECT_GE(reward, 20);
+    EXPECT_LE(reward, 50);
+    EXPECT_EQ(engine::Prefs::GetInt(this->expect.coinKey), reward) << "paid with the stored time";
+    std::string stored = engine::Prefs::GetString(this->expect.rewardKey);
+    ASSERT_FALSE(stored.empty());
+    EXPECT_EQ(stored[0], '-') << "a local date-time code";
+    EXPECT_FALSE(timer.CanRewardNow());
+    EXPECT_EQ(timer.TakeReward(Coins::Instance.Get()), 0);
+    this->now += std::chrono::hours(6) - std::chrono::seconds(1);
+    EXPECT_FALSE(timer.CanRewardNow());
+    this->now += std::chrono::seconds(1);
+    EXPECT_TRUE(timer.CanRewardNow());
+}
+
+TYPED_TEST(Framework, CurrentCharacterIsClampedAndUnlockingCostsCoins) {
+    using Chars = typename TypeParam::CharacterManager;
+    this->Open();
+    auto& manager = *Chars::Instance.Get();
+    for (int i = 0; i < 3; ++i)
+        manager.characters.emplace_back("C" + std::to_string(i), [i](SceneObject& root) {
+            auto* c = root.AddComponent<typename TypeParam::Character>();
+            c->characterName = "hero" + std::to_string(i);
+            c->price = 10 * i;
+            c->isFree = i == 0;
+        });
+    engine::Prefs::SetInt(this->expect.characterKey, 9);  // written by a game with a longer catalogue
+    EXPECT_EQ(manager.CurrentCharacterIndex(), 2);
+    engine::Prefs::SetInt(this->expect.characterKey, -4);
+    EXPECT_EQ(manager.CurrentCharacterIndex(), 0);
+
+    using Ch = typename TypeParam::Character;
+    SceneObject* clone = engine::Instantiate(manager.characters[2]);
+    Ch* c = clone->GetComponent<Ch>();
+    EXPECT_FALSE(c->IsUnlocked());
+    TypeParam::CoinBank::Instance->AddCoins(19);
+    EXPECT_FALSE(c->Unlock());
+    EXPECT_EQ(engine::Prefs::GetInt(this->expect.coinKey), 19) << "a refused unlock changes nothing";
+    TypeParam::CoinBank::Instance->AddCoins(1);
+    EXPECT_TRUE(c->Unlock()) << "exactly the price is enough";
+    EXPECT_EQ(TypeParam::CoinBank::Instance->Coins, 0);
+    EXPECT_EQ(engine::Prefs::GetInt("HERO2"), 1) << "the flag is the upper-cased name";
+}
+
+TYPED_TEST(Framework, BackToTheLauncherDestroysThePersistentObjectsAndALaterVisitStartsClean) {
+    using S = typename TypeParam::ScoreBank;
+    this->Open();
+    S::Instance->AddScore(5);
+    TypeParam::CoinBank::Instance->AddCoins(3);
+    engine::Ref<S> old = S::Instance;
+    this->ui().menu();
+    this->rt.StepFrame();
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Menu");
+    EXPECT_FALSE(old);
+    for (std::string_view name : this->C.destroyedOnMenu)
+        if (!name.empty()) {
+            EXPECT_EQ(SceneObject::Find(name), nullptr) << name;
+        }
+    this->Open();
+    ASSERT_TRUE(S::Instance);
+    EXPECT_NE(S::Instance.Get(), old.Get());
+    EXPECT_EQ(S::Instance->Score, 0);
+    EXPECT_EQ(TypeParam::CoinBank::Instance->Coins, 3) << "stored coins are kept";
+}
+
+// Taking the gift in one game starts the wait in the games that share its key.
+TEST(DailyRewardKey, IsSharedByDidireriDuveRezoAndCometOnly) {
+    EXPECT_EQ(kBranches.nextRewardTimeKey, kWavyTrip.nextRewardTimeKey);
+    EXPECT_EQ(kBranches.nextRewardTimeKey, kComet.nextRewardTimeKey);
+    EXPECT_NE(kBranches.nextRewardTimeKey, kSkyJump.nextRewardTimeKey);
+}
+
+TEST(DateTimeCode, RoundTripsAndRejectsDamagedText) {
+    Clock::TimePoint t = Clock::TimePoint(std::chrono::seconds(1700000000));
+    int64_t code = Clock::ToBinary(t);
+    EXPECT_LT(code, 0);
+    EXPECT_EQ(Clock::FromBinary(code), t);
+    engine::Prefs::SetString("T", "not a number");
+    Clock::TimePoint fallback{};
+    EXPECT_EQ(Clock::GetTime("T", fallback), fallback);
+    Clock::StoreTime("T", t);
+    EXPECT_EQ(Clock::GetTime("T", fallback), t);
+}
+
+TEST(SoundManager, EightRapidPlaysScaleTheVolumeAndDropTheEighth) {
+    engine::Runtime rt;
+    auto* o = engine::CreateObject("SoundManager");
+    o->AddComponent<engine::AudioSource>();
+    auto* s = o->AddComponent<TSound<kBranches>>();
+    s->tick.clip = engine::AudioClip::Silence("tick", 0.5f);
+    for (int i = 0; i < 8; ++i) s->PlaySound(s->tick);
+    EXPECT_EQ(s->tick.simultaneousPlayCount, 7);
+    rt.RunSeconds(0.4);
+    EXPECT_EQ(s->tick.simultaneousPlayCount, 0) << "counts drop after 0.7 x the clip length";
+    auto* wavy = engine::CreateObject("Wavy")->AddComponent<TSound<kWavyTrip>>();
+    wavy->tick.clip = s->tick.clip;
+    wavy->PlaySound(wavy->tick);
+    EXPECT_EQ(wavy->tick.simultaneousPlayCount, 0) << "Duve Rezo counts down at once";
+}
+
+}  // namespace
+}  // namespace framework::testing

@@ -1,0 +1,184 @@
+// Didireri, headless: the real scene driven by taps and clicks.
+#include <gtest/gtest.h>
+
+#include "engine/app/Harness.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneObject.h"
+#include "games/branches/Framework.h"
+#include "games/branches/GameManagerbran.h"
+#include "games/branches/ParentPlayerControllerbran.h"
+#include "games/branches/PlayerControllerbran.h"
+#include "games/branches/Scene.h"
+#include "games/branches/UIManagerbran.h"
+#include "engine/services/AdNetwork.h"
+#include "engine/services/ServicesSystem.h"
+#include "shell/Scene.h"
+
+namespace games::branches {
+namespace {
+
+using engine::Vec3;
+using framework::GameState;
+
+void RegisterForTest(engine::SceneCatalogue& catalogue) {
+    shell::RegisterScenes(catalogue);
+    RegisterScenes(catalogue);
+}
+
+class Didireri {
+public:
+    engine::testing::Harness harness{RegisterForTest};
+
+    Didireri() {
+        // Through the launcher, so the ad service exists as in the app; ads load at once.
+        engine::Services().ads().SetInterstitialBehaviour(engine::AdFill::Loads, 0);
+        EXPECT_TRUE(harness.Load("Menu"));
+        harness.RunFrames(2);
+        EXPECT_TRUE(harness.Load(kSceneName));
+        harness.RunFrames(2);
+    }
+    GameManagerbran& manager() { return *GameManagerbran::Instance.Get(); }
+    PlayerControllerbran& player() { return *manager().playerController.Get(); }
+    void Start() {
+        ASSERT_TRUE(harness.Click("TapToStart"));
+        harness.RunFrames(2);
+        ASSERT_EQ(manager().gameState(), GameState::Playing);
+    }
+    // Nothing ahead: no branches or coins are placed from now on.
+    void ClearWay() {
+        auto& m = manager();
+        m.oneBranchFrequency = m.twoBranchFrequency = m.threeBranchFrequency = m.coinFrequency = -1;
+        for (auto* o : engine::SceneObject::FindObjectsWithTag("Branch")) engine::DestroyNow(&o->transform().parent()->sceneObject());
+        for (auto* o : engine::SceneObject::FindObjectsWithTag("Gold")) engine::DestroyNow(o);
+    }
+    void Tap() { harness.Tap(540, 900); }
+};
+
+TEST(Didireri, BuildsABareStartColumnAndFillsItAheadOnceRunning) {
+    Didireri game;
+    EXPECT_EQ(game.manager().LiveTrunkCount(), 16);
+    EXPECT_TRUE(engine::SceneObject::FindObjectsWithTag("Branch").empty()) << "the start column is bare";
+    game.Start();
+    int before = game.manager().count;
+    game.harness.RunFrames(5);
+    EXPECT_EQ(game.manager().count, before + 5) << "one new piece a frame";
+    game.harness.RunFrames(60);
+    EXPECT_NEAR(game.manager().LiveTrunkCount(), game.manager().maxNumberOfTrunk, 2);
+    // Passed pieces slide away and free room for new ones ahead.
+    game.ClearWay();
+    game.harness.RunSeconds(3);
+    EXPECT_NEAR(game.manager().LiveTrunkCount(), game.manager().maxNumberOfTrunk, 2);
+    float firstX = 1e9f;
+    for (auto* t : engine::SceneObject::FindObjectsWithTag("Trunk")) firstX = std::min(firstX, t->transform().position().x);
+    EXPECT_GT(firstX, 5) << "the pieces behind the runner were recycled";
+}
+
+TEST(Didireri, ATapTurnsTheColumnAQuarterTurnAndTheDirectionFlipsAtTwentyPoints) {
+    Didireri game;
+    game.Start();
+    game.ClearWay();
+    game.Tap();
+    game.harness.RunSeconds(0.5);
+    EXPECT_NEAR(game.player().fixedAngle, 90, 1e-3);
+    Vec3 e = game.manager().transform().localEulerAngles();
+    EXPECT_NEAR(e.x, 90, 0.5);
+    ScoreManagerbran::Instance->AddScore(20 - ScoreManagerbran::Instance->Score);
+    game.harness.RunFrames(2);
+    EXPECT_EQ(game.player().dirTurn, -1);
+    game.Tap();
+    game.harness.RunSeconds(0.5);
+    EXPECT_NEAR(game.player().fixedAngle, 0, 1e-3) << "after 20 points taps turn the other way";
+}
+
+TEST(Didireri, ScoresOnceASecondOfRunningAndKeepsTheBest) {
+    Didireri game;
+    engine::Prefs::SetInt("HIGHSCOREBRAN", 2);
+    ScoreManagerbran::Instance->Reset();
+    game.Start();
+    game.ClearWay();
+    game.harness.RunSeconds(3.05);
+    EXPECT_EQ(ScoreManagerbran::Instance->Score, 3);
+    EXPECT_EQ(engine::Prefs::GetInt("HIGHSCOREBRAN"), 3);
+}
+
+TEST(Didireri, ABranchAheadBlocksTheRunnerUntilTheCameraLosesIt) {
+    Didireri game;
+    game.Start();
+    game.ClearWay();
+    auto& m = game.manager();
+    // A tall branch standing on top, two units ahead.
+    Vec3 at = game.player().transform().position() + Vec3(2, 0, 0);
+    engine::SceneObject* branch = engine::Instantiate(m.branchTemplate, Vec3(at.x, 0.5f, 0), engine::Euler(270, 0, 0));
+    branch->transform().SetLocalScale({0.22f, 0.22f, 2.5f});
+    int deaths = 0;
+    auto token = PlayerControllerbran::PlayerDie.Add([&] { ++deaths; });
+    game.harness.RunSeconds(0.6);
+    EXPECT_TRUE(game.player().isBlockedByBranch);
+    game.harness.RunSeconds(4);
+    EXPECT_GE(deaths, 1) << "fell behind the left edge";
+    EXPECT_EQ(m.gameState(), GameState::GameOver);
+    PlayerControllerbran::PlayerDie.Remove(token);
+}
+
+TEST(Didireri, CoinsCountIntoTheGamesKey) {
+    Didireri game;
+    game.Start();
+    game.ClearWay();
+    Vec3 at = game.player().transform().position() + Vec3(1.5f, 0.4f, 0);
+    engine::Instantiate(game.manager().coin, at);
+    game.harness.RunSeconds(0.5);
+    EXPECT_EQ(engine::Prefs::GetInt("HYPERKIT_COINS_BRAN"), 1);
+}
+
+TEST(Didireri, DeathCountsTheGameOnceAndShowsTheGameOverPanelWithAnInterstitial) {
+    Didireri game;
+    game.Start();
+    int before = GameManagerbran::GameCount;
+    PlayerControllerbran::PlayerDie.Raise();
+    PlayerControllerbran::PlayerDie.Raise();  // a second report of the same death
+    EXPECT_EQ(GameManagerbran::GameCount, before + 1);
+    engine::Log::Clear();
+    game.harness.RunSeconds(0.6);
+    auto* ui = UIManagerbran::Instance.Get();
+    ASSERT_TRUE(ui);
+    EXPECT_TRUE(ui->menuButtons->activeInHierarchy());
+    EXPECT_EQ(engine::Log::Count("AdsOk"), 1) << "ShowBanner shows the loaded interstitial";
+    ASSERT_TRUE(game.harness.Click("RestartButton"));
+    game.harness.RunSeconds(0.4);
+    EXPECT_EQ(GameManagerbran::Instance->gameState(), GameState::Prepare) << "the restart reloaded the scene";
+    EXPECT_EQ(GameManagerbran::GameCount, before + 1);
+}
+
+TEST(Didireri, GoingBackToTheLauncherLeavesNoFrameworkObjects) {
+    Didireri game;
+    game.Start();
+    PlayerControllerbran::PlayerDie.Raise();
+    game.harness.RunSeconds(0.6);
+    ASSERT_TRUE(game.harness.Click("HomeButton"));
+    game.harness.RunFrames(2);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Menu");
+    for (const char* name : {"ScoreManager", "CoinManager", "SoundManager", "CharacterManager", "DailyRewardController"})
+        EXPECT_EQ(engine::SceneObject::Find(name), nullptr) << name;
+}
+
+TEST(Didireri, SelectionSceneUnlocksAndSelectsACharacter) {
+    Didireri game;
+    CoinManagerbran::Instance->AddCoins(30);
+    ASSERT_TRUE(game.harness.Click("CharacterSelectBtn"));
+    game.harness.RunFrames(3);
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), kSelectionSceneName);
+    game.harness.Swipe({700, 960}, {390, 960}, 0.2);
+    game.harness.RunSeconds(1);
+    ASSERT_TRUE(game.harness.Click("UnlockButton"));
+    EXPECT_EQ(engine::Prefs::GetInt("ACORN"), 1);
+    EXPECT_EQ(CoinManagerbran::Instance->Coins, 0);
+    ASSERT_TRUE(game.harness.Click("SelectButon"));
+    game.harness.RunFrames(3);
+    EXPECT_EQ(engine::Prefs::GetInt("HYPERKIT_CURRENT_CHARACTER_BRAN"), 1);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), kSceneName);
+}
+
+}  // namespace
+}  // namespace games::branches
