@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
 #include "games/branches/GameManagerbran.h"
 #include "games/branches/ParentPlayerControllerbran.h"
 #include "games/branches/PlayerControllerbran.h"
@@ -13,8 +14,16 @@ using namespace engine;
 using framework::GameState;
 
 void CameraControllerbran::Start() {
-    if (auto* camera = GetComponent<Camera>(); camera && !colors.empty())
-        camera->backgroundColor = colors[size_t(Random::Range(0, int(colors.size())))];
+    if (auto* camera = GetComponent<Camera>(); camera && !colors.empty()) {
+        drawnColor = Random::Range(0, int(colors.size()));
+        Color color = colors[size_t(drawnColor)];
+        camera->backgroundColor = color;
+        if (camera->clearFlags == CameraClearFlags::Skybox) {
+            camera->skyBottom = color;
+            if (size_t(drawnColor) < skyTops.size()) camera->skyTop = skyTops[size_t(drawnColor)];
+            RenderSettings::fogColor = color;
+        }
+    }
     if (playerController)
         initialDeltaX = playerController->transform().position().x - transform().position().x;
 }

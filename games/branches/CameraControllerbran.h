@@ -19,8 +19,11 @@ public:
     engine::Ref<GameManagerbran> gameManager;
     engine::Ref<ParentPlayerControllerbran> parentPlayerController;
     engine::Ref<PlayerControllerbran> playerController;
-    // Background colours; one is drawn per scene start.
-    std::vector<engine::Color> colors;
+    // Background colours; one is drawn per scene start. Under a gradient sky the
+    // drawn colour is the horizon and the fog (so the far trunk fades into it), and
+    // the entry of skyTops at the same index, when there is one, the zenith.
+    std::vector<engine::Color> colors, skyTops;
+    int drawnColor = -1;
     float cameraSpeed = 0, defaultCameraSpeed = 0, initialDeltaX = 0;
 
     void Start() override;

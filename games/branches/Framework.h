@@ -47,4 +47,16 @@ class Characterbran final : public framework::Character<Characterbran, Branches>
 class CharacterManagerbran final : public framework::CharacterManager<CharacterManagerbran, Branches> {};
 class CharacterScrollerbran final : public framework::CharacterScroller<CharacterScrollerbran, Branches> {};
 
+// Hangs a padlock on every locked character of the scroller's row and takes it off
+// once the character is unlocked.
+class LockBadgesbran final : public engine::Component {
+public:
+    engine::Ref<CharacterScrollerbran> scroller;
+    engine::Prefab badge;
+
+    void LateUpdate() override;
+    // The padlock on a character clone, or null.
+    static engine::SceneObject* BadgeOf(engine::SceneObject& character);
+};
+
 }  // namespace games::branches

@@ -7,6 +7,7 @@
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "games/branches/Framework.h"
 #include "games/branches/GameManagerbran.h"
@@ -117,8 +118,22 @@ void PlayerControllerbran::OnTriggerEnter(Collider& other) {
     } else if (other.CompareTag("Gold")) {
         Play(&SoundManagerbran::coin);
         if (auto* coins = CoinManagerbran::Instance.Get()) coins->AddCoins(1);
+        BurstAt(other.transform().position());
         DestroyNow(&other.sceneObject());
     }
+}
+
+void PlayerControllerbran::BurstAt(Vec3 position) {
+    if (!coinParticle) return;
+    // The template's own rotation, at the coin's place.
+    SceneObject* effect = Instantiate(coinParticle);
+    if (!effect) return;
+    effect->transform().SetPosition(position);
+    if (auto* particles = effect->GetComponent<ParticleSystem>()) {
+        particles->Simulate(0.5f, true);
+        particles->Play();
+    }
+    Destroy(effect, timeToDestroyParticle);
 }
 
 Routine PlayerControllerbran::CRTurnAround() {

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/Prefab.h"
 #include "framework/GameState.h"
 
 namespace games::branches {
@@ -25,6 +26,11 @@ public:
     engine::Ref<engine::SceneObject> model;
     // Seconds of the death tumble.
     float dieAnimLength = 0.4f;
+    // The pickup effect cloned where a coin was taken (a ParticleSystem on its root),
+    // advanced by half a second of simulation, played, and destroyed after
+    // timeToDestroyParticle seconds.
+    engine::Prefab coinParticle;
+    float timeToDestroyParticle = 0.5f;
 
     bool isPlayerRunning = false;
     bool touchDisable = true;
@@ -50,6 +56,7 @@ public:
 
 private:
     void Die();
+    void BurstAt(engine::Vec3 position);
     void ArmCheck() { check = true; }
     engine::Routine CRTurnAround();
     engine::Routine CRRotateTrunk(engine::Vec3 axis);

@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
@@ -40,19 +41,29 @@ using namespace engine;
 
 namespace {
 
-// ---- palette: a warm dusk over a mossy trunk -----------------------------------------
+// ---- palette: a warm trunk under a sky that fades into a soft horizon ------------------
 
 namespace colors {
-const Color sky = Rgb255(255, 214, 170);
-const Color skyAlt1 = Rgb255(190, 224, 236);
-const Color skyAlt2 = Rgb255(232, 196, 222);
-const Color bark = Rgb255(132, 86, 52);
-const Color barkAlt = Rgb255(112, 72, 44);
-const Color moss = Rgb255(108, 158, 72);
-const Color branch = Rgb255(92, 60, 36);
-const Color leaf = Rgb255(86, 170, 82);
-const Color gold = Rgb255(255, 196, 40);
-const Color ambient = Rgb255(150, 130, 130);
+// Horizons (also the fog) and the zeniths above them; one pair is drawn per run.
+const Color sky = Rgb255(255, 206, 160);
+const Color skyTop = Rgb255(92, 132, 206);
+const Color skyAlt1 = Rgb255(196, 232, 240);
+const Color skyAlt1Top = Rgb255(64, 150, 214);
+const Color skyAlt2 = Rgb255(246, 196, 214);
+const Color skyAlt2Top = Rgb255(118, 104, 196);
+const Color bark = Rgb255(150, 96, 56);
+const Color barkAlt = Rgb255(128, 80, 46);
+const Color moss = Rgb255(112, 168, 70);
+// Pale rings on the bark, kept well apart from the branches' greens.
+const Color ring = Rgb255(210, 170, 118);
+// Branches stand out from the bark in a deep leafy green with a bright tip.
+const Color branch = Rgb255(46, 120, 64);
+const Color leaf = Rgb255(140, 214, 88);
+const Color gold = Rgb255(255, 200, 30);
+const Color goldFace = Rgb255(255, 232, 120);
+const Color ambient = Rgb255(140, 130, 150);
+const Color locked = Rgb255(118, 118, 128);
+const Color padlock = Rgb255(250, 200, 60);
 }  // namespace colors
 
 Palette UiPalette() {
@@ -99,15 +110,17 @@ Prefab TrunkTemplate() {
         // A cylinder one unit long along X.
         Part(&root.transform(), "Bark", art().cylinder, bark, Vec3(0), {1.0f, 0.5f, 1.0f}, {0, 0, 90});
         if (made % 5 == 0)
-            Part(&root.transform(), "Moss", art().cylinder, colors::moss, Vec3(0), {1.04f, 0.2f, 1.04f}, {0, 0, 90});
+            Part(&root.transform(), "Ring", art().cylinder, colors::ring, Vec3(0), {1.04f, 0.08f, 1.04f}, {0, 0, 90});
     });
 }
 
 Prefab BranchTemplate() {
     return Prefab("Branch", [](SceneObject& root) {
         // Grown along local +Z by BranchController; the stub reaches 0.7 units out at first.
-        root.transform().SetLocalScale({0.22f, 0.22f, 0.7f});
+        root.transform().SetLocalScale({0.3f, 0.3f, 0.7f});
         SceneObject* stub = Part(&root.transform(), "Stub", art().box, colors::branch, {0, 0, 0.5f}, Vec3(1));
+        // A bright tip so a branch reads from far down the trunk (grows with it).
+        Part(&root.transform(), "Tip", art().box, colors::leaf, {0, 0, 0.97f}, {1.25f, 1.25f, 0.12f});
         stub->tag = "Branch";
         stub->AddComponent<BoxCollider>();
         stub->AddComponent<BranchController>();
@@ -117,11 +130,37 @@ Prefab BranchTemplate() {
 Prefab CoinTemplate() {
     return Prefab("Coin", [](SceneObject& root) {
         root.tag = "Gold";
-        Part(&root.transform(), "Disc", art().cylinder, colors::gold, Vec3(0), {0.45f, 0.04f, 0.45f}, {90, 0, 0});
+        Part(&root.transform(), "Disc", art().cylinder, colors::gold, Vec3(0), {0.62f, 0.07f, 0.62f}, {90, 0, 0});
+        Part(&root.transform(), "Face", art().cylinder, colors::goldFace, Vec3(0), {0.4f, 0.085f, 0.4f}, {90, 0, 0});
+        // A coin on top of the trunk hangs 1.5 units out from its axis and bounces
+        // half a unit higher; the trigger reaches down to a runner passing under it.
         auto* trigger = root.AddComponent<SphereCollider>();
         trigger->isTrigger = true;
-        trigger->radius = 0.3f;
+        trigger->radius = 0.8f;
         root.AddComponent<CoinControllerbran>();
+    });
+}
+
+// The coin pickup: a golden burst that flies outward, rises and fades. Its burst
+// sits at 0.45 s so that the runner's half second of prewarm lands on it.
+Prefab CoinBurstTemplate() {
+    return Prefab("CoinBurst", [](SceneObject& root) {
+        auto* ps = root.AddComponent<ParticleSystem>();
+        ps->main.duration = 1;
+        ps->main.looping = false;
+        ps->main.playOnAwake = false;
+        ps->main.startLifetime = {0.35f, 0.5f};
+        ps->main.startSpeed = {2.5f, 4.5f};
+        ps->main.startSize = {0.12f, 0.22f};
+        ps->main.startColor = colors::goldFace;
+        ps->main.gravityModifier = 0.4f;
+        ps->main.simulationSpace = ParticleSimulationSpace::World;
+        ps->emission.rateOverTime = 0;
+        ps->emission.bursts = {{0.45f, 24}};
+        ps->shape.shape = ParticleShape::Sphere;
+        ps->shape.radius = 0.15f;
+        ps->overLifetime.endColor = {1, 0.8f, 0.3f, 0};
+        ps->overLifetime.endSize = 0.3f;
     });
 }
 
@@ -172,6 +211,20 @@ Prefab CharacterTemplate(const Look& look) {
     });
 }
 
+// A padlock hung in front of a locked character: a golden body with a keyhole under
+// a grey shackle.
+Prefab PadlockTemplate() {
+    return Prefab("Padlock", [](SceneObject& root) {
+        Transform* t = &root.transform();
+        t->SetLocalPosition({0, 0.34f, 0.3f});
+        Part(t, "ShackleL", art().box, colors::locked, {-0.07f, 0.1f, 0}, {0.035f, 0.14f, 0.035f});
+        Part(t, "ShackleR", art().box, colors::locked, {0.07f, 0.1f, 0}, {0.035f, 0.14f, 0.035f});
+        Part(t, "ShackleTop", art().box, colors::locked, {0, 0.17f, 0}, {0.175f, 0.035f, 0.035f});
+        Part(t, "LockBody", art().box, colors::padlock, Vec3(0), {0.24f, 0.2f, 0.08f});
+        Part(t, "Keyhole", art().sphere, Rgb255(60, 40, 20), {0, 0.01f, 0.04f}, {0.05f, 0.05f, 0.02f});
+    });
+}
+
 // ---- sounds ------------------------------------------------------------------------
 
 framework::Sound Tone(const char* name, float frequency, float endFrequency, float seconds) {
@@ -204,11 +257,12 @@ void BuildLighting() {
     RenderSettings::fog = true;
     RenderSettings::fogMode = FogMode::Linear;
     RenderSettings::fogColor = colors::sky;
-    RenderSettings::fogStartDistance = 8;
-    RenderSettings::fogEndDistance = 40;
+    RenderSettings::fogStartDistance = 14;
+    RenderSettings::fogEndDistance = 46;
     RenderSettings::ambientLight = colors::ambient;
+    // A low sun from behind the viewer's left shoulder.
     SceneObject* sun = CreateObject("Sun");
-    sun->transform().SetLocalEulerAngles({40, -30, 0});
+    sun->transform().SetLocalEulerAngles({42, 30, 0});
     auto* light = sun->AddComponent<Light>();
     light->color = Rgb255(255, 240, 220);
     light->intensity = 1.05f;
@@ -234,36 +288,49 @@ void BuildUi(UIManagerbran* ui, const Palette& palette) {
     auto* tapImage = tap->AddComponent<Image>();
     tapImage->color = {0, 0, 0, 0};
     Bind(tap->AddComponent<Button>(), "StartGame", ui, [ui] { ui->StartGame(); });
-    kit::CreateText(&tap->transform(), "Hint", "TAP TO START", palette.text, 64, {900, 100}, {0, 300});
+    // Low on the screen, under the runner and clear of the title, on a soft pill.
+    Image* pill = kit::CreatePanel(&tap->transform(), "HintBack", palette, {660, 200}, {0, -365});
+    pill->color = {0.1f, 0.12f, 0.2f, 0.28f};
+    pill->raycastTarget = false;
+    kit::CreateText(&tap->transform(), "Hint", "TAP TO START", palette.onPrimary, 64, {900, 100}, {0, -330});
+    kit::CreateText(&tap->transform(), "HintSub", "tap to turn the trunk", palette.onPrimary, 40, {900, 70}, {0, -410});
     ui->tapToStart = tap;
 
-    ui->title = &kit::CreateTitle(root, "Title", "DIDIRERI", palette, {0, -300})->sceneObject();
+    Text* title = kit::CreateTitle(root, "Title", "DIDIRERI", palette, {0, -330});
+    ui->title = &title->sceneObject();
+    ui->startBest = kit::CreateText(&title->transform(), "StartBest", "BEST 0", palette.text, 56, {600, 80}, {0, -120});
 
     SceneObject* header = CreateObject("Header", root);
     header->AddComponent<RectTransform>()->Place({0.5f, 1}, {1080, 300}, {0, -150});
     ui->header = header;
-    ui->score = kit::CreateText(&header->transform(), "Score", "0", palette.text, 150, {600, 180}, {0, -20});
-    ui->bestScore = kit::CreateText(&header->transform(), "BestScore", "0", palette.text, 48, {400, 70}, {-330, 90},
-                                    {0.5f, 0.5f}, TextAnchor::MiddleLeft);
-    ui->coinText = kit::CreateText(&header->transform(), "CoinText", "0", palette.accent, 56, {300, 70}, {360, 90},
+    ui->score = kit::CreateText(&header->transform(), "Score", "0", palette.onPrimary, 150, {600, 180}, {0, -20});
+    ui->coinText = kit::CreateText(&header->transform(), "CoinText", "0", palette.onPrimary, 60, {160, 70}, {350, 70},
                                    {0.5f, 0.5f}, TextAnchor::MiddleRight);
+    Image* coinIcon = kit::CreatePanel(&header->transform(), "CoinIcon", palette, {60, 60}, {480, 70});
+    coinIcon->sprite = kit::CircleSprite();
+    coinIcon->type = ImageType::Simple;
+    coinIcon->color = colors::gold;
 
     ui->characterSelectBtn = &Bind(kit::CreateButton(root, "CharacterSelectBtn", "CHARACTERS", palette, {520, 140},
-                                                     {0, -300}),
+                                                     {0, -560}),
                                    "ShowCharacterSelectionScene", ui, [ui] { ui->ShowCharacterSelectionScene(); })
                                   ->sceneObject();
-    Button* reward = Bind(kit::CreateButton(root, "DailyRewardBtn", "GRAB YOUR REWARD!", palette, {760, 130}, {0, -470}),
+    Button* reward = Bind(kit::CreateButton(root, "DailyRewardBtn", "GRAB YOUR REWARD!", palette, {760, 130}, {0, -730}),
                           "GrabDailyReward", ui, [ui] { ui->GrabDailyReward(); });
     ui->dailyRewardBtn = &reward->sceneObject();
     ui->dailyRewardBtnText = reward->GetComponentInChildren<Text>();
 
-    Image* menu = kit::CreatePanel(root, "MenuButtons", palette, {820, 520}, {0, 80});
+    // Game over: the run's score big, the best under it, then the buttons.
+    Image* menu = kit::CreatePanel(root, "MenuButtons", palette, {820, 820}, {0, -40});
     Transform* m = &menu->transform();
-    kit::CreateText(m, "GameOverText", "GAME OVER", palette.onSecondary, 80, {760, 110}, {0, 170});
-    Bind(kit::CreateButton(m, "RestartButton", "RESTART", palette, {600, 130}, {0, 30}), "RestartGame", ui,
+    kit::CreateText(m, "GameOverText", "GAME OVER", palette.onSecondary, 80, {760, 110}, {0, 320});
+    kit::CreateText(m, "ScoreLabel", "SCORE", palette.onSecondary, 44, {400, 60}, {0, 225});
+    ui->finalScore = kit::CreateText(m, "FinalScore", "0", palette.primary, 170, {600, 190}, {0, 115});
+    ui->finalBest = kit::CreateText(m, "FinalBest", "BEST 0", palette.onSecondary, 56, {600, 80}, {0, -10});
+    Bind(kit::CreateButton(m, "RestartButton", "RESTART", palette, {600, 140}, {0, -140}), "RestartGame", ui,
          [ui] { ui->RestartGame(); });
-    Bind(kit::CreateButton(m, "HomeButton", "MENU", palette, {290, 120}, {-155, -140}), "menu", ui, [ui] { ui->menu(); });
-    Bind(kit::CreateButton(m, "SettingsButton", "SOUND", palette, {290, 120}, {155, -140}), "ShowSettingsUI", ui,
+    Bind(kit::CreateButton(m, "HomeButton", "MENU", palette, {290, 120}, {-155, -310}), "menu", ui, [ui] { ui->menu(); });
+    Bind(kit::CreateButton(m, "SettingsButton", "SOUND", palette, {290, 120}, {155, -310}), "ShowSettingsUI", ui,
          [ui] { ui->ShowSettingsUI(); });
     ui->menuButtons = &menu->sceneObject();
 
@@ -332,6 +399,7 @@ void BuildDidireri() {
     trigger->radius = 0.25f;
     trigger->center = {0, 0.4f, 0};
     player->model = Instantiate(CharacterTemplate(kLooks[0]), &playerObject->transform());
+    player->coinParticle = CoinBurstTemplate();
     player->parentPlayerController = parent;
     player->gameManager = manager;
     parent->gameManager = manager;
@@ -341,16 +409,24 @@ void BuildDidireri() {
 
     SceneObject* cameraObject = CreateObject("Main Camera");
     cameraObject->tag = "MainCamera";
-    cameraObject->transform().SetPosition({-1.2f, 3.4f, -7.0f});
-    cameraObject->transform().SetLocalEulerAngles({22, 22, 0});
+    // Behind and above the runner's left, looking down the trunk: the runner sits in
+    // the lower left third and the column runs up to the hazy horizon, while a runner
+    // that falls behind still drifts off the left edge.
+    cameraObject->transform().SetPosition({-5.5f, 3.2f, -3.0f});
+    cameraObject->transform().SetLocalEulerAngles({18, 68, 0});
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->fieldOfView = 60;
+    camera->farClipPlane = 80;
+    camera->clearFlags = CameraClearFlags::Skybox;
     camera->backgroundColor = colors::sky;
+    camera->skyBottom = colors::sky;
+    camera->skyTop = colors::skyTop;
     auto* follow = cameraObject->AddComponent<CameraControllerbran>();
     follow->gameManager = manager;
     follow->parentPlayerController = parent;
     follow->playerController = player;
     follow->colors = {colors::sky, colors::skyAlt1, colors::skyAlt2};
+    follow->skyTops = {colors::skyTop, colors::skyAlt1Top, colors::skyAlt2Top};
 
     auto* ui = CreateObject("UIManager")->AddComponent<UIManagerbran>();
     ui->gameManager = manager;
@@ -367,12 +443,18 @@ void BuildSelection() {
 
     SceneObject* cameraObject = CreateObject("Main Camera");
     cameraObject->tag = "MainCamera";
-    cameraObject->transform().SetPosition({0, 1.2f, -7});
-    cameraObject->transform().SetLocalEulerAngles({6, 0, 0});
+    cameraObject->transform().SetPosition({0, 1.5f, -7.5f});
+    cameraObject->transform().SetLocalEulerAngles({8, 0, 0});
     auto* camera = cameraObject->AddComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::Skybox;
     camera->backgroundColor = colors::skyAlt1;
+    camera->skyBottom = colors::skyAlt1;
+    camera->skyTop = colors::skyAlt1Top;
 
-    Part(nullptr, "Stage", art().cylinder, colors::moss, {0, -0.15f, 0}, {3.2f, 0.1f, 3.2f});
+    // A tree stump for the centre character to stand on.
+    Part(nullptr, "Stump", art().cylinder, colors::bark, {0, -0.2f, -1.2f}, {2.0f, 0.3f, 2.0f});
+    Part(nullptr, "StumpTop", art().cylinder, Rgb255(226, 178, 120), {0, 0.1f, -1.2f}, {1.92f, 0.02f, 1.92f});
+    Part(nullptr, "StumpRing", art().cylinder, Rgb255(196, 146, 92), {0, 0.115f, -1.2f}, {1.1f, 0.02f, 1.1f});
 
     Canvas* canvas = kit::CreateScreenCanvas("Canvas", 10);
     Transform* root = &canvas->transform();
@@ -398,20 +480,36 @@ void BuildSelection() {
     auto* scroller = CreateObject("CharacterScroller")->AddComponent<CharacterScrollerbran>();
     scroller->scrollView = view;
     scroller->slotWidth = kSlot;
-    scroller->characterSpace = 2.2f;
+    scroller->characterSpace = 1.7f;
     scroller->moveForwardAmount = 1.2f;
     scroller->minScale = 1.2f;
     scroller->maxScale = 2.0f;
     scroller->originalRotation = {0, 180, 0};
-    scroller->totalCoins = kit::CreateText(root, "TotalCoins", "0", palette.accent, 70, {500, 90}, {0, -420});
-    scroller->priceText = kit::CreateText(root, "PriceText", "0", palette.text, 70, {500, 90}, {0, 470}, {0.5f, 0});
-    scroller->priceImg = &kit::CreateText(root, "PriceImg", "PRICE", palette.text, 40, {300, 60}, {0, 540}, {0.5f, 0})
-                              ->sceneObject();
-    Button* select = kit::CreateButton(root, "SelectButon", "SELECT", palette, {520, 150}, {0, 300}, {0.5f, 0});
+    scroller->lockColor = colors::locked;
+    auto* badges = scroller->sceneObject().AddComponent<LockBadgesbran>();
+    badges->scroller = scroller;
+    badges->badge = PadlockTemplate();
+    // The wallet top right; the centre character's price above the buttons.
+    scroller->totalCoins = kit::CreateText(root, "TotalCoins", "0", palette.onPrimary, 64, {160, 90}, {-170, -110},
+                                           {1, 1}, TextAnchor::MiddleRight);
+    Image* wallet = kit::CreatePanel(root, "CoinIcon", palette, {64, 64}, {-60, -110}, {1, 1});
+    wallet->sprite = kit::CircleSprite();
+    wallet->type = ImageType::Simple;
+    wallet->color = colors::gold;
+    scroller->priceText = kit::CreateText(root, "PriceText", "0", palette.text, 76, {500, 90}, {0, 380}, {0.5f, 0});
+    Image* priceCoin = kit::CreatePanel(&scroller->priceText->transform(), "PriceCoin", palette, {60, 60}, {-110, 0});
+    priceCoin->sprite = kit::CircleSprite();
+    priceCoin->type = ImageType::Simple;
+    priceCoin->color = colors::gold;
+    scroller->priceImg = &kit::CreateText(root, "PriceImg", "PRICE", palette.text, 44, {400, 60}, {0, 450},
+                                          {0.5f, 0})->sceneObject();
+    Button* select = kit::CreateButton(root, "SelectButon", "SELECT", palette, {520, 150}, {0, 220}, {0.5f, 0});
     select->onClick.Add("SelectButton", scroller, [scroller] { scroller->SelectButton(); });
-    Button* unlock = kit::CreateButton(root, "UnlockButton", "UNLOCK", palette, {520, 150}, {0, 300}, {0.5f, 0});
+    Button* unlock = kit::CreateButton(root, "UnlockButton", "UNLOCK", palette, {520, 150}, {0, 220}, {0.5f, 0});
     unlock->onClick.Add("UnlockButton", scroller, [scroller] { scroller->UnlockButton(); });
-    Button* locked = kit::CreateButton(root, "LockButton", "LOCKED", palette, {520, 150}, {0, 300}, {0.5f, 0});
+    Button* locked = kit::CreateButton(root, "LockButton", "LOCKED", palette, {520, 150}, {0, 220}, {0.5f, 0});
+    // Not enough coins: the button greys like the character it stands for.
+    if (auto* face = locked->GetComponent<Image>()) face->color = colors::locked;
     scroller->selectButon = &select->sceneObject();
     scroller->unlockButton = &unlock->sceneObject();
     scroller->lockButton = &locked->sceneObject();

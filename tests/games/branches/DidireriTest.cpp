@@ -6,6 +6,12 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Text.h"
+#include "games/branches/CameraControllerbran.h"
 #include "games/branches/Framework.h"
 #include "games/branches/GameManagerbran.h"
 #include "games/branches/ParentPlayerControllerbran.h"
@@ -122,14 +128,66 @@ TEST(Didireri, ABranchAheadBlocksTheRunnerUntilTheCameraLosesIt) {
     PlayerControllerbran::PlayerDie.Remove(token);
 }
 
-TEST(Didireri, CoinsCountIntoTheGamesKey) {
+TEST(Didireri, CoinsCountIntoTheGamesKeyAndBurstWhereTheyWereTaken) {
     Didireri game;
     game.Start();
     game.ClearWay();
     Vec3 at = game.player().transform().position() + Vec3(1.5f, 0.4f, 0);
     engine::Instantiate(game.manager().coin, at);
-    game.harness.RunSeconds(0.5);
+    engine::SceneObject* burst = nullptr;
+    for (int frame = 0; frame < 30 && !burst; ++frame) {
+        game.harness.RunFrames(1);
+        burst = engine::SceneObject::Find("CoinBurst(Clone)");
+    }
     EXPECT_EQ(engine::Prefs::GetInt("HYPERKIT_COINS_BRAN"), 1);
+    ASSERT_NE(burst, nullptr) << "a pickup leaves a burst";
+    EXPECT_NEAR(burst->transform().position().x, at.x, 0.05f) << "at the coin's place";
+    auto* particles = burst->GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(particles, nullptr);
+    EXPECT_GT(particles->particleCount(), 0) << "the half second of prewarm reaches the burst";
+    game.harness.RunSeconds(game.player().timeToDestroyParticle + 0.05);
+    EXPECT_EQ(engine::SceneObject::Find("CoinBurst(Clone)"), nullptr) << "gone after timeToDestroyParticle";
+}
+
+TEST(Didireri, ARunnerPicksUpACoinWhereTheColumnPutsItOnTop) {
+    Didireri game;
+    game.Start();
+    game.ClearWay();
+    // Spot C of a piece two units ahead, one unit further out: 1.5 above the axis.
+    Vec3 runner = game.player().transform().position();
+    engine::Instantiate(game.manager().coin, Vec3(runner.x + 2, 1.5f, 0));
+    game.harness.RunSeconds(1);
+    EXPECT_EQ(engine::Prefs::GetInt("HYPERKIT_COINS_BRAN"), 1);
+    EXPECT_TRUE(engine::SceneObject::FindObjectsWithTag("Gold").empty());
+}
+
+TEST(Didireri, TheCameraShowsTheRunnerLeftAndTheTrunkFarAheadUnderItsDrawnSky) {
+    Didireri game;
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    auto* follow = camera->GetComponent<CameraControllerbran>();
+    ASSERT_NE(follow, nullptr);
+    // The drawn colour is the horizon and the fog; its pair the zenith.
+    ASSERT_GE(follow->drawnColor, 0);
+    size_t drawn = size_t(follow->drawnColor);
+    EXPECT_EQ(camera->clearFlags, engine::CameraClearFlags::Skybox);
+    EXPECT_EQ(camera->skyBottom, follow->colors[drawn]);
+    EXPECT_EQ(camera->backgroundColor, follow->colors[drawn]);
+    EXPECT_EQ(engine::RenderSettings::fogColor, follow->colors[drawn]);
+    EXPECT_EQ(camera->skyTop, follow->skyTops[drawn]);
+    // Portrait framing: the runner in the left half, the column 30 units ahead still
+    // on screen and higher up, the runner two units behind its place still visible.
+    Vec3 runner = game.player().transform().position();
+    Vec3 onRunner = camera->WorldToScreenPoint(runner);
+    Vec3 ahead = camera->WorldToScreenPoint(runner + Vec3(30, -0.5f, 0));
+    Vec3 behind = camera->WorldToScreenPoint(runner - Vec3(2, 0, 0));
+    EXPECT_GT(onRunner.x, 1080 * 0.15f);
+    EXPECT_LT(onRunner.x, 1080 * 0.5f);
+    EXPECT_GT(ahead.x, 0);
+    EXPECT_LT(ahead.x, 1080);
+    EXPECT_GT(ahead.y, onRunner.y + 300);
+    EXPECT_GT(ahead.z, 0) << "in front of the camera";
+    EXPECT_GT(behind.x, -70) << "a runner needs some slack before it counts as fallen behind";
 }
 
 TEST(Didireri, DeathCountsTheGameOnceAndShowsTheGameOverPanelWithAnInterstitial) {
@@ -144,11 +202,36 @@ TEST(Didireri, DeathCountsTheGameOnceAndShowsTheGameOverPanelWithAnInterstitial)
     auto* ui = UIManagerbran::Instance.Get();
     ASSERT_TRUE(ui);
     EXPECT_TRUE(ui->menuButtons->activeInHierarchy());
+    EXPECT_TRUE(ui->finalScore->sceneObject().activeInHierarchy());
+    EXPECT_EQ(ui->finalScore->text(), std::to_string(ScoreManagerbran::Instance->Score));
     EXPECT_EQ(engine::Log::Count("AdsOk"), 1) << "ShowBanner shows the loaded interstitial";
     ASSERT_TRUE(game.harness.Click("RestartButton"));
     game.harness.RunSeconds(0.4);
     EXPECT_EQ(GameManagerbran::Instance->gameState(), GameState::Prepare) << "the restart reloaded the scene";
     EXPECT_EQ(GameManagerbran::GameCount, before + 1);
+}
+
+TEST(Didireri, TheStartAndGameOverPanelsShowTheBest) {
+    Didireri game;
+    engine::Prefs::SetInt("HIGHSCOREBRAN", 5);
+    ScoreManagerbran::Instance->Reset();
+    game.harness.RunFrames(1);
+    auto* ui = UIManagerbran::Instance.Get();
+    ASSERT_TRUE(ui);
+    EXPECT_TRUE(ui->startBest->sceneObject().activeInHierarchy()) << "under the title";
+    EXPECT_EQ(ui->startBest->text(), "BEST 5");
+    struct Case {
+        int score;
+        const char* best;
+    };
+    // A beaten best follows the score; there is no new-best marker in this game.
+    for (Case c : {Case{3, "BEST 5"}, Case{7, "BEST 7"}}) {
+        ScoreManagerbran::Instance->Reset();
+        ScoreManagerbran::Instance->AddScore(c.score);
+        game.harness.RunFrames(1);
+        EXPECT_EQ(ui->finalScore->text(), std::to_string(c.score));
+        EXPECT_EQ(ui->finalBest->text(), c.best) << "score " << c.score;
+    }
 }
 
 TEST(Didireri, GoingBackToTheLauncherLeavesNoFrameworkObjects) {
@@ -169,9 +252,25 @@ TEST(Didireri, SelectionSceneUnlocksAndSelectsACharacter) {
     ASSERT_TRUE(game.harness.Click("CharacterSelectBtn"));
     game.harness.RunFrames(3);
     ASSERT_EQ(engine::SceneManager::ActiveSceneName(), kSelectionSceneName);
+    auto* row = engine::SceneObject::Find("CharacterScroller")->GetComponent<CharacterScrollerbran>();
+    ASSERT_EQ(row->listCharacter.size(), 5u);
+    // Locked characters are greyed and wear a padlock; the free one does not.
+    for (size_t i = 0; i < row->listCharacter.size(); ++i) {
+        engine::SceneObject& c = row->listCharacter[i]->sceneObject();
+        bool locked = !row->listCharacter[i]->IsUnlocked();
+        EXPECT_EQ(LockBadgesbran::BadgeOf(c) != nullptr, locked) << i;
+        if (auto* body = c.transform().Find("Body")) {
+            engine::Color shown = body->sceneObject().GetComponent<engine::Renderer>()->GetColor();
+            engine::Color grey{row->lockColor.r, row->lockColor.g, row->lockColor.b, 1};
+            EXPECT_EQ(shown == grey, locked) << i;
+            EXPECT_GT(shown.r + shown.g + shown.b, 0.6f) << "never a black silhouette";
+        }
+    }
     game.harness.Swipe({700, 960}, {390, 960}, 0.2);
     game.harness.RunSeconds(1);
     ASSERT_TRUE(game.harness.Click("UnlockButton"));
+    game.harness.RunFrames(1);
+    EXPECT_EQ(LockBadgesbran::BadgeOf(row->listCharacter[1]->sceneObject()), nullptr) << "the padlock comes off";
     EXPECT_EQ(engine::Prefs::GetInt("ACORN"), 1);
     EXPECT_EQ(CoinManagerbran::Instance->Coins, 0);
     ASSERT_TRUE(game.harness.Click("SelectButon"));
