@@ -22,6 +22,14 @@ enum class EndOrder {
     StateOnly,             // GameOver only: the game is never counted
 };
 
+// How the game-over panel brings up the share panel.
+enum class GameOverShare {
+    Delayed,       // a routine waits shareDelay seconds, then shows it (Didireri)
+    AtOnce,        // with the panel
+    HandOverOnly,  // only the picture is handed over; ShowShareUI() toggles the panel (Duve Rezo)
+    Never,         // the share panel stays hidden and the share handlers do nothing (Dorude)
+};
+
 struct GameConfig {
     // The game's display name and the name of its game scene.
     std::string_view title;
@@ -61,6 +69,30 @@ struct GameConfig {
     bool soundCountDropsAtOnce = false;
     // Target frame rate set at scene start; 0 leaves it alone.
     int targetFrameRate = 0;
+
+    // The in-game UI's differences.
+    GameOverShare gameOverShare = GameOverShare::AtOnce;
+    // Seconds the Delayed share panel (and ShowShareUI) waits.
+    float shareDelay = 0.6f;
+    // The game-over panel shows the new-best marker when the score beat the best.
+    bool showsNewBestScore = true;
+    // The start panel offers the daily reward before the first ended game (Dorude: only
+    // game-over panels do).
+    bool startPanelOffersReward = true;
+    // The countdown on the daily reward button; filled with hours, minutes, seconds.
+    std::string_view rewardCountdownFormat = "REWARD IN {:02}:{:02}:{:02}";
+    // Reset() shows or hides the leaderboard and achievement buttons by the
+    // premium-features switch.
+    bool resetShowsSocialButtons = false;
+    // Reset() shows the loading panel, for the manager to hide (Rad Oder).
+    bool resetShowsLoading = false;
+    // The first start panel after installation shows the instructions (Divuvu Vizovo).
+    bool showsInstructions = false;
+    // Opening the character selection stops the music first (Duve Rezo).
+    bool selectionStopsMusic = false;
+    // Play and restart buttons instead of tap-to-start; the character selection is a panel
+    // of the game scene (Comet).
+    bool playRestartButtons = false;
 };
 
 // The seven framework games.
@@ -77,6 +109,8 @@ inline constexpr GameConfig kBranches{
     .gameOverPanelDelay = 0.5f,
     .endOrder = EndOrder::SoundCountState,
     .endControlShowsAd = true,
+    .gameOverShare = GameOverShare::Delayed,
+    .showsNewBestScore = false,
 };
 
 inline constexpr GameConfig kCrossy{
@@ -92,6 +126,9 @@ inline constexpr GameConfig kCrossy{
     .gameOverPanelDelay = 0.5f,
     // Dorude's manager has no counter.
     .endOrder = EndOrder::StateOnly,
+    .gameOverShare = GameOverShare::Never,
+    .showsNewBestScore = false,
+    .startPanelOffersReward = false,
 };
 
 inline constexpr GameConfig kFlapUp{
@@ -107,6 +144,7 @@ inline constexpr GameConfig kFlapUp{
     .gameOverPanelDelay = 3.0f,
     .endOrder = EndOrder::StateCount,
     .targetFrameRate = 60,
+    .resetShowsSocialButtons = true,
 };
 
 inline constexpr GameConfig kSkyJump{
@@ -121,6 +159,8 @@ inline constexpr GameConfig kSkyJump{
                         "DailyRewardController", "PremiumFeaturesManager"},
     .gameOverPanelDelay = 1.5f,
     .endOrder = EndOrder::SoundStateCount,
+    .resetShowsSocialButtons = true,
+    .resetShowsLoading = true,
 };
 
 inline constexpr GameConfig kTemple{
@@ -136,6 +176,9 @@ inline constexpr GameConfig kTemple{
     .gameOverPanelDelay = 1.5f,
     .endOrder = EndOrder::SoundStateCount,
     .targetFrameRate = 30,
+    .rewardCountdownFormat = "{:02}:{:02}:{:02}",
+    .resetShowsSocialButtons = true,
+    .showsInstructions = true,
 };
 
 inline constexpr GameConfig kWavyTrip{
@@ -153,6 +196,8 @@ inline constexpr GameConfig kWavyTrip{
     .endControlShowsAd = true,
     .offersDailyReward = false,
     .soundCountDropsAtOnce = true,
+    .gameOverShare = GameOverShare::HandOverOnly,
+    .selectionStopsMusic = true,
 };
 
 inline constexpr GameConfig kComet{
@@ -178,6 +223,8 @@ inline constexpr GameConfig kComet{
     .offersDailyReward = false,
     .soundVariant = SoundVariant::Ship,
     .targetFrameRate = 30,
+    .resetShowsSocialButtons = true,
+    .playRestartButtons = true,
 };
 
 inline constexpr std::array<const GameConfig*, 7> kAllGames{&kBranches, &kCrossy,   &kFlapUp, &kSkyJump,

@@ -10,10 +10,13 @@
 #include <fmt/format.h>
 
 #include "engine/core/Component.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "framework/GameState.h"
+#include "framework/Share.h"
 #include "framework/Utilities.h"
 #include "shell/AdsController.h"
 
@@ -28,6 +31,13 @@ public:
     engine::Ref<typename Game::GameManager> gameManager;
     Ref header, title, tapToStart, characterSelectBtn, menuButtons, dailyRewardBtn, rewardUI, settingsUI;
     Ref soundOnBtn, soundOffBtn, musicOnBtn, musicOffBtn, shareUI;
+    // Present in some games only (see the configuration): the new-best marker, the
+    // social buttons, Rad Oder's loading panel, Divuvu Vizovo's help button and
+    // instructions, Comet's play, restart, character and share buttons, its main canvas
+    // and in-scene character panel.
+    Ref newBestScore, leaderboardBtn, achievementBtn, loadingUI, helpBtn, instructions;
+    Ref playBtn, restartBtn, characterBtn, shareBtn, mainCanvas, characterSelectionUI;
+    engine::Ref<ShareUIController> shareUIController;
     engine::Ref<engine::Text> score, bestScore, coinText, dailyRewardBtnText;
     engine::Ref<typename Game::RewardPanel> rewardPanel;
     // Found at start by the object name "AdsController".
@@ -61,8 +71,8 @@ public:
                 dailyRewardBtnText->SetText("GRAB YOUR REWARD!");
             } else {
                 auto left = std::chrono::duration_cast<std::chrono::seconds>(timer->TimeUntilReward()).count();
-                dailyRewardBtnText->SetText(
-                    fmt::format("REWARD IN {:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60));
+                dailyRewardBtnText->SetText(fmt::format(fmt::runtime(Game::config.rewardCountdownFormat),
+                                                        left / 3600, left / 60 % 60, left % 60));
             }
         }
         if (Active(settingsUI)) {
@@ -79,9 +89,15 @@ public:
     // Hides every panel.
     void Reset() {
         for (Ref* panel : {&settingsUI, &header, &title, &tapToStart, &characterSelectBtn, &menuButtons,
-                           &dailyRewardBtn, &shareUI, &rewardUI})
+                           &dailyRewardBtn, &shareUI, &rewardUI, &newBestScore, &instructions})
             SetActive(*panel, false);
         if (score) score->sceneObject().SetActive(false);
+        if (Game::config.resetShowsSocialButtons) {
+            SetActive(leaderboardBtn, IsPremiumFeaturesEnabled());
+            SetActive(achievementBtn, IsPremiumFeaturesEnabled());
+        }
+        if (Game::config.resetShowsLoading) SetActive(loadingUI, true);
+        shareShown_ = false;
     }
 
     void ShowStartUI() {
@@ -90,13 +106,25 @@ public:
         SetActive(title, true);
         SetActive(tapToStart, true);
         SetActive(characterSelectBtn, true);
+        SetActive(helpBtn, true);
+        if (Game::config.playRestartButtons) {
+            SetActive(playBtn, true);
+            SetActive(menuButtons, true);
+            for (Ref* b : {&restartBtn, &characterBtn, &shareBtn}) SetActive(*b, false);
+        }
         // The gift is offered on the start panel only before the first ended game.
-        SetActive(dailyRewardBtn, Game::GameManager::GameCount == 0 && RewardOffered());
+        SetActive(dailyRewardBtn, Game::config.startPanelOffersReward && Game::GameManager::GameCount == 0 &&
+                                      RewardOffered());
+        if (Game::config.showsInstructions && engine::Prefs::GetInt("HYPERKIT_INSTRUCTIONS_SHOWN", 0) == 0)
+            Invoke("ShowInstructions", 0.5f);
     }
     void ShowGameUI() {
         SetActive(header, true);
         if (score) score->sceneObject().SetActive(true);
-        for (Ref* panel : {&title, &tapToStart, &characterSelectBtn, &dailyRewardBtn}) SetActive(*panel, false);
+        for (Ref* panel : {&title, &tapToStart, &characterSelectBtn, &dailyRewardBtn, &helpBtn, &playBtn})
+            SetActive(*panel, false);
+        if (Game::config.playRestartButtons) SetActive(menuButtons, false);
+        CloseInstructions();
     }
     void ShowGameOverUI() {
         SetActive(header, true);
@@ -104,10 +132,60 @@ public:
         SetActive(title, false);
         SetActive(tapToStart, false);
         SetActive(menuButtons, true);
+        if (Game::config.playRestartButtons) {
+            SetActive(playBtn, false);
+            SetActive(restartBtn, true);
+        }
+        if (Game::config.showsNewBestScore) {
+            auto* bank = Game::ScoreBank::Instance.Get();
+            SetActive(newBestScore, bank && bank->HasNewHighScore);
+        }
         ShowInterstitial();
         SetActive(settingsUI, false);
         SetActive(dailyRewardBtn, RewardOffered());
+        if (!IsPremiumFeaturesEnabled()) return;
+        switch (Game::config.gameOverShare) {
+            case GameOverShare::Delayed: StartRoutine(CRShowShareUI(Game::config.shareDelay)); break;
+            case GameOverShare::AtOnce: OpenSharePanel(); break;
+            case GameOverShare::HandOverOnly: HandOverScreenshot(); break;
+            case GameOverShare::Never: break;
+        }
     }
+
+    // Shows the share panel (Didireri after its delay; Duve Rezo toggles it).
+    void ShowShareUI() {
+        switch (Game::config.gameOverShare) {
+            case GameOverShare::Delayed: StartRoutine(CRShowShareUI(Game::config.shareDelay)); break;
+            case GameOverShare::AtOnce: OpenSharePanel(true); break;
+            case GameOverShare::HandOverOnly:
+                shareShown_ = !shareShown_;
+                SetActive(shareUI, shareShown_);
+                break;
+            case GameOverShare::Never: break;
+        }
+    }
+    void HideShareUI() {
+        if (Game::config.gameOverShare == GameOverShare::Never) return;
+        shareShown_ = false;
+        SetActive(shareUI, false);
+    }
+    // Divuvu Vizovo's instructions, shown once after installation.
+    void ShowInstructions() {
+        SetActive(instructions, true);
+        engine::Prefs::SetInt("HYPERKIT_INSTRUCTIONS_SHOWN", 999);
+    }
+    void CloseInstructions() {
+        CancelInvoke("ShowInstructions");
+        SetActive(instructions, false);
+    }
+    // Comet's in-scene character panel.
+    void CloseCharacterSelectionScene() {
+        SetActive(characterSelectionUI, false);
+        SetActive(mainCanvas, true);
+    }
+    // Rad Oder's loading panel, for the game manager.
+    void ShowLoadingUI() { SetActive(loadingUI, true); }
+    void HideLoadingUI() { SetActive(loadingUI, false); }
 
     void GameManager_GameStateChanged(GameState newState, GameState oldState) {
         if (newState == GameState::Playing) ShowGameUI();
@@ -150,7 +228,14 @@ public:
         if (rewardPanel) rewardPanel->Close();
     }
     void ShowCharacterSelectionScene() {
-        if (!Game::config.characterScene.empty()) engine::SceneManager::LoadScene(Game::config.characterScene);
+        if (Game::config.characterScene.empty()) {
+            SetActive(mainCanvas, false);
+            SetActive(characterSelectionUI, true);
+            return;
+        }
+        if (Game::config.selectionStopsMusic)
+            if (auto* s = Game::SoundManager::Instance.Get()) s->StopMusic();
+        engine::SceneManager::LoadScene(Game::config.characterScene);
     }
     void ButtonClickSound() { Utilities<Game>::ButtonClickSound(); }
     void RateApp() { utilities::RateApp(); }
@@ -186,6 +271,13 @@ public:
             {"ToggleSound", &UIManager::ToggleSound},
             {"ToggleMusic", &UIManager::ToggleMusic},
             {"ShowCharacterSelectionScene", &UIManager::ShowCharacterSelectionScene},
+            {"CloseCharacterSelectionScene", &UIManager::CloseCharacterSelectionScene},
+            {"ShowShareUI", &UIManager::ShowShareUI},
+            {"HideShareUI", &UIManager::HideShareUI},
+            {"ShowInstructions", &UIManager::ShowInstructions},
+            {"CloseInstructions", &UIManager::CloseInstructions},
+            {"ShowLoadingUI", &UIManager::ShowLoadingUI},
+            {"HideLoadingUI", &UIManager::HideLoadingUI},
         }};
         return &table;
     }
@@ -207,8 +299,29 @@ protected:
         if (o && o->activeSelf() != active) o->SetActive(active);
     }
 
+    // Hands the sharer's last picture to the panel; false without a sharer that allows it.
+    bool HandOverScreenshot() {
+        auto* sharer = ScreenshotSharer::Instance.Get();
+        if (!sharer || !sharer->SharingEnabled()) return false;
+        if (shareUIController) shareUIController->ImgTex = sharer->CapturedScreenshot;
+        return true;
+    }
+    // The classic share panel: shown with the sharer's picture when sharing is allowed;
+    // `always` shows it (with the no-image message) even without a sharer.
+    void OpenSharePanel(bool always = false) {
+        if (!HandOverScreenshot() && !always) return;
+        if (!IsPremiumFeaturesEnabled()) return;
+        SetActive(shareUI, true);
+    }
+
 private:
+    engine::Routine CRShowShareUI(float delay) {
+        co_await engine::WaitForSeconds(delay);
+        OpenSharePanel();
+    }
+
     engine::EventToken stateToken_ = 0, scoreToken_ = 0;
+    bool shareShown_ = false;
 };
 
 }  // namespace framework

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -80,10 +82,19 @@ protected:
         engine::CreateObject(std::string(C.dailyRewardObject))->AddComponent<typename G::DailyReward>();
         engine::CreateObject(std::string(C.characterManagerObject))->AddComponent<typename G::CharacterManager>();
         engine::CreateObject("GameManager")->AddComponent<typename G::GameManager>();
+        engine::CreateObject("PremiumFeaturesManager")->AddComponent<PremiumFeaturesManager>();
+        engine::CreateObject("ScreenshotSharer")->AddComponent<ScreenshotSharer>();
         auto* ui = engine::CreateObject("UIManager")->AddComponent<typename G::UI>();
         ui->menuButtons = engine::CreateObject("MenuButtons");
         ui->tapToStart = engine::CreateObject("TapToStart");
         ui->dailyRewardBtn = engine::CreateObject("DailyRewardBtn");
+        ui->dailyRewardBtnText = engine::CreateObject("DailyRewardBtnText")->AddComponent<engine::Text>();
+        ui->newBestScore = engine::CreateObject("NewBestScore");
+        ui->leaderboardBtn = engine::CreateObject("LeaderboardBtn");
+        ui->instructions = engine::CreateObject("Instructions");
+        SceneObject* share = engine::CreateObject("ShareUI");
+        ui->shareUI = share;
+        ui->shareUIController = share->AddComponent<ShareUIController>();
     }
 
     void Open() {
@@ -337,6 +348,153 @@ TEST(SoundManager, EightRapidPlaysScaleTheVolumeAndDropTheEighth) {
     wavy->tick.clip = s->tick.clip;
     wavy->PlaySound(wavy->tick);
     EXPECT_EQ(wavy->tick.simultaneousPlayCount, 0) << "Duve Rezo counts down at once";
+}
+
+}  // namespace
+}  // namespace framework::testing
+
+namespace framework::testing {
+namespace {
+
+// How each game's in-game UI differs, written out here rather than read from the
+// configuration.
+enum class ShareAt { Delayed, AtOnce, HandOver, Never };
+struct UiExpected {
+    const GameConfig* config;
+    ShareAt share;
+    bool newBest;            // the game-over panel shows the new-best marker
+    bool rewardOnStart;      // the first start panel offers the daily reward
+    bool rewardAtAll;
+    bool socialFollowSwitch; // Reset() hides the leaderboard button when share features are off
+    const char* countdownPrefix;
+};
+const UiExpected kUiExpected[] = {
+    {&kBranches, ShareAt::Delayed, false, true, true, false, "REWARD IN "},
+    {&kCrossy, ShareAt::Never, false, false, true, false, "REWARD IN "},
+    {&kFlapUp, ShareAt::AtOnce, true, true, true, true, "REWARD IN "},
+    {&kSkyJump, ShareAt::AtOnce, true, true, true, true, "REWARD IN "},
+    {&kTemple, ShareAt::AtOnce, true, true, true, true, ""},
+    {&kWavyTrip, ShareAt::HandOver, true, false, false, false, "REWARD IN "},
+    {&kComet, ShareAt::AtOnce, true, false, false, true, "REWARD IN "},
+};
+const UiExpected& UiExpectedFor(const GameConfig& c) {
+    for (auto& e : kUiExpected)
+        if (e.config == &c) return e;
+    throw std::logic_error("no UI expectations for this game");
+}
+
+template <class G>
+class UiDifferences : public Framework<G> {
+protected:
+    const UiExpected& ui_expect = UiExpectedFor(G::config);
+
+    // Plays a game to its game-over panel.
+    void Die() {
+        this->ui().StartGame();
+        this->rt.StepFrame();
+        this->manager().GameOver();
+        this->rt.RunSeconds(this->expect.panelDelay + 0.05);
+    }
+};
+TYPED_TEST_SUITE(UiDifferences, Games);
+
+TYPED_TEST(UiDifferences, GameOverBringsUpTheSharePanelTheGamesWay) {
+    this->Open();
+    auto picture = std::make_shared<engine::ScreenImage>();
+    ScreenshotSharer::Instance->CapturedScreenshot = picture;
+    this->Die();
+    auto& ui = this->ui();
+    ShareAt share = this->ui_expect.share;
+    EXPECT_EQ(this->Shown(ui.shareUI), share == ShareAt::AtOnce);
+    this->rt.RunSeconds(0.65);
+    EXPECT_EQ(this->Shown(ui.shareUI), share == ShareAt::AtOnce || share == ShareAt::Delayed);
+    bool handedOver = share != ShareAt::Never;
+    EXPECT_EQ(ui.shareUIController->ImgTex.get() == picture.get(), handedOver);
+
+    ui.HideShareUI();
+    ui.ShowShareUI();
+    this->rt.RunSeconds(0.65);
+    EXPECT_EQ(this->Shown(ui.shareUI), share != ShareAt::Never) << "the share button opens the panel";
+    if (share == ShareAt::HandOver) {
+        ui.ShowShareUI();
+        EXPECT_FALSE(this->Shown(ui.shareUI)) << "Duve Rezo's share button toggles";
+    }
+}
+
+TYPED_TEST(UiDifferences, WithShareFeaturesOffThePanelNeverOpens) {
+    this->Open();
+    PremiumFeaturesManager::Instance->enablePremiumFeatures = false;
+    this->ui().Reset();
+    EXPECT_FALSE(ScreenshotSharer::Instance->OnPlayerDied()) << "nothing is captured";
+    EXPECT_FALSE(ScreenshotSharer::Instance->Capturing());
+    this->Die();
+    this->rt.RunSeconds(0.7);
+    EXPECT_FALSE(this->Shown(this->ui().shareUI));
+    if (this->ui_expect.socialFollowSwitch) {
+        EXPECT_FALSE(this->Shown(this->ui().leaderboardBtn));
+    }
+}
+
+TYPED_TEST(UiDifferences, NewBestMarkerOnlyWhereTheGameHasOne) {
+    this->Open();
+    TypeParam::ScoreBank::Instance->AddScore(3);
+    this->Die();
+    EXPECT_EQ(this->Shown(this->ui().newBestScore), this->ui_expect.newBest);
+}
+
+TYPED_TEST(UiDifferences, DailyRewardButtonOnStartAndGameOverPanels) {
+    this->Open();
+    EXPECT_EQ(this->Shown(this->ui().dailyRewardBtn), this->ui_expect.rewardOnStart) << "first start panel";
+    this->Die();
+    EXPECT_EQ(this->Shown(this->ui().dailyRewardBtn), this->ui_expect.rewardAtAll) << "game-over panel";
+    if (!this->ui_expect.rewardAtAll) return;
+    TypeParam::DailyReward::Instance->TakeReward(TypeParam::CoinBank::Instance.Get());
+    this->rt.StepFrame();
+    EXPECT_EQ(this->ui().dailyRewardBtnText->text(), std::string(this->ui_expect.countdownPrefix) + "06:00:00");
+    this->manager().RestartGame(0.2f);
+    this->rt.RunSeconds(0.5);
+    EXPECT_FALSE(this->Shown(this->ui().dailyRewardBtn)) << "after the first ended game only game-over panels offer it";
+}
+
+// Divuvu Vizovo: the instructions on the very first start panel only.
+TEST(TempleInstructions, ShowOnceAfterInstallation) {
+    using G = TestGame<kTemple>;
+    engine::Runtime rt;
+    engine::Prefs::DeleteAll();
+    auto* ui = engine::CreateObject("UI")->AddComponent<G::UI>();
+    ui->instructions = engine::CreateObject("Instructions");
+    rt.StepFrame();
+    EXPECT_FALSE(ui->instructions->activeSelf());
+    rt.RunSeconds(0.6);
+    EXPECT_TRUE(ui->instructions->activeSelf());
+    EXPECT_EQ(engine::Prefs::GetInt("HYPERKIT_INSTRUCTIONS_SHOWN"), 999);
+    ui->ShowGameUI();
+    EXPECT_FALSE(ui->instructions->activeSelf());
+    ui->ShowStartUI();
+    rt.RunSeconds(0.6);
+    EXPECT_FALSE(ui->instructions->activeSelf()) << "not on a later start panel";
+}
+
+// Comet: play and restart buttons, and the character panel inside the game scene.
+TEST(CometPanels, PlayRestartAndInSceneCharacterPanel) {
+    using G = TestGame<kComet>;
+    engine::Runtime rt;
+    auto* ui = engine::CreateObject("UI")->AddComponent<G::UI>();
+    for (auto* r : {&ui->playBtn, &ui->restartBtn, &ui->menuButtons, &ui->mainCanvas, &ui->characterSelectionUI})
+        *r = engine::CreateObject("Panel");
+    rt.StepFrame();
+    EXPECT_TRUE(ui->playBtn->activeSelf());
+    EXPECT_TRUE(ui->menuButtons->activeSelf());
+    EXPECT_FALSE(ui->restartBtn->activeSelf());
+    ui->ShowCharacterSelectionScene();
+    EXPECT_TRUE(ui->characterSelectionUI->activeSelf());
+    EXPECT_FALSE(ui->mainCanvas->activeSelf());
+    ui->CloseCharacterSelectionScene();
+    EXPECT_FALSE(ui->characterSelectionUI->activeSelf());
+    EXPECT_TRUE(ui->mainCanvas->activeSelf());
+    ui->ShowGameOverUI();
+    EXPECT_FALSE(ui->playBtn->activeSelf());
+    EXPECT_TRUE(ui->restartBtn->activeSelf());
 }
 
 }  // namespace
