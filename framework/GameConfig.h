@@ -54,7 +54,7 @@ struct GameConfig {
 
     // Seconds between the state GameOver and the game-over panel.
     float gameOverPanelDelay = 0.5f;
-    // How the game ends (Part of the manager's skeleton).
+    // How the game ends: the order of the manager's closing steps.
     EndOrder endOrder = EndOrder::SoundCountState;
     // StartGame waits until the end of the frame before Playing (Comet).
     bool startWaitsEndOfFrame = false;
@@ -93,6 +93,10 @@ struct GameConfig {
     // Play and restart buttons instead of tap-to-start; the character selection is a panel
     // of the game scene (Comet).
     bool playRestartButtons = false;
+    // The UI is laid out on canvases (Dorude): settings swap the main canvas for the
+    // settings canvas, a black panel dims the game-over screen, and the labels update
+    // only while the main canvas shows.
+    bool canvasLayout = false;
 };
 
 // The seven framework games.
@@ -129,6 +133,7 @@ inline constexpr GameConfig kCrossy{
     .gameOverShare = GameOverShare::Never,
     .showsNewBestScore = false,
     .startPanelOffersReward = false,
+    .canvasLayout = true,
 };
 
 inline constexpr GameConfig kFlapUp{

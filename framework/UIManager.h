@@ -37,6 +37,9 @@ public:
     // and in-scene character panel.
     Ref newBestScore, leaderboardBtn, achievementBtn, loadingUI, helpBtn, instructions;
     Ref playBtn, restartBtn, characterBtn, shareBtn, mainCanvas, characterSelectionUI;
+    // Dorude's canvases (mainCanvas is its main one) and the panel that dims its
+    // game-over screen.
+    Ref settingsCanvas, storeCanvas, blackPanel;
     engine::Ref<ShareUIController> shareUIController;
     engine::Ref<engine::Text> score, bestScore, coinText, dailyRewardBtnText;
     engine::Ref<typename Game::RewardPanel> rewardPanel;
@@ -62,9 +65,10 @@ public:
     void Update() override {
         auto* bank = Game::ScoreBank::Instance.Get();
         auto* coins = Game::CoinBank::Instance.Get();
-        if (score && bank) score->SetText(bank->Score);
-        if (bestScore && bank) bestScore->SetText(bank->HighScore);
-        if (coinText && coins) coinText->SetText(coins->Coins);
+        bool labels = !Game::config.canvasLayout || Active(mainCanvas);
+        if (labels && score && bank) score->SetText(bank->Score);
+        if (labels && bestScore && bank) bestScore->SetText(bank->HighScore);
+        if (labels && coinText && coins) coinText->SetText(coins->Coins);
         auto* timer = Game::DailyReward::Instance.Get();
         if (timer && !timer->disable && Active(dailyRewardBtn) && dailyRewardBtnText) {
             if (timer->CanRewardNow()) {
@@ -75,9 +79,9 @@ public:
                                                         left / 3600, left / 60 % 60, left % 60));
             }
         }
-        if (Active(settingsUI)) {
+        if (Active(Game::config.canvasLayout ? settingsCanvas : settingsUI)) {
             if (auto* sound = Game::SoundManager::Instance.Get()) {
-                bool muted = sound->IsMuted(), musicOff = sound->IsMusicOff();
+                bool muted = EffectsOff(*sound), musicOff = sound->IsMusicOff();
                 SetActive(soundOnBtn, !muted);
                 SetActive(soundOffBtn, muted);
                 SetActive(musicOffBtn, musicOff);
@@ -91,6 +95,7 @@ public:
         for (Ref* panel : {&settingsUI, &header, &title, &tapToStart, &characterSelectBtn, &menuButtons,
                            &dailyRewardBtn, &shareUI, &rewardUI, &newBestScore, &instructions})
             SetActive(*panel, false);
+        if (Game::config.canvasLayout) ShowCanvas(mainCanvas);
         if (score) score->sceneObject().SetActive(false);
         if (Game::config.resetShowsSocialButtons) {
             SetActive(leaderboardBtn, IsPremiumFeaturesEnabled());
@@ -102,6 +107,7 @@ public:
 
     void ShowStartUI() {
         SetActive(settingsUI, false);
+        SetActive(blackPanel, false);
         SetActive(header, true);
         SetActive(title, true);
         SetActive(tapToStart, true);
@@ -119,6 +125,7 @@ public:
             Invoke("ShowInstructions", 0.5f);
     }
     void ShowGameUI() {
+        SetActive(blackPanel, false);
         SetActive(header, true);
         if (score) score->sceneObject().SetActive(true);
         for (Ref* panel : {&title, &tapToStart, &characterSelectBtn, &dailyRewardBtn, &helpBtn, &playBtn})
@@ -127,6 +134,10 @@ public:
         CloseInstructions();
     }
     void ShowGameOverUI() {
+        if (Game::config.canvasLayout) {
+            ShowCanvas(mainCanvas);
+            SetActive(blackPanel, true);
+        }
         SetActive(header, true);
         if (score) score->sceneObject().SetActive(true);
         SetActive(title, false);
@@ -204,10 +215,21 @@ public:
     void RestartGame() {
         if (auto* m = Manager()) m->StartRoutine(m->CRRestartGame(0.2f));
     }
-    void ShowSettingsUI() { SetActive(settingsUI, true); }
-    void HideSettingsUI() { SetActive(settingsUI, false); }
+    void ShowSettingsUI() {
+        if (Game::config.canvasLayout) ShowCanvas(settingsCanvas);
+        else SetActive(settingsUI, true);
+    }
+    void HideSettingsUI() {
+        if (Game::config.canvasLayout) ShowCanvas(mainCanvas);
+        else SetActive(settingsUI, false);
+    }
     void ToggleSound() {
-        if (auto* s = Game::SoundManager::Instance.Get()) s->ToggleMute();
+        auto* s = Game::SoundManager::Instance.Get();
+        if (!s) return;
+        if constexpr (requires { s->IsSoundOff(); })
+            s->ToggleSound();
+        else
+            s->ToggleMute();
     }
     void ToggleMusic() {
         if (auto* s = Game::SoundManager::Instance.Get()) s->ToggleMusic();
@@ -293,6 +315,20 @@ protected:
     }
     void ShowInterstitial() {
         if (ControllerAds) ControllerAds->ShowBanner();
+    }
+    // Comet's sound manager switches the effects on and off instead of muting
+    // everything: its sound buttons follow that switch.
+    template <class Sound>
+    static bool EffectsOff(const Sound& sound) {
+        if constexpr (requires { sound.IsSoundOff(); })
+            return sound.IsSoundOff();
+        else
+            return sound.IsMuted();
+    }
+    // Dorude: one of its canvases at a time; the dimming panel goes with any change.
+    void ShowCanvas(const Ref& canvas) {
+        for (Ref* c : {&mainCanvas, &settingsCanvas, &storeCanvas}) SetActive(*c, *c == canvas);
+        SetActive(blackPanel, false);
     }
     static bool Active(const Ref& o) { return o && o->activeInHierarchy(); }
     static void SetActive(const Ref& o, bool active) {

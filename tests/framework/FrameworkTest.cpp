@@ -367,15 +367,16 @@ struct UiExpected {
     bool rewardAtAll;
     bool socialFollowSwitch; // Reset() hides the leaderboard button when share features are off
     const char* countdownPrefix;
+    bool canvases;           // settings swap canvases, a black panel dims game over, labels need the main canvas
 };
 const UiExpected kUiExpected[] = {
-    {&kBranches, ShareAt::Delayed, false, true, true, false, "REWARD IN "},
-    {&kCrossy, ShareAt::Never, false, false, true, false, "REWARD IN "},
-    {&kFlapUp, ShareAt::AtOnce, true, true, true, true, "REWARD IN "},
-    {&kSkyJump, ShareAt::AtOnce, true, true, true, true, "REWARD IN "},
-    {&kTemple, ShareAt::AtOnce, true, true, true, true, ""},
-    {&kWavyTrip, ShareAt::HandOver, true, false, false, false, "REWARD IN "},
-    {&kComet, ShareAt::AtOnce, true, false, false, true, "REWARD IN "},
+    {&kBranches, ShareAt::Delayed, false, true, true, false, "REWARD IN ", false},
+    {&kCrossy, ShareAt::Never, false, false, true, false, "REWARD IN ", true},
+    {&kFlapUp, ShareAt::AtOnce, true, true, true, true, "REWARD IN ", false},
+    {&kSkyJump, ShareAt::AtOnce, true, true, true, true, "REWARD IN ", false},
+    {&kTemple, ShareAt::AtOnce, true, true, true, true, "", false},
+    {&kWavyTrip, ShareAt::HandOver, true, false, false, false, "REWARD IN ", false},
+    {&kComet, ShareAt::AtOnce, true, false, false, true, "REWARD IN ", false},
 };
 const UiExpected& UiExpectedFor(const GameConfig& c) {
     for (auto& e : kUiExpected)
@@ -456,6 +457,37 @@ TYPED_TEST(UiDifferences, DailyRewardButtonOnStartAndGameOverPanels) {
     EXPECT_FALSE(this->Shown(this->ui().dailyRewardBtn)) << "after the first ended game only game-over panels offer it";
 }
 
+TYPED_TEST(UiDifferences, CanvasLayoutSwapsCanvasesForSettingsAndHoldsTheLabelsMeanwhile) {
+    this->Open();
+    auto& ui = this->ui();
+    bool canvases = this->ui_expect.canvases;
+    ui.settingsUI = engine::CreateObject("SettingsUI");
+    ui.settingsUI->SetActive(false);
+    ui.mainCanvas = engine::CreateObject("MainCanvas");
+    for (auto* r : {&ui.settingsCanvas, &ui.blackPanel}) {
+        *r = engine::CreateObject("Canvas");
+        (*r)->SetActive(false);
+    }
+    ui.coinText = engine::CreateObject("CoinText")->AddComponent<engine::Text>();
+    ui.coinText->SetText("-");
+
+    ui.ShowSettingsUI();
+    EXPECT_EQ(this->Shown(ui.settingsCanvas), canvases);
+    EXPECT_EQ(this->Shown(ui.settingsUI), !canvases);
+    EXPECT_EQ(this->Shown(ui.mainCanvas), !canvases);
+    TypeParam::CoinBank::Instance->AddCoins(5);
+    this->rt.StepFrame();
+    EXPECT_EQ(ui.coinText->text(), canvases ? "-" : "5") << "labels wait for the main canvas";
+    ui.HideSettingsUI();
+    EXPECT_TRUE(this->Shown(ui.mainCanvas));
+    EXPECT_FALSE(this->Shown(ui.settingsCanvas));
+    this->rt.StepFrame();
+    EXPECT_EQ(ui.coinText->text(), "5");
+
+    this->Die();
+    EXPECT_EQ(this->Shown(ui.blackPanel), canvases) << "the game-over screen is dimmed";
+}
+
 // Divuvu Vizovo: the instructions on the very first start panel only.
 TEST(TempleInstructions, ShowOnceAfterInstallation) {
     using G = TestGame<kTemple>;
@@ -495,6 +527,42 @@ TEST(CometPanels, PlayRestartAndInSceneCharacterPanel) {
     ui->ShowGameOverUI();
     EXPECT_FALSE(ui->playBtn->activeSelf());
     EXPECT_TRUE(ui->restartBtn->activeSelf());
+}
+
+// Comet with its own sound manager: the sound buttons show its effects switch.
+class CometShipSound final : public ShipSoundManager<CometShipSound, kComet> {
+public:
+    Sound button, tick, unlock;
+};
+class CometShipUI;
+struct CometWithShipSound : TestGame<kComet> {
+    using SoundManager = CometShipSound;
+    using UI = CometShipUI;
+};
+class CometShipUI final : public UIManager<CometShipUI, CometWithShipSound> {};
+
+TEST(CometPanels, SoundButtonsFollowTheEffectsSwitch) {
+    engine::Runtime rt;
+    engine::Prefs::DeleteAll();
+    engine::CreateObject("SoundManagerShip")->AddComponent<CometShipSound>();
+    auto* ui = engine::CreateObject("UI")->AddComponent<CometShipUI>();
+    for (auto* r : {&ui->settingsUI, &ui->soundOnBtn, &ui->soundOffBtn, &ui->musicOnBtn, &ui->musicOffBtn})
+        *r = engine::CreateObject("Button");
+    rt.StepFrame();
+    ui->ShowSettingsUI();
+    engine::Prefs::SetInt("MutePreference", 1);  // the other games' mute switch
+    rt.StepFrame();
+    EXPECT_TRUE(ui->soundOnBtn->activeSelf()) << "Comet's buttons ignore the classic mute switch";
+    EXPECT_FALSE(ui->soundOffBtn->activeSelf());
+    ui->ToggleSound();
+    rt.StepFrame();
+    EXPECT_EQ(engine::Prefs::GetInt("SoundPreference"), 0);
+    EXPECT_FALSE(ui->soundOnBtn->activeSelf());
+    EXPECT_TRUE(ui->soundOffBtn->activeSelf());
+    EXPECT_TRUE(ui->musicOnBtn->activeSelf()) << "the music switch is apart";
+    ui->ToggleSound();
+    rt.StepFrame();
+    EXPECT_TRUE(ui->soundOnBtn->activeSelf());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // so one typed test runs over all seven.
 #include "engine/audio/AudioSource.h"
 #include "framework/Banks.h"
+#include "framework/CharacterScrollerShip.h"
 #include "framework/Characters.h"
 #include "framework/DailyReward.h"
 #include "framework/GameConfig.h"
@@ -30,7 +31,7 @@ class TCoins final : public CoinBank<TCoins<C>, C> {};
 template <const GameConfig& C>
 class TSound final : public SoundManager<TSound<C>, C> {
 public:
-    Sound button, tick, rewarded, gameOver;
+    Sound button, tick, rewarded, gameOver, unlock;
 };
 template <const GameConfig& C>
 class TTimer final : public DailyRewardController<TTimer<C>, C> {};
@@ -40,6 +41,8 @@ template <const GameConfig& C>
 class TCharacter final : public Character<TCharacter<C>, TestGame<C>> {};
 template <const GameConfig& C>
 class TCharacters final : public CharacterManager<TCharacters<C>, TestGame<C>> {};
+template <const GameConfig& C>
+class TShipScroller final : public CharacterScrollerShip<TShipScroller<C>, TestGame<C>> {};
 template <const GameConfig& C>
 class TUI final : public UIManager<TUI<C>, TestGame<C>> {};
 
@@ -55,6 +58,8 @@ struct TestGame {
     using Character = TCharacter<C>;
     using CharacterManager = TCharacters<C>;
     using UI = TUI<C>;
+    // Comet's ring scroller (the other games' scrollers are scenes of their own).
+    using ShipScroller = TShipScroller<C>;
 };
 
 }  // namespace framework::testing
