@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "framework/CharacterRing.h"
+#include "framework/Characters.h"
 
 namespace framework {
 
@@ -280,34 +281,16 @@ private:
             auto* c = ref.Get();
             if (!c) continue;
             engine::Vec3 p = c->transform().localPosition() + engine::Vec3(offsetX, 0, 0);
-            float d = std::fabs(p.x - centerPoint.x);
-            float k = d < characterSpace / 2 ? std::clamp(1 - d / (characterSpace / 2), 0.0f, 1.0f) : 0.0f;
+            float k = CentreCloseness(std::fabs(p.x - centerPoint.x), characterSpace);
             p.z = centerPoint.z - k * moveForwardAmount;
             c->transform().SetLocalPosition(p);
             c->transform().SetLocalScale(originalScale * (minScale + k * (maxScale - minScale)));
         }
     }
 
-    void RefreshPanel() {
-        auto* bank = Game::CoinBank::Instance.Get();
-        int coins = bank ? bank->Coins : 0;
-        if (totalCoins) totalCoins->SetText(coins);
-        auto* c = currentCharacter.Get();
-        if (!c) return;
-        SetActive(priceImg, !c->isFree);
-        if (priceText) {
-            if (priceText->sceneObject().activeSelf() == c->isFree) priceText->sceneObject().SetActive(!c->isFree);
-            priceText->SetText(c->price);
-        }
-        bool unlocked = c->IsUnlocked();
-        SetActive(selectButon, unlocked);
-        SetActive(unlockButton, !unlocked && coins >= c->price);
-        SetActive(lockButton, !unlocked && coins < c->price);
-    }
+    void RefreshPanel() { RefreshSelectionPanel<Game>(*this); }
 
-    static void SetActive(const engine::Ref<engine::SceneObject>& o, bool active) {
-        if (o && o->activeSelf() != active) o->SetActive(active);
-    }
+    static void SetActive(const engine::Ref<engine::SceneObject>& o, bool active) { SetActiveIfChanged(o, active); }
 };
 
 }  // namespace framework

@@ -80,6 +80,37 @@ public:
 // Shows every renderer of a character in its own colours, or all in one tint.
 void TintCharacter(engine::SceneObject& character, const engine::Color* tint);
 
+// Switches an object only when its own flag differs (no OnEnable/OnDisable churn).
+inline void SetActiveIfChanged(const engine::Ref<engine::SceneObject>& o, bool active) {
+    if (o && o->activeSelf() != active) o->SetActive(active);
+}
+
+// 1 for a character at the centre of a selection row, falling to 0 half a space away:
+// how much it is scaled up and brought forward.
+inline float CentreCloseness(float distance, float space) {
+    return distance < space / 2 ? std::clamp(1 - distance / (space / 2), 0.0f, 1.0f) : 0.0f;
+}
+
+// The coin total, price and unlock/select/lock buttons of a selection scroller (row or
+// ring) for its current character.
+template <class Game, class Scroller>
+void RefreshSelectionPanel(Scroller& s) {
+    auto* bank = Game::CoinBank::Instance.Get();
+    int coins = bank ? bank->Coins : 0;
+    if (s.totalCoins) s.totalCoins->SetText(coins);
+    auto* c = s.currentCharacter.Get();
+    if (!c) return;
+    SetActiveIfChanged(s.priceImg, !c->isFree);
+    if (s.priceText) {
+        SetActiveIfChanged(engine::Ref<engine::SceneObject>(&s.priceText->sceneObject()), !c->isFree);
+        s.priceText->SetText(c->price);
+    }
+    bool unlocked = c->IsUnlocked();
+    SetActiveIfChanged(s.selectButon, unlocked);
+    SetActiveIfChanged(s.unlockButton, !unlocked && coins >= c->price);
+    SetActiveIfChanged(s.lockButton, !unlocked && coins < c->price);
+}
+
 template <class Self, class Game>
 class CharacterScroller : public engine::Component {
 public:
@@ -187,38 +218,20 @@ private:
             auto* c = listCharacter[i].Get();
             if (!c) continue;
             float x = characterSpace * (float(i) - at);
-            float d = std::fabs(x);
-            float k = d < characterSpace / 2 ? std::clamp(1 - d / (characterSpace / 2), 0.0f, 1.0f) : 0.0f;
+            float k = CentreCloseness(std::fabs(x), characterSpace);
             c->transform().SetLocalPosition(centerPoint + engine::Vec3(x, 0, -k * moveForwardAmount));
             c->transform().SetLocalScale(originalScale * (minScale + k * (maxScale - minScale)));
         }
     }
 
-    void RefreshPanel() {
-        auto* bank = Game::CoinBank::Instance.Get();
-        int coins = bank ? bank->Coins : 0;
-        if (totalCoins) totalCoins->SetText(coins);
-        auto* c = currentCharacter.Get();
-        if (!c) return;
-        SetActive(priceImg, !c->isFree);
-        if (priceText) {
-            priceText->sceneObject().SetActive(!c->isFree);
-            priceText->SetText(c->price);
-        }
-        bool unlocked = c->IsUnlocked();
-        SetActive(selectButon, unlocked);
-        SetActive(unlockButton, !unlocked && coins >= c->price);
-        SetActive(lockButton, !unlocked && coins < c->price);
-    }
+    void RefreshPanel() { RefreshSelectionPanel<Game>(*this); }
 
     void Tint(CharacterT& c) {
         engine::Color silhouette{lockColor.r, lockColor.g, lockColor.b, 1};
         TintCharacter(c.sceneObject(), c.IsUnlocked() ? nullptr : &silhouette);
     }
 
-    static void SetActive(const engine::Ref<engine::SceneObject>& o, bool active) {
-        if (o && o->activeSelf() != active) o->SetActive(active);
-    }
+    static void SetActive(const engine::Ref<engine::SceneObject>& o, bool active) { SetActiveIfChanged(o, active); }
 };
 
 }  // namespace framework

@@ -54,6 +54,15 @@ Palette LauncherPalette() {
 const Color kSkyTop = Rgb255(58, 54, 140), kSkyBottom = Rgb255(16, 20, 44);
 const Color kMutedText = Rgb255(176, 182, 220);
 
+// The launcher's night-sky gradient behind a canvas, letting taps through.
+void AddSkyBackground(Transform& canvasRoot) {
+    SceneObject* background = CreateObject("Background", &canvasRoot);
+    EnsureRectTransform(*background).Stretch();
+    auto* sky = background->AddComponent<Image>();
+    sky->sprite = ProceduralSprites::Gradient(kSkyBottom, kSkyTop);
+    sky->raycastTarget = false;
+}
+
 // Canvas layout, reference units (1080 x 1920): the top edges of the rows, measured
 // down from the top of the screen. The bottom 150 units stay clear for the banner.
 constexpr float kTileWidth = 300, kTileHeight = 320, kTileGapX = 40, kTileGapY = 28;
@@ -345,11 +354,7 @@ void BuildMenu() {
 
     Canvas* canvas = kit::CreateScreenCanvas("Canvas");
     Transform* root = &canvas->transform();
-    SceneObject* background = CreateObject("Background", root);
-    EnsureRectTransform(*background).Stretch();
-    auto* sky = background->AddComponent<Image>();
-    sky->sprite = ProceduralSprites::Gradient(kSkyBottom, kSkyTop);
-    sky->raycastTarget = false;
+    AddSkyBackground(*root);
 
     SceneObject* launcherObject = CreateObject("UIMain");
     auto* launcher = launcherObject->AddComponent<menu>();
@@ -490,11 +495,7 @@ void BuildWebView() {
 
     Canvas* canvas = kit::CreateScreenCanvas("Canvas");
     Transform* root = &canvas->transform();
-    SceneObject* background = CreateObject("Background", root);
-    EnsureRectTransform(*background).Stretch();
-    auto* sky = background->AddComponent<Image>();
-    sky->sprite = ProceduralSprites::Gradient(kSkyBottom, kSkyTop);
-    sky->raycastTarget = false;
+    AddSkyBackground(*root);
 
     Text* title = kit::CreateTitle(root, "Title", "Online Games", palette, {40, -60});
     title->rectTransform().SetSize({780, 260});
