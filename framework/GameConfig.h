@@ -84,6 +84,9 @@ struct GameConfig {
     // Reset() shows or hides the leaderboard and achievement buttons by the
     // premium-features switch.
     bool resetShowsSocialButtons = false;
+    // Reset() shows or hides the leaderboard and share buttons by the game manager's
+    // own enablePremiumFeatures instead (Dorude).
+    bool socialButtonsFollowManager = false;
     // Reset() shows the loading panel, for the manager to hide (Rad Oder).
     bool resetShowsLoading = false;
     // The first start panel after installation shows the instructions (Divuvu Vizovo).
@@ -133,6 +136,7 @@ inline constexpr GameConfig kCrossy{
     .gameOverShare = GameOverShare::Never,
     .showsNewBestScore = false,
     .startPanelOffersReward = false,
+    .socialButtonsFollowManager = true,
     .canvasLayout = true,
 };
 

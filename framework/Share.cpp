@@ -45,7 +45,7 @@ void SetShown(const engine::Ref<T>& c, bool shown) {
 }
 }  // namespace
 
-void ShareUIController::Start() {
+void ShareUIPanel::Start() {
     if (container) {
         engine::Vec2 size = engine::EnsureRectTransform(*container).size();
         if (staticImage) staticImage->rectTransform().SetSize(size);
@@ -57,50 +57,61 @@ void ShareUIController::Start() {
     Show();
 }
 
-void ShareUIController::OnEnable() {
+void ShareUIPanel::OnEnable() {
     if (started_) Show();
 }
 
-void ShareUIController::Show() {
+void ShareUIPanel::Show() {
     if (ImageType == ImageFormat::PNG)
         LoadStaticImage();
     else
         LoadAnimatedClip(0);
 }
 
-void ShareUIController::Update() {
+void ShareUIPanel::Update() {
     bool gif = ImageType == ImageFormat::GIF;
     if (gifButton) gifButton->color = gif ? buttonEnableColor : buttonDisableColor;
     if (pngButton) pngButton->color = gif ? buttonDisableColor : buttonEnableColor;
 }
 
-void ShareUIController::OnDestroy() {
+void ShareUIPanel::OnDestroy() {
     if (texture_) engine::DestroyTexture(texture_);
     texture_ = 0;
 }
 
-void ShareUIController::SwitchFormat() {
+void ShareUIPanel::SwitchFormat() {
     ImageType = ImageType == ImageFormat::PNG ? ImageFormat::GIF : ImageFormat::PNG;
     Show();
 }
 
-void ShareUIController::Share() {
+void ShareUIPanel::Share() {
+    const char* status = nullptr;
     if (ImageType == ImageFormat::PNG) {
-        if (!ImgTex || !ImgTex->ready)
+        if (!ImgTex || !ImgTex->ready) {
             engine::Log::Message("SharePNG failed: no captured screenshot.");
-        else
+            status = "NO PICTURE TO SHARE";
+        } else {
             engine::Log::Message("SharePNG: sharing a picture needs a native sharing plug-in; nothing was sent.");
+            status = "SHARING IS NOT AVAILABLE";
+        }
     } else {
         engine::Log::Message("ShareGIF: sharing a clip needs the sharing plug-in's extended edition; nothing was sent.");
+        status = "CLIPS ARE NOT AVAILABLE";
     }
+    if (!statusbar) return;
+    if (statusText) statusText->SetText(status);
+    SetShown(toolbar, false);
+    SetShown(statusbar, true);
+    CancelInvoke("ShowToolbar");
+    Invoke("ShowToolbar", statusSeconds);
 }
 
-void ShareUIController::ShowToolbar() {
+void ShareUIPanel::ShowToolbar() {
     SetShown(toolbar, true);
     SetShown(statusbar, false);
 }
 
-void ShareUIController::LoadStaticImage() {
+void ShareUIPanel::LoadStaticImage() {
     if (!ImgTex || !ImgTex->ready || ImgTex->width <= 0 || ImgTex->height <= 0) {
         SetShown(noImageMsg, true);
         SetShown(clipPlayer, false);
@@ -142,24 +153,24 @@ void ShareUIController::LoadStaticImage() {
     SetShown(staticImage, true);
 }
 
-void ShareUIController::LoadAnimatedClip(float) {
+void ShareUIPanel::LoadAnimatedClip(float) {
     SetShown(staticImage, false);
     SetShown(clipPlayer, true);
     SetShown(noClipMsg, false);
     StartRoutine(CRPlayClip());
 }
 
-engine::Routine ShareUIController::CRPlayClip() {
+engine::Routine ShareUIPanel::CRPlayClip() {
     co_await engine::NextFrame();
     // No clip is ever recorded.
     if (ImageType == ImageFormat::GIF) SetShown(noClipMsg, true);
 }
 
-const engine::MethodTable* ShareUIController::Methods() const {
+const engine::MethodTable* ShareUIPanel::Methods() const {
     static const engine::MethodTable table{{
-        {"SwitchFormat", &ShareUIController::SwitchFormat},
-        {"Share", &ShareUIController::Share},
-        {"ShowToolbar", &ShareUIController::ShowToolbar},
+        {"SwitchFormat", &ShareUIPanel::SwitchFormat},
+        {"Share", &ShareUIPanel::Share},
+        {"ShowToolbar", &ShareUIPanel::ShowToolbar},
     }};
     return &table;
 }

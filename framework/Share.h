@@ -14,6 +14,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/ScreenQuads.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace framework {
 
@@ -62,7 +63,9 @@ private:
 enum class ImageFormat { GIF = 0, PNG = 1 };
 enum class ScaleMode { AutoHeight = 0, AutoWidth = 1 };
 
-class ShareUIController final : public engine::Component {
+// The share panel's behaviour; each game's panel controller is a final class of its
+// own name over it (the shared ShareUIController below serves several games).
+class ShareUIPanel : public engine::Component {
 public:
     using Ref = engine::Ref<engine::SceneObject>;
     // Set in the scene.
@@ -72,6 +75,11 @@ public:
     engine::Color buttonEnableColor{1, 1, 1, 1};
     engine::Color buttonDisableColor{0.5f, 0.5f, 0.5f, 1};
     float clipStartDelay = 0.5f;
+
+    // Optional: the status bar's label, and how long a share's outcome shows there
+    // before the toolbar comes back.
+    engine::Ref<engine::Text> statusText;
+    float statusSeconds = 2;
 
     ImageFormat ImageType = ImageFormat::PNG;
     // The picture to show; the user interface sets it before it shows the panel.
@@ -87,6 +95,7 @@ public:
     void OnDestroy() override;
 
     void SwitchFormat();
+    // Logs the share (nothing leaves the device) and, with a status bar, says why on it.
     void Share();
     void ShowToolbar();
     void LoadStaticImage();
@@ -104,5 +113,7 @@ private:
     engine::TextureId texture_ = 0;
     bool started_ = false;
 };
+
+class ShareUIController final : public ShareUIPanel {};
 
 }  // namespace framework

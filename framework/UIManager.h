@@ -40,7 +40,7 @@ public:
     // Dorude's canvases (mainCanvas is its main one) and the panel that dims its
     // game-over screen.
     Ref settingsCanvas, storeCanvas, blackPanel;
-    engine::Ref<ShareUIController> shareUIController;
+    engine::Ref<ShareUIPanel> shareUIController;
     engine::Ref<engine::Text> score, bestScore, coinText, dailyRewardBtnText;
     engine::Ref<typename Game::RewardPanel> rewardPanel;
     // Found at start by the object name "AdsController".
@@ -100,6 +100,14 @@ public:
         if (Game::config.resetShowsSocialButtons) {
             SetActive(leaderboardBtn, IsPremiumFeaturesEnabled());
             SetActive(achievementBtn, IsPremiumFeaturesEnabled());
+        }
+        if constexpr (Game::config.socialButtonsFollowManager) {
+            static_assert(requires(typename Game::GameManager& m) { bool(m.enablePremiumFeatures); },
+                          "this game's manager has its own premium-features flag");
+            auto* m = Manager();
+            bool premium = m && m->enablePremiumFeatures;
+            SetActive(leaderboardBtn, premium);
+            SetActive(shareBtn, premium);
         }
         if (Game::config.resetShowsLoading) SetActive(loadingUI, true);
         shareShown_ = false;

@@ -1,10 +1,12 @@
 #pragma once
 // Didireri's members of the framework: its banks, sound manager, daily reward, reward
-// panel, character catalogue and scroller, and in-game UI, under their own names.
+// panel, character catalogue and scroller, share panel and in-game UI, under their own
+// names.
 #include "framework/Banks.h"
 #include "framework/Characters.h"
 #include "framework/DailyReward.h"
 #include "framework/GameConfig.h"
+#include "framework/Share.h"
 #include "framework/SoundManager.h"
 #include "framework/UIManager.h"
 
@@ -45,6 +47,7 @@ class DailyRewardControllerbran final
 class RewardUIControllerbran final : public framework::RewardUIController<RewardUIControllerbran, Branches> {};
 class Characterbran final : public framework::Character<Characterbran, Branches> {};
 class CharacterManagerbran final : public framework::CharacterManager<CharacterManagerbran, Branches> {};
+class ShareUIControllerbran final : public framework::ShareUIPanel {};
 class CharacterScrollerbran final : public framework::CharacterScroller<CharacterScrollerbran, Branches> {};
 
 // Hangs a padlock on every locked character of the scroller's row and takes it off

@@ -19,6 +19,12 @@ void GameManagerbran::OnEnable() {
 
 void GameManagerbran::OnDisable() { PlayerControllerbran::PlayerDie.RemoveAndClear(dieToken_); }
 
+void GameManagerbran::PlayerController_PlayerDie() {
+    if (gameState() == GameState::GameOver) return;
+    GameOver();
+    if (auto* sharer = framework::ScreenshotSharer::Instance.Get()) sharer->OnPlayerDied();
+}
+
 void GameManagerbran::OnPrepare() {
     // The start column: 16 bare pieces from firstTrunk on.
     if (firstTrunk) {

@@ -47,7 +47,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void PlayerController_PlayerDie() { GameOver(); }
+    // Ends the game and has the screenshot sharer take the picture of the death for the
+    // share panel.
+    void PlayerController_PlayerDie();
 
     engine::Routine RandomTrunkAndBranch();
     engine::Routine MoveAllTrunk();

@@ -26,6 +26,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "framework/Share.h"
 #include "framework/Utilities.h"
 #include "games/branches/BranchController.h"
 #include "games/branches/CameraControllerbran.h"
@@ -251,6 +252,8 @@ void BuildFrameworkObjects() {
     auto* characters = CreateObject("CharacterManager")->AddComponent<CharacterManagerbran>();
     for (const Look& look : kLooks) characters->characters.push_back(CharacterTemplate(look));
     CreateObject("DailyRewardController")->AddComponent<DailyRewardControllerbran>();
+    CreateObject("PremiumFeaturesManager")->AddComponent<framework::PremiumFeaturesManager>();
+    CreateObject("ScreenshotSharer")->AddComponent<framework::ScreenshotSharer>();
 }
 
 void BuildLighting() {
@@ -273,6 +276,61 @@ void BuildLighting() {
 Button* Bind(Button* button, const char* handler, Component* owner, std::function<void()> call) {
     button->onClick.Add(handler, owner, std::move(call));
     return button;
+}
+
+// The share panel: the picture of the death on the left, the format switch and the
+// share button on the right.
+void BuildSharePanel(UIManagerbran* ui, Transform* root, const Palette& palette) {
+    Image* card = kit::CreatePanel(root, "ShareUI", palette, {820, 540}, {0, -320});
+    Transform* c = &card->transform();
+    auto* panel = card->sceneObject().AddComponent<ShareUIControllerbran>();
+    panel->scaleMode = framework::ScaleMode::AutoWidth;
+    const Color dark = Rgb255(40, 34, 30);
+    const Color light = Rgb255(255, 246, 232);
+
+    // The frame keeps its height and takes the picture's width, growing to the right.
+    Image* frame = kit::CreatePanel(c, "Container", palette, {270, 480}, {30, 0}, {0, 0.5f});
+    frame->color = dark;
+    Transform* f = &frame->transform();
+    SceneObject* picture = CreateObject("StaticImage", f);
+    picture->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {270, 480});
+    panel->staticImage = picture->AddComponent<Image>();
+    panel->noImageMsg =
+        &kit::CreateText(f, "NoImageMsg", "NO PICTURE\nYET", light, 40, {250, 200})->sceneObject();
+    Image* clip = kit::CreatePanel(f, "ClipPlayer", palette, {270, 480});
+    clip->color = dark;
+    panel->clipPlayer = &clip->sceneObject();
+    panel->noClipMsg = &kit::CreateText(f, "NoClipMsg", "NO CLIP\nRECORDED", light, 40, {250, 200})->sceneObject();
+    panel->container = &frame->sceneObject();
+
+    SceneObject* toolbar = CreateObject("Toolbar", c);
+    toolbar->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {480, 480}, {150, 0});
+    Transform* t = &toolbar->transform();
+    kit::CreateText(t, "ShareTitle", "SHARE YOUR RUN", palette.onSecondary, 42, {400, 60}, {0, 130});
+    // The format buttons light up for the format shown; each picks its own.
+    auto formatButton = [&](const char* name, const char* label, float x, framework::ImageFormat format) {
+        Button* b = kit::CreateButton(t, name, label, palette, {210, 110}, {x, 10});
+        if (auto* text = b->GetComponentInChildren<Text>()) text->color = palette.text;
+        b->onClick.Add("SwitchFormat", panel, [panel, format] {
+            if (panel->ImageType != format) panel->SwitchFormat();
+        });
+        return b->GetComponent<Image>();
+    };
+    panel->pngButton = formatButton("PngButton", "PHOTO", -112, framework::ImageFormat::PNG);
+    panel->gifButton = formatButton("GifButton", "CLIP", 112, framework::ImageFormat::GIF);
+    Bind(kit::CreateButton(t, "ShareButton", "SHARE", palette, {434, 130}, {0, -140}), "Share", panel,
+         [panel] { panel->Share(); });
+    panel->toolbar = toolbar;
+
+    SceneObject* status = CreateObject("Statusbar", c);
+    status->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {480, 480}, {150, 0});
+    panel->statusText = kit::CreateText(&status->transform(), "StatusText", "", palette.onSecondary, 46, {440, 300});
+    panel->statusbar = status;
+
+    Bind(kit::CreateIconButton(c, "CloseShare", Icon::Close, palette, 96, {-30, -30}, {1, 1}), "HideShareUI", ui,
+         [ui] { ui->HideShareUI(); });
+    ui->shareUI = &card->sceneObject();
+    ui->shareUIController = panel;
 }
 
 void BuildUi(UIManagerbran* ui, const Palette& palette) {
@@ -320,28 +378,30 @@ void BuildUi(UIManagerbran* ui, const Palette& palette) {
     ui->dailyRewardBtn = &reward->sceneObject();
     ui->dailyRewardBtnText = reward->GetComponentInChildren<Text>();
 
-    // Game over: the run's score big, the best under it, then the buttons.
-    Image* menu = kit::CreatePanel(root, "MenuButtons", palette, {820, 820}, {0, -40});
+    // Game over: the run's score big, the best under it, then one row of buttons; the
+    // share panel comes in below.
+    Image* menu = kit::CreatePanel(root, "MenuButtons", palette, {820, 560}, {0, 250});
     Transform* m = &menu->transform();
-    kit::CreateText(m, "GameOverText", "GAME OVER", palette.onSecondary, 80, {760, 110}, {0, 320});
-    kit::CreateText(m, "ScoreLabel", "SCORE", palette.onSecondary, 44, {400, 60}, {0, 225});
-    ui->finalScore = kit::CreateText(m, "FinalScore", "0", palette.primary, 170, {600, 190}, {0, 115});
-    ui->finalBest = kit::CreateText(m, "FinalBest", "BEST 0", palette.onSecondary, 56, {600, 80}, {0, -10});
-    Bind(kit::CreateButton(m, "RestartButton", "RESTART", palette, {600, 140}, {0, -140}), "RestartGame", ui,
+    kit::CreateText(m, "GameOverText", "GAME OVER", palette.onSecondary, 80, {760, 110}, {0, 210});
+    kit::CreateText(m, "ScoreLabel", "SCORE", palette.onSecondary, 44, {400, 60}, {0, 130});
+    ui->finalScore = kit::CreateText(m, "FinalScore", "0", palette.primary, 130, {600, 140}, {0, 45});
+    ui->finalBest = kit::CreateText(m, "FinalBest", "BEST 0", palette.onSecondary, 52, {600, 70}, {0, -60});
+    Bind(kit::CreateButton(m, "HomeButton", "MENU", palette, {230, 120}, {-260, -190}), "menu", ui, [ui] { ui->menu(); });
+    Bind(kit::CreateButton(m, "RestartButton", "RESTART", palette, {260, 120}, {0, -190}), "RestartGame", ui,
          [ui] { ui->RestartGame(); });
-    Bind(kit::CreateButton(m, "HomeButton", "MENU", palette, {290, 120}, {-155, -310}), "menu", ui, [ui] { ui->menu(); });
-    Bind(kit::CreateButton(m, "SettingsButton", "SOUND", palette, {290, 120}, {155, -310}), "ShowSettingsUI", ui,
+    Bind(kit::CreateButton(m, "SettingsButton", "SOUND", palette, {230, 120}, {260, -190}), "ShowSettingsUI", ui,
          [ui] { ui->ShowSettingsUI(); });
     ui->menuButtons = &menu->sceneObject();
+    BuildSharePanel(ui, root, palette);
 
-    Image* settings = kit::CreatePanel(root, "SettingsUI", palette, {700, 420}, {0, 80});
+    Image* settings = kit::CreatePanel(root, "SettingsUI", palette, {820, 560}, {0, 250});
     Transform* s = &settings->transform();
-    kit::CreateText(s, "SettingsTitle", "SOUND", palette.onSecondary, 70, {600, 100}, {0, 130});
-    ui->soundOnBtn = &Bind(kit::CreateIconButton(s, "SoundOnBtn", Icon::SoundOn, palette, 150, {-120, -40}),
+    kit::CreateText(s, "SettingsTitle", "SOUND", palette.onSecondary, 70, {600, 100}, {0, 110});
+    ui->soundOnBtn = &Bind(kit::CreateIconButton(s, "SoundOnBtn", Icon::SoundOn, palette, 150, {-120, -70}),
                            "ToggleSound", ui, [ui] { ui->ToggleSound(); })->sceneObject();
-    ui->soundOffBtn = &Bind(kit::CreateIconButton(s, "SoundOffBtn", Icon::SoundOff, palette, 150, {-120, -40}),
+    ui->soundOffBtn = &Bind(kit::CreateIconButton(s, "SoundOffBtn", Icon::SoundOff, palette, 150, {-120, -70}),
                             "ToggleSound", ui, [ui] { ui->ToggleSound(); })->sceneObject();
-    Bind(kit::CreateIconButton(s, "CloseSettings", Icon::Close, palette, 150, {120, -40}), "HideSettingsUI", ui,
+    Bind(kit::CreateIconButton(s, "CloseSettings", Icon::Close, palette, 150, {120, -70}), "HideSettingsUI", ui,
          [ui] { ui->HideSettingsUI(); });
     ui->settingsUI = &settings->sceneObject();
 

@@ -359,24 +359,28 @@ namespace {
 // How each game's in-game UI differs, written out here rather than read from the
 // configuration.
 enum class ShareAt { Delayed, AtOnce, HandOver, Never };
+// What Reset() shows the social buttons by: nothing (left as the scene has them), the
+// premium-features switch (leaderboard and achievement), or the game manager's own flag
+// (leaderboard and share).
+enum class SocialBy { Nothing, Switch, Manager };
 struct UiExpected {
     const GameConfig* config;
     ShareAt share;
     bool newBest;            // the game-over panel shows the new-best marker
     bool rewardOnStart;      // the first start panel offers the daily reward
     bool rewardAtAll;
-    bool socialFollowSwitch; // Reset() hides the leaderboard button when share features are off
+    SocialBy social;
     const char* countdownPrefix;
     bool canvases;           // settings swap canvases, a black panel dims game over, labels need the main canvas
 };
 const UiExpected kUiExpected[] = {
-    {&kBranches, ShareAt::Delayed, false, true, true, false, "REWARD IN ", false},
-    {&kCrossy, ShareAt::Never, false, false, true, false, "REWARD IN ", true},
-    {&kFlapUp, ShareAt::AtOnce, true, true, true, true, "REWARD IN ", false},
-    {&kSkyJump, ShareAt::AtOnce, true, true, true, true, "REWARD IN ", false},
-    {&kTemple, ShareAt::AtOnce, true, true, true, true, "", false},
-    {&kWavyTrip, ShareAt::HandOver, true, false, false, false, "REWARD IN ", false},
-    {&kComet, ShareAt::AtOnce, true, false, false, true, "REWARD IN ", false},
+    {&kBranches, ShareAt::Delayed, false, true, true, SocialBy::Nothing, "REWARD IN ", false},
+    {&kCrossy, ShareAt::Never, false, false, true, SocialBy::Manager, "REWARD IN ", true},
+    {&kFlapUp, ShareAt::AtOnce, true, true, true, SocialBy::Switch, "REWARD IN ", false},
+    {&kSkyJump, ShareAt::AtOnce, true, true, true, SocialBy::Switch, "REWARD IN ", false},
+    {&kTemple, ShareAt::AtOnce, true, true, true, SocialBy::Switch, "", false},
+    {&kWavyTrip, ShareAt::HandOver, true, false, false, SocialBy::Nothing, "REWARD IN ", false},
+    {&kComet, ShareAt::AtOnce, true, false, false, SocialBy::Switch, "REWARD IN ", false},
 };
 const UiExpected& UiExpectedFor(const GameConfig& c) {
     for (auto& e : kUiExpected)
@@ -431,8 +435,28 @@ TYPED_TEST(UiDifferences, WithShareFeaturesOffThePanelNeverOpens) {
     this->Die();
     this->rt.RunSeconds(0.7);
     EXPECT_FALSE(this->Shown(this->ui().shareUI));
-    if (this->ui_expect.socialFollowSwitch) {
+    if (this->ui_expect.social == SocialBy::Switch) {
         EXPECT_FALSE(this->Shown(this->ui().leaderboardBtn));
+    }
+}
+
+TYPED_TEST(UiDifferences, SocialButtonsFollowTheGamesOwnSwitch) {
+    this->Open();
+    auto& ui = this->ui();
+    ui.shareBtn = engine::CreateObject("ShareBtn");
+    SocialBy social = this->ui_expect.social;
+    for (bool switchOn : {false, true}) {
+        for (bool managerOn : {false, true}) {
+            PremiumFeaturesManager::Instance->enablePremiumFeatures = switchOn;
+            this->manager().enablePremiumFeatures = managerOn;
+            ui.leaderboardBtn->SetActive(true);
+            ui.shareBtn->SetActive(true);
+            ui.Reset();
+            bool expected = social == SocialBy::Switch ? switchOn : social == SocialBy::Manager ? managerOn : true;
+            SCOPED_TRACE(::testing::Message() << "switch " << switchOn << ", manager " << managerOn);
+            EXPECT_EQ(this->Shown(ui.leaderboardBtn), expected);
+            EXPECT_EQ(this->Shown(ui.shareBtn), social == SocialBy::Manager ? managerOn : true);
+        }
     }
 }
 

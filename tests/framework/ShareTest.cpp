@@ -112,6 +112,25 @@ TEST_F(SharePanel, FormatButtonSwitchesToTheClipAndBackAndTintsTheButtons) {
     EXPECT_FALSE(Shown(panel->clipPlayer));
 }
 
+TEST_F(SharePanel, AShareSaysWhyOnTheStatusBarUntilTheToolbarComesBack) {
+    panel->statusText = Child("Status")->AddComponent<engine::Text>();
+    ShowPanel();
+    panel->Share();
+    EXPECT_TRUE(Shown(panel->statusbar));
+    EXPECT_FALSE(Shown(panel->toolbar));
+    EXPECT_EQ(panel->statusText->text(), "NO PICTURE TO SHARE");
+    rt.RunSeconds(1.5);
+    // A second press starts the wait again.
+    panel->ImgTex = Picture(10, 10);
+    panel->Share();
+    EXPECT_EQ(panel->statusText->text(), "SHARING IS NOT AVAILABLE");
+    rt.RunSeconds(1.5);
+    EXPECT_TRUE(Shown(panel->statusbar));
+    rt.RunSeconds(0.6);
+    EXPECT_TRUE(Shown(panel->toolbar));
+    EXPECT_FALSE(Shown(panel->statusbar));
+}
+
 TEST(ScreenshotSharer, CapturesOnlyWhenShareFeaturesAllowIt) {
     engine::Runtime rt;
     auto* sharer = engine::CreateObject("ScreenshotSharer")->AddComponent<ScreenshotSharer>();

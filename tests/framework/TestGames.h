@@ -20,6 +20,8 @@ template <const GameConfig& C>
 class TManager final : public GameManager<TManager<C>, C> {
 public:
     int soundsPlayed = 0;
+    // Dorude's manager carries its own premium-features flag; the others ignore it.
+    bool enablePremiumFeatures = true;
 
 protected:
     void OnGameOverSound() override { ++soundsPlayed; }

@@ -9,7 +9,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "games/branches/CameraControllerbran.h"
 #include "games/branches/Framework.h"
@@ -242,8 +244,71 @@ TEST(Didireri, GoingBackToTheLauncherLeavesNoFrameworkObjects) {
     ASSERT_TRUE(game.harness.Click("HomeButton"));
     game.harness.RunFrames(2);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Menu");
-    for (const char* name : {"ScoreManager", "CoinManager", "SoundManager", "CharacterManager", "DailyRewardController"})
+    for (const char* name : {"ScoreManager", "CoinManager", "SoundManager", "AppInfo", "CharacterManager",
+                             "DailyRewardController", "PremiumFeaturesManager"})
         EXPECT_EQ(engine::SceneObject::Find(name), nullptr) << name;
+    EXPECT_NE(engine::SceneObject::Find("ScreenshotSharer"), nullptr) << "the sharer keeps its picture for later games";
+}
+
+TEST(Didireri, TheSharePanelFollowsTheGameOverPanelWithThePictureOfTheDeath) {
+    struct Case {
+        bool earlierPicture;  // the sharer holds a picture (headless captures fail and keep it)
+        bool disableSharing;
+    };
+    for (Case c : {Case{false, false}, Case{true, false}, Case{true, true}}) {
+        SCOPED_TRACE(::testing::Message() << "picture " << c.earlierPicture << ", disabled " << c.disableSharing);
+        Didireri game;
+        auto* sharer = framework::ScreenshotSharer::Instance.Get();
+        ASSERT_TRUE(sharer);
+        sharer->disableSharing = c.disableSharing;
+        auto picture = std::make_shared<engine::ScreenImage>();
+        picture->width = 54;
+        picture->height = 96;
+        picture->rgb.assign(54 * 96 * 3, 90);
+        picture->ready = true;
+        sharer->CapturedScreenshot = c.earlierPicture ? picture : nullptr;
+        game.Start();
+        engine::Log::Clear();
+        PlayerControllerbran::PlayerDie.Raise();
+        PlayerControllerbran::PlayerDie.Raise();
+        game.harness.RunFrames(2);
+        EXPECT_EQ(engine::Log::Count("screenshot needs a renderer"), c.disableSharing ? 0 : 1)
+            << "the death is captured once, unless sharing is off";
+        auto* ui = UIManagerbran::Instance.Get();
+        game.harness.RunSeconds(0.6);
+        ASSERT_TRUE(ui->menuButtons->activeInHierarchy());
+        EXPECT_FALSE(ui->shareUI->activeInHierarchy()) << "the share panel comes 0.6 s after the game-over panel";
+        game.harness.RunSeconds(0.65);
+        if (c.disableSharing) {
+            EXPECT_FALSE(ui->shareUI->activeInHierarchy());
+            continue;
+        }
+        ASSERT_TRUE(ui->shareUI->activeInHierarchy());
+        auto* panel = ui->shareUIController.Get();
+        EXPECT_EQ(panel->noImageMsg->activeInHierarchy(), !c.earlierPicture);
+        if (c.earlierPicture) {
+            EXPECT_EQ(panel->ImgTex.get(), picture.get());
+            ASSERT_TRUE(panel->staticImage->sprite);
+            // The frame keeps its height and takes the picture's shape.
+            engine::Vec2 frame = engine::EnsureRectTransform(*panel->container).size();
+            EXPECT_FLOAT_EQ(frame.x, frame.y * 54 / 96);
+        }
+        ASSERT_TRUE(game.harness.Click("ShareButton"));
+        game.harness.RunFrames(1);
+        EXPECT_EQ(engine::Log::Count("SharePNG failed: no captured screenshot."), c.earlierPicture ? 0 : 1);
+        EXPECT_TRUE(panel->statusbar->activeInHierarchy());
+        game.harness.RunSeconds(2.1);
+        ASSERT_TRUE(game.harness.Click("GifButton"));
+        game.harness.RunFrames(2);
+        EXPECT_EQ(panel->ImageType, framework::ImageFormat::GIF);
+        EXPECT_TRUE(panel->noClipMsg->activeInHierarchy());
+        ASSERT_TRUE(game.harness.Click("GifButton"));
+        game.harness.RunFrames(1);
+        EXPECT_EQ(panel->ImageType, framework::ImageFormat::GIF) << "the lit format's button keeps it";
+        ASSERT_TRUE(game.harness.Click("CloseShare"));
+        game.harness.RunFrames(1);
+        EXPECT_FALSE(ui->shareUI->activeInHierarchy());
+    }
 }
 
 TEST(Didireri, SelectionSceneUnlocksAndSelectsACharacter) {
