@@ -54,6 +54,17 @@ Palette LauncherPalette() {
 const Color kSkyTop = Rgb255(58, 54, 140), kSkyBottom = Rgb255(16, 20, 44);
 const Color kMutedText = Rgb255(176, 182, 220);
 
+// The launcher scenes' camera: orthographic, cleared to the palette's background.
+Camera* CreateLauncherCamera(const Palette& palette) {
+    SceneObject* cam = CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform().SetPosition({0, 0, -10});
+    auto* camera = cam->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->backgroundColor = palette.background;
+    return camera;
+}
+
 // The launcher's night-sky gradient behind a canvas, letting taps through.
 void AddSkyBackground(Transform& canvasRoot) {
     SceneObject* background = CreateObject("Background", &canvasRoot);
@@ -343,12 +354,7 @@ void BuildMenu() {
     ads->AddComponent<AdsController>();
     AdOverlay::Create(&ads->transform());
 
-    SceneObject* cam = CreateObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform().SetPosition({0, 0, -10});
-    auto* camera = cam->AddComponent<Camera>();
-    camera->orthographic = true;
-    camera->backgroundColor = palette.background;
+    CreateLauncherCamera(palette);
 
     CreateObject("Fcm")->AddComponent<Fcm>();
 
@@ -422,13 +428,7 @@ void BuildMenu() {
 
 void BuildIntro() {
     Palette palette = LauncherPalette();
-    SceneObject* cam = CreateObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform().SetPosition({0, 0, -10});
-    auto* camera = cam->AddComponent<Camera>();
-    camera->orthographic = true;
-    camera->orthographicSize = 9.6f;
-    camera->backgroundColor = palette.background;
+    CreateLauncherCamera(palette)->orthographicSize = 9.6f;
 
     // One of three skies, picked at random; sized to cover a 9:16 view 19.2 units high.
     SceneObject* backdrop = CreateObject("Background");
@@ -480,12 +480,7 @@ void BuildIntro() {
 
 void BuildWebView() {
     Palette palette = LauncherPalette();
-    SceneObject* cam = CreateObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform().SetPosition({0, 0, -10});
-    auto* camera = cam->AddComponent<Camera>();
-    camera->orthographic = true;
-    camera->backgroundColor = palette.background;
+    CreateLauncherCamera(palette);
 
     SceneObject* controls = CreateObject("WebView");
     controls->AddComponent<SceneTwoControl>();
