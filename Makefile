@@ -21,7 +21,7 @@ run: build
 	@./$(RELEASE_DIR)/funfair || [ $$? -eq 3 ]
 
 # Builds with AddressSanitizer and UndefinedBehaviorSanitizer, runs every test, then
-# a short monkey run of every registered scene.
+# a monkey run of every registered scene (a minute of play in each game scene).
 test: setup
 	@cmake -S . -B $(TEST_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFUNFAIR_SANITIZE=ON \
 		-DFUNFAIR_WERROR=$(WERROR) >/dev/null

@@ -2,8 +2,10 @@
 # Plays every registered scene headless with seeded random input, under whatever
 # sanitizers the binary was built with. Any crash or sanitizer report fails the run.
 set -uo pipefail
-bin=${1:?usage: monkey-all.sh path/to/funfair [seconds]}
+bin=${1:?usage: monkey-all.sh path/to/funfair [seconds] [game-seconds]}
 seconds=${2:-${MONKEY_SECONDS:-8}}
+# Game scenes (build indexes 3 to 899: not the shell's, not the engine demos) play longer.
+game_seconds=${3:-${MONKEY_GAME_SECONDS:-60}}
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
@@ -18,21 +20,32 @@ settings() {
   } > "$1/funfair.ini"
 }
 
-scenes=$("$bin" --list-scenes --data-dir "$data" | cut -f2)
-failed=0; passed=0
-while IFS= read -r scene; do
+scenes=$("$bin" --list-scenes --data-dir "$data")
+# Every scene plays at once, each in a data folder of its own.
+names=(); seeds=(); budgets=(); pids=()
+n=0
+while IFS=$'\t' read -r index scene; do
   [ -z "$scene" ] && continue
+  budget=$seconds
+  [ "$index" -ge 3 ] && [ "$index" -lt 900 ] && budget=$game_seconds
   seed=$(( (RANDOM << 15) | RANDOM ))
-  settings "$data/$passed"
-  if "$bin" --headless --scene "$scene" --monkey "$seconds" --seed "$seed" --data-dir "$data/$passed" \
-       >"$data/out.txt" 2>"$data/err.txt"; then
+  settings "$data/$n"
+  "$bin" --headless --scene "$scene" --monkey "$budget" --seed "$seed" --data-dir "$data/$n" \
+    >"$data/$n/out.txt" 2>"$data/$n/err.txt" &
+  names+=("$scene"); seeds+=("$seed"); budgets+=("$budget"); pids+=($!)
+  n=$((n + 1))
+done <<< "$scenes"
+
+failed=0; passed=0
+for i in "${!pids[@]}"; do
+  if wait "${pids[$i]}"; then
     passed=$((passed + 1))
   else
     rc=$?
     failed=$((failed + 1))
-    echo "monkey: scene \"$scene\" failed (exit $rc, seed $seed); last lines:"
-    tail -n 30 "$data/err.txt"
+    echo "monkey: scene \"${names[$i]}\" failed (exit $rc, seed ${seeds[$i]}, ${budgets[$i]} s); last lines:"
+    tail -n 30 "$data/$i/err.txt"
   fi
-done <<< "$scenes"
+done
 echo "monkey: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
