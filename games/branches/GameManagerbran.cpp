@@ -19,9 +19,7 @@ void GameManagerbran::OnEnable() {
 
 void GameManagerbran::OnDisable() { PlayerControllerbran::PlayerDie.RemoveAndClear(dieToken_); }
 
-void GameManagerbran::PlayerController_PlayerDie() {
-    if (gameState() == GameState::GameOver) return;
-    GameOver();
+void GameManagerbran::OnGameEnding() {
     if (auto* sharer = framework::ScreenshotSharer::Instance.Get()) sharer->OnPlayerDied();
 }
 

@@ -47,9 +47,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    // Ends the game and has the screenshot sharer take the picture of the death for the
-    // share panel.
-    void PlayerController_PlayerDie();
+    void PlayerController_PlayerDie() { GameOver(); }
 
     engine::Routine RandomTrunkAndBranch();
     engine::Routine MoveAllTrunk();
@@ -60,6 +58,9 @@ public:
 
 protected:
     void OnPrepare() override;
+    // The game ends only by the runner's death: the sharer takes its picture for the
+    // share panel.
+    void OnGameEnding() override;
     void OnGameOverSound() override;
 
 private:
