@@ -1,8 +1,8 @@
 #pragma once
 // The score bank and the coin bank of a framework game: persistent single instances
 // on the objects "ScoreManager" and "CoinManager" (the names are the game's), each
-// game with its own stored keys. Each game names its own classes:
-//   class ScoreManagerbran final : public ScoreBank<ScoreManagerbran, kBranches> {};
+// game with its own stored keys. Each game names its own:
+//   using ScoreManagerbran = framework::ScoreBank<Branches>;
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Prefs.h"
@@ -11,10 +11,10 @@
 
 namespace framework {
 
-template <class Self, const GameConfig& Config>
-class ScoreBank : public engine::Component {
+template <class Game>
+class ScoreBank final : public engine::Component {
 public:
-    static inline engine::Ref<Self> Instance;
+    static inline engine::Ref<ScoreBank> Instance;
     // The new Score after every AddScore.
     static inline engine::Event<int> ScoreUpdated;
     // The new HighScore after it rose.
@@ -28,14 +28,14 @@ public:
 
     // Read at once, so components that start before the bank see the stored values.
     void Awake() override {
-        if (ClaimPersistentInstance(Instance, static_cast<Self*>(this))) Reset();
+        if (ClaimPersistentInstance(Instance, this)) Reset();
     }
     void Start() override { Reset(); }
 
     // Score 0, the stored best, no new best. Raises nothing.
     void Reset() {
         Score = 0;
-        HighScore = engine::Prefs::GetInt(Config.highScoreKey, 0);
+        HighScore = engine::Prefs::GetInt(Game::config.highScoreKey, 0);
         HasNewHighScore = false;
     }
 
@@ -55,15 +55,15 @@ public:
     void UpdateHighScore(int newHighScore) {
         if (newHighScore <= HighScore) return;
         HighScore = newHighScore;
-        engine::Prefs::SetInt(Config.highScoreKey, HighScore);
+        engine::Prefs::SetInt(Game::config.highScoreKey, HighScore);
         HighscoreUpdated.Raise(HighScore);
     }
 };
 
-template <class Self, const GameConfig& Config>
-class CoinBank : public engine::Component {
+template <class Game>
+class CoinBank final : public engine::Component {
 public:
-    static inline engine::Ref<Self> Instance;
+    static inline engine::Ref<CoinBank> Instance;
     static inline engine::Event<int> CoinsUpdated;
 
     // The total while none is stored (set in the scene).
@@ -72,15 +72,15 @@ public:
     int Coins = 0;
 
     void Awake() override {
-        if (ClaimPersistentInstance(Instance, static_cast<Self*>(this))) Reset();
+        if (ClaimPersistentInstance(Instance, this)) Reset();
     }
     void Start() override { Reset(); }
 
-    void Reset() { Coins = engine::Prefs::GetInt(Config.coinKey, initialCoins); }
+    void Reset() { Coins = engine::Prefs::GetInt(Game::config.coinKey, initialCoins); }
 
     void AddCoins(int amount) {
         Coins += amount;
-        engine::Prefs::SetInt(Config.coinKey, Coins);
+        engine::Prefs::SetInt(Game::config.coinKey, Coins);
         CoinsUpdated.Raise(Coins);
     }
     // Unchecked: callers make sure the balance covers it.

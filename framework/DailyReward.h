@@ -20,10 +20,10 @@
 
 namespace framework {
 
-template <class Self, const GameConfig& Config>
-class DailyRewardController : public engine::Component {
+template <class Game>
+class DailyRewardController final : public engine::Component {
 public:
-    static inline engine::Ref<Self> Instance;
+    static inline engine::Ref<DailyRewardController> Instance;
 
     // Hides the daily reward in the user interface.
     bool disable = false;
@@ -33,17 +33,17 @@ public:
     int minRewardValue = 20, maxRewardValue = 50;
 
     // A second copy goes at the end of the frame.
-    void Awake() override { ClaimPersistentInstance(Instance, static_cast<Self*>(this), false); }
+    void Awake() override { ClaimPersistentInstance(Instance, this, false); }
 
     // The stored time, or now when none is stored.
     Clock::TimePoint NextRewardTime() const {
         Clock::TimePoint now = Clock::Now();
-        return Clock::GetTime(Config.nextRewardTimeKey, now);
+        return Clock::GetTime(Game::config.nextRewardTimeKey, now);
     }
     // Negative once the time has passed.
     Clock::Span TimeUntilReward() const {
         Clock::TimePoint now = Clock::Now();
-        return Clock::GetTime(Config.nextRewardTimeKey, now) - now;
+        return Clock::GetTime(Game::config.nextRewardTimeKey, now) - now;
     }
     bool CanRewardNow() const { return TimeUntilReward() <= Clock::Span::zero(); }
     int GetRandomReward() const { return engine::Random::Range(minRewardValue, maxRewardValue + 1); }
@@ -52,7 +52,7 @@ public:
                std::chrono::seconds(rewardIntervalSeconds);
     }
     void ResetNextRewardTime() { StoreNextRewardTime(Clock::Now() + Interval()); }
-    void StoreNextRewardTime(Clock::TimePoint t) { Clock::StoreTime(Config.nextRewardTimeKey, t); }
+    void StoreNextRewardTime(Clock::TimePoint t) { Clock::StoreTime(Game::config.nextRewardTimeKey, t); }
 
     // Takes the reward when it is due: a random value cut down to a multiple of 5
     // (20 .. 50), the next wait stored and the coins paid into `bank` in one step.
@@ -67,9 +67,9 @@ public:
     }
 };
 
-// The reward panel. Game is the game's traits (its SoundManager).
-template <class Self, class Game>
-class RewardUIController : public engine::Component {
+// The reward panel.
+template <class Game>
+class RewardUIController final : public engine::Component {
 public:
     // Set in the scene.
     engine::Ref<engine::SceneObject> animatedGiftBox, congratsText, sunburst, reward;

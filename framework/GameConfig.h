@@ -8,6 +8,42 @@
 
 namespace framework {
 
+// The persistent framework objects: made with the game scene, kept across its reloads.
+enum class Persistent {
+    ScoreBank,
+    CoinBank,
+    SoundManager,
+    AppInfo,
+    CharacterManager,
+    DailyReward,
+    PremiumFeatures,
+    ScreenshotSharer,
+    // An object the game makes itself, listed so going back to the launcher destroys it.
+    OwnObject,
+};
+
+struct PersistentObject {
+    Persistent role = Persistent::OwnObject;
+    std::string_view name;
+    // Going back to the launcher destroys it; the rest live on in the launcher.
+    bool destroyedOnMenu = true;
+};
+
+// A game's persistent objects, in the order they are made; an empty name ends the list.
+using PersistentObjects = std::array<PersistentObject, 9>;
+
+// The objects of most games. The shared sharer outlives a visit.
+inline constexpr PersistentObjects kClassicObjects{{
+    {Persistent::ScoreBank, "ScoreManager"},
+    {Persistent::CoinBank, "CoinManager"},
+    {Persistent::SoundManager, "SoundManager"},
+    {Persistent::AppInfo, "AppInfo"},
+    {Persistent::CharacterManager, "CharacterManager"},
+    {Persistent::DailyReward, "DailyRewardController"},
+    {Persistent::PremiumFeatures, "PremiumFeaturesManager"},
+    {Persistent::ScreenshotSharer, "ScreenshotSharer", false},
+}};
+
 // Which sound manager a game uses.
 enum class SoundVariant {
     Classic,  // one audio player for effects and music; "MutePreference" and "MusicPreference"
@@ -31,11 +67,13 @@ enum class GameOverShare {
 };
 
 struct GameConfig {
-    // The game's display name and the name of its game scene.
-    std::string_view title;
+    // The game scene and its build index.
     std::string_view gameScene;
-    // The character-selection scene; empty when selection is a panel of the game scene.
+    int gameSceneIndex = -1;
+    // The character-selection scene and its index; empty when selection is a panel of
+    // the game scene.
     std::string_view characterScene;
+    int characterSceneIndex = -1;
 
     // Stored keys, exactly as earlier installations wrote them.
     std::string_view highScoreKey;
@@ -43,14 +81,8 @@ struct GameConfig {
     std::string_view nextRewardTimeKey;
     std::string_view currentCharacterKey;
 
-    // Object names of the persistent framework objects.
-    std::string_view scoreManagerObject = "ScoreManager";
-    std::string_view coinManagerObject = "CoinManager";
-    std::string_view soundManagerObject = "SoundManager";
-    std::string_view characterManagerObject = "CharacterManager";
-    std::string_view dailyRewardObject = "DailyRewardController";
-    // What going back to the launcher destroys, by object name; empty entries end the list.
-    std::array<std::string_view, 8> destroyedOnMenu{};
+    // The persistent framework objects and their names.
+    PersistentObjects persistentObjects = kClassicObjects;
 
     // Seconds between the state GameOver and the game-over panel.
     float gameOverPanelDelay = 0.5f;
@@ -89,6 +121,8 @@ struct GameConfig {
     bool socialButtonsFollowManager = false;
     // Reset() shows the loading panel, for the manager to hide (Rad Oder).
     bool resetShowsLoading = false;
+    // A score update plays the score label's "NewScore" state (Dorude: nothing).
+    bool scoreUpdateAnimates = true;
     // The first start panel after installation shows the instructions (Divuvu Vizovo).
     bool showsInstructions = false;
     // Opening the character selection stops the music first (Duve Rezo).
@@ -104,15 +138,14 @@ struct GameConfig {
 
 // The seven framework games.
 inline constexpr GameConfig kBranches{
-    .title = "Didireri",
     .gameScene = "Didireri",
+    .gameSceneIndex = 3,
     .characterScene = "CharacterSelectionbranches",
+    .characterSceneIndex = 41,
     .highScoreKey = "HIGHSCOREBRAN",
     .coinKey = "HYPERKIT_COINS_BRAN",
     .nextRewardTimeKey = "HYPERKIT_NEXT_DAILY_REWARD_TIME",
     .currentCharacterKey = "HYPERKIT_CURRENT_CHARACTER_BRAN",
-    .destroyedOnMenu = {"ScoreManager", "CoinManager", "SoundManager", "AppInfo", "CharacterManager",
-                        "DailyRewardController", "PremiumFeaturesManager"},
     .gameOverPanelDelay = 0.5f,
     .endOrder = EndOrder::SoundCountState,
     .endControlShowsAd = true,
@@ -121,15 +154,25 @@ inline constexpr GameConfig kBranches{
 };
 
 inline constexpr GameConfig kCrossy{
-    .title = "Dorude",
     .gameScene = "Dorude",
     .characterScene = "CharacterSelectioncrosy",
     .highScoreKey = "HIGHSCORECROSY",
     .coinKey = "HYPERKIT_COINSCROSY",
     .nextRewardTimeKey = "HYPERKIT_NEXT_DAILY_REWARD_TIMECROSY",
     .currentCharacterKey = "HYPERKIT_CURRENT_CHARACTER",
-    .destroyedOnMenu = {"ScoreManager", "CoinManager", "SoundManager", "AppInfo", "CharacterManager",
-                        "DailyRewardController", "AdDisplayer", "ScreenshotSharer"},
+    // Its sharer and ad displayer go with the other objects; the premium switch (which
+    // its buttons ignore: the manager has its own flag) stays.
+    .persistentObjects = {{
+        {Persistent::ScoreBank, "ScoreManager"},
+        {Persistent::CoinBank, "CoinManager"},
+        {Persistent::SoundManager, "SoundManager"},
+        {Persistent::AppInfo, "AppInfo"},
+        {Persistent::CharacterManager, "CharacterManager"},
+        {Persistent::DailyReward, "DailyRewardController"},
+        {Persistent::OwnObject, "AdDisplayer"},
+        {Persistent::ScreenshotSharer, "ScreenshotSharer"},
+        {Persistent::PremiumFeatures, "PremiumFeaturesManager", false},
+    }},
     .gameOverPanelDelay = 0.5f,
     // Dorude's manager has no counter.
     .endOrder = EndOrder::StateOnly,
@@ -137,19 +180,17 @@ inline constexpr GameConfig kCrossy{
     .showsNewBestScore = false,
     .startPanelOffersReward = false,
     .socialButtonsFollowManager = true,
+    .scoreUpdateAnimates = false,
     .canvasLayout = true,
 };
 
 inline constexpr GameConfig kFlapUp{
-    .title = "Dozi Vi",
     .gameScene = "FlapUp",
     .characterScene = "CharacterSeletionFlap",
     .highScoreKey = "HIGHSCORE",
     .coinKey = "HYPERKIT_COINS",
     .nextRewardTimeKey = "HYPERKIT_NEXT_DAILY_REWARD_TIMEFLAP",
     .currentCharacterKey = "HYPERKIT_CURRENT_CHARACTER_CROSY",
-    .destroyedOnMenu = {"ScoreManager", "CoinManager", "SoundManager", "AppInfo", "CharacterManager",
-                        "DailyRewardController", "PremiumFeaturesManager"},
     .gameOverPanelDelay = 3.0f,
     .endOrder = EndOrder::StateCount,
     .targetFrameRate = 60,
@@ -157,15 +198,12 @@ inline constexpr GameConfig kFlapUp{
 };
 
 inline constexpr GameConfig kSkyJump{
-    .title = "Rad Oder",
     .gameScene = "SkyJump",
     .characterScene = "CharacterSelectionsky",
     .highScoreKey = "HIGHSCORESKY",
     .coinKey = "HYPERKIT_COINS_SKY",
     .nextRewardTimeKey = "HYPERKIT_NEXT_DAILY_REWARD_TIMESKY",
     .currentCharacterKey = "HYPERKIT_CURRENT_CHARACTER_SKY",
-    .destroyedOnMenu = {"ScoreManager", "CoinManager", "SoundManager", "AppInfo", "CharacterManager",
-                        "DailyRewardController", "PremiumFeaturesManager"},
     .gameOverPanelDelay = 1.5f,
     .endOrder = EndOrder::SoundStateCount,
     .resetShowsSocialButtons = true,
@@ -173,15 +211,12 @@ inline constexpr GameConfig kSkyJump{
 };
 
 inline constexpr GameConfig kTemple{
-    .title = "Divuvu Vizovo",
     .gameScene = "TempleEscape",
     .characterScene = "CharacterSelectiontemple",
     .highScoreKey = "HIGHSCORERUN",
     .coinKey = "COINSRUN",
     .nextRewardTimeKey = "HYPERKIT_NEXT_DAILY_REWARD_TIMERUN",
     .currentCharacterKey = "HYPERKIT_CURRENT_CHARACTER_RUN",
-    .destroyedOnMenu = {"ScoreManager", "CoinManager", "SoundManager", "AppInfo", "CharacterManager",
-                        "DailyRewardController", "PremiumFeaturesManager"},
     .gameOverPanelDelay = 1.5f,
     .endOrder = EndOrder::SoundStateCount,
     .targetFrameRate = 30,
@@ -191,15 +226,23 @@ inline constexpr GameConfig kTemple{
 };
 
 inline constexpr GameConfig kWavyTrip{
-    .title = "Duve Rezo",
     .gameScene = "Wavytrip",
     .characterScene = "CharacterSelection",
     .highScoreKey = "HIGHSCOREWavy",
     .coinKey = "HYPERKIT_COINSWavy",
     .nextRewardTimeKey = "HYPERKIT_NEXT_DAILY_REWARD_TIME",
     .currentCharacterKey = "HYPERKIT_CURRENT_CHARACTER",
-    .characterManagerObject = "CharacterManagerWavy",
-    .destroyedOnMenu = {"ScoreManager", "CoinManager", "SoundManager", "AppInfo", "CharacterManagerWavy"},
+    // The daily reward timer and the premium switch live on in the launcher.
+    .persistentObjects = {{
+        {Persistent::ScoreBank, "ScoreManager"},
+        {Persistent::CoinBank, "CoinManager"},
+        {Persistent::SoundManager, "SoundManager"},
+        {Persistent::AppInfo, "AppInfo"},
+        {Persistent::CharacterManager, "CharacterManagerWavy"},
+        {Persistent::DailyReward, "DailyRewardController", false},
+        {Persistent::PremiumFeatures, "PremiumFeaturesManager", false},
+        {Persistent::ScreenshotSharer, "ScreenshotSharer", false},
+    }},
     .gameOverPanelDelay = 1.0f,
     .endOrder = EndOrder::StateOnly,
     .endControlShowsAd = true,
@@ -210,20 +253,22 @@ inline constexpr GameConfig kWavyTrip{
 };
 
 inline constexpr GameConfig kComet{
-    .title = "Comet",
     .gameScene = "Comet",
     .characterScene = "",
     .highScoreKey = "HIGHSCOREShip",
     .coinKey = "HYPERKIT_COINSShip",
     .nextRewardTimeKey = "HYPERKIT_NEXT_DAILY_REWARD_TIME",
     .currentCharacterKey = "HYPERKIT_CURRENT_CHARACTER",
-    .scoreManagerObject = "ScoreManagerShip",
-    .coinManagerObject = "CoinManagerShip",
-    .soundManagerObject = "SoundManagerShip",
-    .characterManagerObject = "CharacterManagerShip",
-    .dailyRewardObject = "DailyRewardControllerShip",
-    .destroyedOnMenu = {"ScoreManagerShip", "CoinManagerShip", "SoundManagerShip", "AppInfo", "CharacterManagerShip",
-                        "DailyRewardControllerShip", "PremiumFeaturesManagerShip"},
+    .persistentObjects = {{
+        {Persistent::ScoreBank, "ScoreManagerShip"},
+        {Persistent::CoinBank, "CoinManagerShip"},
+        {Persistent::SoundManager, "SoundManagerShip"},
+        {Persistent::AppInfo, "AppInfo"},
+        {Persistent::CharacterManager, "CharacterManagerShip"},
+        {Persistent::DailyReward, "DailyRewardControllerShip"},
+        {Persistent::PremiumFeatures, "PremiumFeaturesManagerShip"},
+        {Persistent::ScreenshotSharer, "ScreenshotSharer", false},
+    }},
     .gameOverPanelDelay = 1.0f,
     .endOrder = EndOrder::SoundStateCount,
     .startWaitsEndOfFrame = true,
@@ -236,7 +281,11 @@ inline constexpr GameConfig kComet{
     .playRestartButtons = true,
 };
 
-inline constexpr std::array<const GameConfig*, 7> kAllGames{&kBranches, &kCrossy,   &kFlapUp, &kSkyJump,
-                                                             &kTemple,   &kWavyTrip, &kComet};
+// The name of the game's object of this role; empty when the game has none.
+constexpr std::string_view ObjectName(const GameConfig& config, Persistent role) {
+    for (const PersistentObject& o : config.persistentObjects)
+        if (!o.name.empty() && o.role == role) return o.name;
+    return {};
+}
 
 }  // namespace framework

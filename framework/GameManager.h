@@ -1,12 +1,13 @@
 #pragma once
 // The game manager's skeleton, shared by the seven framework games. Each game derives
 // its own manager from it (class GameManagerbran final : public
-// GameManager<GameManagerbran, kBranches>), so each has its own Instance, event and
-// counter, and adds its world at the hooks.
+// framework::GameManager<Branches>, named as Branches::GameManager), so each has its
+// own Instance, event and counter, and adds its world at the hooks.
 //
 //   scene start   Prepare, then OnPrepare() (the game builds its world)
 //   StartGame()   Playing (Comet: at the end of the frame), then OnGameStarted()
-//   GameOver()    OnGameEnding(), then sound, counter and GameOver in the game's order
+//   GameOver()    OnGameEnding(), then sound, counter and GameOver in the game's order,
+//                 then OnGameOver()
 //   restart       CRRestartGame(delay): waits `delay` game seconds, reloads the scene
 #include <functional>
 #include <string>
@@ -22,10 +23,11 @@
 
 namespace framework {
 
-template <class Self, const GameConfig& Config>
+template <class Game>
 class GameManager : public engine::Component {
 public:
-    static constexpr const GameConfig& config = Config;
+    using Self = typename Game::GameManager;
+    static constexpr const GameConfig& config = Game::config;
 
     // The live manager of this game, or null.
     static inline engine::Ref<Self> Instance;
@@ -52,10 +54,10 @@ public:
     }
 
     void Start() override {
-        if (Config.targetFrameRate > 0) engine::Application::SetTargetFrameRate(Config.targetFrameRate);
+        if (config.targetFrameRate > 0) engine::Application::SetTargetFrameRate(config.targetFrameRate);
         PrepareGame();
         OnPrepare();
-        if (Config.autoStartAfterRestart && isRestart) {
+        if (config.autoStartAfterRestart && isRestart) {
             isRestart = false;
             StartGame();
         }
@@ -66,7 +68,7 @@ public:
 
     // Enters Playing.
     void StartGame() {
-        if (Config.startWaitsEndOfFrame) {
+        if (config.startWaitsEndOfFrame) {
             StartRoutine(CRStartAtEndOfFrame());
             return;
         }
@@ -80,7 +82,7 @@ public:
     void GameOver() {
         if (gameState_ == GameState::GameOver) return;
         OnGameEnding();
-        switch (Config.endOrder) {
+        switch (config.endOrder) {
             case EndOrder::SoundCountState:
                 OnGameOverSound();
                 ++GameCount;
@@ -99,11 +101,12 @@ public:
                 SetGameState(GameState::GameOver);
                 break;
         }
+        OnGameOver();
     }
 
     // Reloads the game scene after `delay` seconds of game time.
     void RestartGame(float delay) {
-        if (Config.autoStartAfterRestart) isRestart = true;
+        if (config.autoStartAfterRestart) isRestart = true;
         StartRoutine(CRRestartGame(delay));
     }
 
@@ -131,6 +134,8 @@ protected:
     virtual void OnGameEnding() {}
     // The game-over sound, where the game has one.
     virtual void OnGameOverSound() {}
+    // After the state change and the count (music stops and the ad shows here).
+    virtual void OnGameOver() {}
 
 private:
     engine::Routine CRStartAtEndOfFrame() {

@@ -29,9 +29,11 @@ struct Sound {
 
 enum class PlayingState { Playing = 0, Paused = 1, Stopped = 2 };
 
-template <class Self, const GameConfig& Config>
+// Game::SoundManager is the game's own class derived from this one, with its slots.
+template <class Game>
 class SoundManager : public engine::Component {
 public:
+    using Self = typename Game::SoundManager;
     static inline engine::Ref<Self> Instance;
     // The new "muted" value; whether music is now on.
     static inline engine::Event<bool> MuteStatusChanged;
@@ -112,7 +114,7 @@ public:
         float volume = maxVolumeScale;
         if (autoScaleVolume && previous >= 0) volume /= float(previous + 1);
         if (audioSource && sound.clip) audioSource->PlayOneShot(sound.clip, volume);
-        if (!Config.soundCountDropsAtOnce) {
+        if (!Game::config.soundCountDropsAtOnce) {
             float length = sound.clip ? sound.clip->length() : 0;
             co_await engine::WaitForSeconds(0.7 * length);
         }
@@ -127,9 +129,10 @@ private:
 
 // Comet's sound manager: music on bgmSource, effects on sfxSource (and special effects
 // on specialSfxSource when there is one).
-template <class Self, const GameConfig& Config>
+template <class Game>
 class ShipSoundManager : public engine::Component {
 public:
+    using Self = typename Game::SoundManager;
     static inline engine::Ref<Self> Instance;
     static inline engine::Event<bool> MusicStatusChanged;
     static inline engine::Event<bool> SoundStatusChanged;

@@ -1,20 +1,22 @@
 #pragma once
 // The in-game UI manager of a framework game: the start panel, the in-game header,
 // the game-over panel (shown the game's delay after GameOver, with an interstitial),
-// settings, the daily reward and the way back to the launcher. Game is the game's
-// traits (config and its GameManager, ScoreBank, CoinBank, SoundManager, DailyReward,
-// RewardPanel classes). Panels are set in the scene; a missing one is skipped.
+// settings, the daily reward and the way back to the launcher. Panels are set in the
+// scene; a missing one is skipped.
 #include <chrono>
 #include <string>
 
 #include <fmt/format.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "framework/Banks.h"
+#include "framework/DailyReward.h"
 #include "framework/GameState.h"
 #include "framework/Share.h"
 #include "framework/Utilities.h"
@@ -22,7 +24,7 @@
 
 namespace framework {
 
-template <class Self, class Game>
+template <class Game>
 class UIManager : public engine::Component {
 public:
     using Ref = engine::Ref<engine::SceneObject>;
@@ -42,38 +44,47 @@ public:
     Ref settingsCanvas, storeCanvas, blackPanel;
     engine::Ref<ShareUIPanel> shareUIController;
     engine::Ref<engine::Text> score, bestScore, coinText, dailyRewardBtnText;
-    engine::Ref<typename Game::RewardPanel> rewardPanel;
+    engine::Ref<RewardUIController<Game>> rewardPanel;
+    // Taken at start from `score` (state "NewScore") and `dailyRewardBtn` (triggers
+    // "activate" and "deactivate").
+    engine::Ref<engine::Animator> scoreAnimator, dailyRewardAnimator;
     // Found at start by the object name "AdsController".
     engine::Ref<shell::AdsController> ControllerAds;
 
     void OnEnable() override {
         stateToken_ = Game::GameManager::GameStateChanged.Add(
             this, [this](GameState now, GameState old) { GameManager_GameStateChanged(now, old); });
-        scoreToken_ = Game::ScoreBank::ScoreUpdated.Add(this, [this](int s) { OnScoreUpdated(s); });
+        scoreToken_ = ScoreBank<Game>::ScoreUpdated.Add(this, [this](int s) { OnScoreUpdated(s); });
     }
     void OnDisable() override {
         Game::GameManager::GameStateChanged.RemoveAndClear(stateToken_);
-        Game::ScoreBank::ScoreUpdated.RemoveAndClear(scoreToken_);
+        ScoreBank<Game>::ScoreUpdated.RemoveAndClear(scoreToken_);
     }
 
     void Start() override {
+        if (score) scoreAnimator = score->GetComponent<engine::Animator>();
+        if (dailyRewardBtn) dailyRewardAnimator = dailyRewardBtn->GetComponent<engine::Animator>();
         if (auto* ads = engine::SceneObject::Find("AdsController")) ControllerAds = ads->GetComponent<shell::AdsController>();
         Reset();
         ShowStartUI();
     }
 
     void Update() override {
-        auto* bank = Game::ScoreBank::Instance.Get();
-        auto* coins = Game::CoinBank::Instance.Get();
+        auto* bank = ScoreBank<Game>::Instance.Get();
+        auto* coins = CoinBank<Game>::Instance.Get();
         bool labels = !Game::config.canvasLayout || Active(mainCanvas);
         if (labels && score && bank) score->SetText(bank->Score);
         if (labels && bestScore && bank) bestScore->SetText(bank->HighScore);
         if (labels && coinText && coins) coinText->SetText(coins->Coins);
-        auto* timer = Game::DailyReward::Instance.Get();
-        if (timer && !timer->disable && Active(dailyRewardBtn) && dailyRewardBtnText) {
-            if (timer->CanRewardNow()) {
+        auto* timer = DailyRewardController<Game>::Instance.Get();
+        if (timer && !timer->disable && Active(dailyRewardBtn)) {
+            // The trigger is fired again every frame, so the button's look follows the
+            // timer whatever state its animator is in.
+            bool due = timer->CanRewardNow();
+            if (dailyRewardAnimator) dailyRewardAnimator->SetTrigger(due ? "activate" : "deactivate");
+            if (dailyRewardBtnText && due) {
                 dailyRewardBtnText->SetText("GRAB YOUR REWARD!");
-            } else {
+            } else if (dailyRewardBtnText) {
                 auto left = std::chrono::duration_cast<std::chrono::seconds>(timer->TimeUntilReward()).count();
                 dailyRewardBtnText->SetText(fmt::format(fmt::runtime(Game::config.rewardCountdownFormat),
                                                         left / 3600, left / 60 % 60, left % 60));
@@ -156,7 +167,7 @@ public:
             SetActive(restartBtn, true);
         }
         if (Game::config.showsNewBestScore) {
-            auto* bank = Game::ScoreBank::Instance.Get();
+            auto* bank = ScoreBank<Game>::Instance.Get();
             SetActive(newBestScore, bank && bank->HasNewHighScore);
         }
         ShowInterstitial();
@@ -210,7 +221,9 @@ public:
         if (newState == GameState::Playing) ShowGameUI();
         else if (newState == GameState::GameOver) Invoke("ShowGameOverUI", Game::config.gameOverPanelDelay);
     }
-    void OnScoreUpdated(int newScore) {}
+    void OnScoreUpdated(int newScore) {
+        if (Game::config.scoreUpdateAnimates && scoreAnimator) scoreAnimator->Play("NewScore");
+    }
 
     // Button handlers.
     void StartGame() {
@@ -245,9 +258,9 @@ public:
     // Takes the daily reward: the coins are paid and the next wait stored at once,
     // then the panel shows the gift.
     void GrabDailyReward() {
-        auto* timer = Game::DailyReward::Instance.Get();
+        auto* timer = DailyRewardController<Game>::Instance.Get();
         if (!timer || !timer->CanRewardNow()) return;
-        int reward = timer->TakeReward(Game::CoinBank::Instance.Get());
+        int reward = timer->TakeReward(CoinBank<Game>::Instance.Get());
         ShowRewardUI(reward);
     }
     void ShowRewardUI(int reward) {
@@ -274,11 +287,12 @@ public:
     // Back to the launcher: the persistent framework objects go first, so the next
     // visit starts with fresh ones.
     void menu() {
-        for (std::string_view name : Game::config.destroyedOnMenu) {
-            if (name.empty()) break;
+        for (const PersistentObject& object : Game::config.persistentObjects) {
+            if (object.name.empty()) break;
+            if (!object.destroyedOnMenu) continue;
             // Destroy every live object of the name (a bounded loop: each pass removes one).
             for (int i = 0; i < 8; ++i) {
-                engine::SceneObject* o = engine::SceneObject::Find(name);
+                engine::SceneObject* o = engine::SceneObject::Find(object.name);
                 if (!o) break;
                 engine::DestroyNow(o);
             }
@@ -318,7 +332,7 @@ protected:
         return Game::GameManager::Instance.Get();
     }
     bool RewardOffered() const {
-        auto* timer = Game::DailyReward::Instance.Get();
+        auto* timer = DailyRewardController<Game>::Instance.Get();
         return Game::config.offersDailyReward && timer && !timer->disable;
     }
     void ShowInterstitial() {

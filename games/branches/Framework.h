@@ -1,8 +1,9 @@
 #pragma once
-// Didireri's members of the framework: its banks, sound manager, daily reward, reward
-// panel, character catalogue and scroller, share panel and in-game UI, under their own
+// Didireri's members of the framework, each named once: the classes Didireri adds code
+// to are declared in its traits, the others are the framework's own under Didireri's
 // names.
 #include "framework/Banks.h"
+#include "framework/CharacterScroller.h"
 #include "framework/Characters.h"
 #include "framework/DailyReward.h"
 #include "framework/GameConfig.h"
@@ -12,43 +13,28 @@
 
 namespace games::branches {
 
-class GameManagerbran;
-class ScoreManagerbran;
-class CoinManagerbran;
-class SoundManagerbran;
-class DailyRewardControllerbran;
-class RewardUIControllerbran;
-class Characterbran;
-class CharacterManagerbran;
-
-// The names the framework's templates reach Didireri's classes by.
+// The traits the framework's templates read: the configuration and Didireri's own
+// classes (declared here, defined in their headers).
 struct Branches {
     static constexpr const framework::GameConfig& config = framework::kBranches;
-    using GameManager = GameManagerbran;
-    using ScoreBank = ScoreManagerbran;
-    using CoinBank = CoinManagerbran;
-    using SoundManager = SoundManagerbran;
-    using DailyReward = DailyRewardControllerbran;
-    using RewardPanel = RewardUIControllerbran;
-    using Character = Characterbran;
-    using CharacterManager = CharacterManagerbran;
+    using GameManager = class GameManagerbran;
+    using SoundManager = class SoundManagerbran;
 };
 
-class ScoreManagerbran final : public framework::ScoreBank<ScoreManagerbran, framework::kBranches> {};
-class CoinManagerbran final : public framework::CoinBank<CoinManagerbran, framework::kBranches> {};
+using ScoreManagerbran = framework::ScoreBank<Branches>;
+using CoinManagerbran = framework::CoinBank<Branches>;
+using DailyRewardControllerbran = framework::DailyRewardController<Branches>;
+using RewardUIControllerbran = framework::RewardUIController<Branches>;
+using Characterbran = framework::Character<Branches>;
+using CharacterManagerbran = framework::CharacterManager<Branches>;
+using CharacterScrollerbran = framework::CharacterScroller<Branches>;
 
-class SoundManagerbran final : public framework::SoundManager<SoundManagerbran, framework::kBranches> {
+class SoundManagerbran final : public framework::SoundManager<Branches> {
 public:
     framework::Sound button, coin, rotateTrunk, hitTrunk, gameOver, tick, rewarded;
 };
 
-class DailyRewardControllerbran final
-    : public framework::DailyRewardController<DailyRewardControllerbran, framework::kBranches> {};
-class RewardUIControllerbran final : public framework::RewardUIController<RewardUIControllerbran, Branches> {};
-class Characterbran final : public framework::Character<Characterbran, Branches> {};
-class CharacterManagerbran final : public framework::CharacterManager<CharacterManagerbran, Branches> {};
-class ShareUIControllerbran final : public framework::ShareUIPanel {};
-class CharacterScrollerbran final : public framework::CharacterScroller<CharacterScrollerbran, Branches> {};
+using ShareUIControllerbran = framework::ShareUIController;
 
 // Hangs a padlock on every locked character of the scroller's row and takes it off
 // once the character is unlocked.

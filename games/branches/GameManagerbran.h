@@ -7,12 +7,13 @@
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "framework/GameManager.h"
+#include "games/branches/Framework.h"
 
 namespace games::branches {
 
 class PlayerControllerbran;
 
-class GameManagerbran final : public framework::GameManager<GameManagerbran, framework::kBranches> {
+class GameManagerbran final : public framework::GameManager<Branches> {
 public:
     // Exclusive upper bound of a branch's growth length.
     int maxBranchScale = 3;

@@ -26,6 +26,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "framework/PersistentObjects.h"
 #include "framework/Share.h"
 #include "framework/Utilities.h"
 #include "games/branches/BranchController.h"
@@ -236,24 +237,21 @@ framework::Sound Tone(const char* name, float frequency, float endFrequency, flo
 // ---- the framework's persistent objects (a reloaded scene's copies give way) ---------
 
 void BuildFrameworkObjects() {
-    CreateObject("ScoreManager")->AddComponent<ScoreManagerbran>();
-    CreateObject("CoinManager")->AddComponent<CoinManagerbran>();
-    SceneObject* soundObject = CreateObject("SoundManager");
-    soundObject->AddComponent<AudioSource>();
-    auto* sound = soundObject->AddComponent<SoundManagerbran>();
-    sound->button = {AudioClip::Preset("click")};
-    sound->coin = {AudioClip::Preset("coin")};
-    sound->rotateTrunk = Tone("rotateTrunk", 520, 780, 0.08f);
-    sound->hitTrunk = {AudioClip::Preset("hit")};
-    sound->gameOver = {AudioClip::Preset("gameover")};
-    sound->tick = Tone("tick", 1400, 1400, 0.02f);
-    sound->rewarded = Tone("rewarded", 660, 1320, 0.4f);
-    CreateObject("AppInfo")->AddComponent<framework::AppInfo>();
-    auto* characters = CreateObject("CharacterManager")->AddComponent<CharacterManagerbran>();
-    for (const Look& look : kLooks) characters->characters.push_back(CharacterTemplate(look));
-    CreateObject("DailyRewardController")->AddComponent<DailyRewardControllerbran>();
-    CreateObject("PremiumFeaturesManager")->AddComponent<framework::PremiumFeaturesManager>();
-    CreateObject("ScreenshotSharer")->AddComponent<framework::ScreenshotSharer>();
+    std::vector<Prefab> characters;
+    for (const Look& look : kLooks) characters.push_back(CharacterTemplate(look));
+    framework::BuildPersistentObjects<Branches>({
+        .sounds =
+            [](SoundManagerbran& sound) {
+                sound.button = {AudioClip::Preset("click")};
+                sound.coin = {AudioClip::Preset("coin")};
+                sound.rotateTrunk = Tone("rotateTrunk", 520, 780, 0.08f);
+                sound.hitTrunk = {AudioClip::Preset("hit")};
+                sound.gameOver = {AudioClip::Preset("gameover")};
+                sound.tick = Tone("tick", 1400, 1400, 0.02f);
+                sound.rewarded = Tone("rewarded", 660, 1320, 0.4f);
+            },
+        .characters = std::move(characters),
+    });
 }
 
 void BuildLighting() {
@@ -520,27 +518,10 @@ void BuildSelection() {
     Transform* root = &canvas->transform();
     kit::CreateTitle(root, "Title", "CHARACTERS", palette, {0, -260});
 
-    // The swipe area: an invisible carousel with one slot per character.
-    ScrollRect* view = kit::CreateScrollView(root, "Carousel", palette, {1080, 900}, true, {0, 80});
-    view->snapToItems = true;
-    view->movementType = MovementType::Clamped;
-    if (auto* image = view->GetComponent<Image>()) image->color = {0, 0, 0, 0};
-    constexpr float kSlot = 300;
-    RectTransform* content = view->content.Get();
-    int count = int(std::size(kLooks));
-    content->SetSize({kSlot * float(count) + 1080 - kSlot, 900});
-    for (int i = 0; i < count; ++i) {
-        SceneObject* slot = CreateObject("Slot" + std::to_string(i), &content->transform());
-        auto* rect = slot->AddComponent<RectTransform>();
-        rect->anchorMin = rect->anchorMax = {0, 0.5f};
-        rect->sizeDelta = {kSlot, 900};
-        rect->SetAnchoredPosition({(1080 - kSlot) / 2 + kSlot * (float(i) + 0.5f), 0});
-    }
-
     auto* scroller = CreateObject("CharacterScroller")->AddComponent<CharacterScrollerbran>();
-    scroller->scrollView = view;
-    scroller->slotWidth = kSlot;
     scroller->characterSpace = 1.7f;
+    // A swipe moves the row its length in pixels x factor / 10 units: about 300 px a character.
+    scroller->scrollSpeedFactor = 0.06f;
     scroller->moveForwardAmount = 1.2f;
     scroller->minScale = 1.2f;
     scroller->maxScale = 2.0f;
@@ -580,8 +561,9 @@ void BuildSelection() {
 }  // namespace
 
 void RegisterScenes(SceneCatalogue& catalogue) {
-    catalogue.Add(kSceneName, kBuildIndex, BuildDidireri);
-    catalogue.Add(kSelectionSceneName, kSelectionBuildIndex, BuildSelection);
+    const framework::GameConfig& c = Branches::config;
+    catalogue.Add(std::string(c.gameScene), c.gameSceneIndex, BuildDidireri);
+    catalogue.Add(std::string(c.characterScene), c.characterSceneIndex, BuildSelection);
 }
 
 }  // namespace games::branches

@@ -12,7 +12,7 @@
 
 namespace games::branches {
 
-class UIManagerbran final : public framework::UIManager<UIManagerbran, Branches> {
+class UIManagerbran final : public framework::UIManager<Branches> {
 public:
     static inline engine::Ref<UIManagerbran> Instance;
     // Set in the scene: "BEST n" on the start panel, and the game-over panel's score

@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "framework/Clock.h"
+#include "framework/PersistentObjects.h"
 #include "tests/framework/TestGames.h"
 
 namespace framework::testing {
@@ -31,22 +35,36 @@ struct Expected {
     float panelDelay;
     bool counts;
     bool startsAfterRestart;
+    // What going back to the launcher destroys, and what it leaves alive.
+    std::vector<const char*> destroyedOnMenu;
+    std::vector<const char*> keptOnMenu;
 };
+const std::vector<const char*> kClassicDestroyed = {"ScoreManager",     "CoinManager",           "SoundManager",
+                                                    "AppInfo",          "CharacterManager",      "DailyRewardController",
+                                                    "PremiumFeaturesManager"};
 const Expected kExpected[] = {
     {&kBranches, "HIGHSCOREBRAN", "HYPERKIT_COINS_BRAN", "HYPERKIT_NEXT_DAILY_REWARD_TIME",
-     "HYPERKIT_CURRENT_CHARACTER_BRAN", "ScoreManager", 0.5f, true, false},
+     "HYPERKIT_CURRENT_CHARACTER_BRAN", "ScoreManager", 0.5f, true, false, kClassicDestroyed, {"ScreenshotSharer"}},
     {&kCrossy, "HIGHSCORECROSY", "HYPERKIT_COINSCROSY", "HYPERKIT_NEXT_DAILY_REWARD_TIMECROSY",
-     "HYPERKIT_CURRENT_CHARACTER", "ScoreManager", 0.5f, false, false},
+     "HYPERKIT_CURRENT_CHARACTER", "ScoreManager", 0.5f, false, false,
+     {"ScoreManager", "CoinManager", "SoundManager", "AppInfo", "CharacterManager", "DailyRewardController",
+      "AdDisplayer", "ScreenshotSharer"},
+     {}},
     {&kFlapUp, "HIGHSCORE", "HYPERKIT_COINS", "HYPERKIT_NEXT_DAILY_REWARD_TIMEFLAP",
-     "HYPERKIT_CURRENT_CHARACTER_CROSY", "ScoreManager", 3.0f, true, false},
+     "HYPERKIT_CURRENT_CHARACTER_CROSY", "ScoreManager", 3.0f, true, false, kClassicDestroyed, {}},
     {&kSkyJump, "HIGHSCORESKY", "HYPERKIT_COINS_SKY", "HYPERKIT_NEXT_DAILY_REWARD_TIMESKY",
-     "HYPERKIT_CURRENT_CHARACTER_SKY", "ScoreManager", 1.5f, true, false},
+     "HYPERKIT_CURRENT_CHARACTER_SKY", "ScoreManager", 1.5f, true, false, kClassicDestroyed, {}},
     {&kTemple, "HIGHSCORERUN", "COINSRUN", "HYPERKIT_NEXT_DAILY_REWARD_TIMERUN", "HYPERKIT_CURRENT_CHARACTER_RUN",
-     "ScoreManager", 1.5f, true, false},
+     "ScoreManager", 1.5f, true, false, kClassicDestroyed, {}},
     {&kWavyTrip, "HIGHSCOREWavy", "HYPERKIT_COINSWavy", "HYPERKIT_NEXT_DAILY_REWARD_TIME",
-     "HYPERKIT_CURRENT_CHARACTER", "ScoreManager", 1.0f, false, false},
+     "HYPERKIT_CURRENT_CHARACTER", "ScoreManager", 1.0f, false, false,
+     {"ScoreManager", "CoinManager", "SoundManager", "AppInfo", "CharacterManagerWavy"},
+     {"DailyRewardController"}},
     {&kComet, "HIGHSCOREShip", "HYPERKIT_COINSShip", "HYPERKIT_NEXT_DAILY_REWARD_TIME", "HYPERKIT_CURRENT_CHARACTER",
-     "ScoreManagerShip", 1.0f, true, true},
+     "ScoreManagerShip", 1.0f, true, true,
+     {"ScoreManagerShip", "CoinManagerShip", "SoundManagerShip", "AppInfo", "CharacterManagerShip",
+      "DailyRewardControllerShip", "PremiumFeaturesManagerShip"},
+     {}},
 };
 const Expected& ExpectedFor(const GameConfig& c) {
     for (auto& e : kExpected)
@@ -74,20 +92,19 @@ protected:
     void TearDown() override { Clock::SetNowForTesting({}); }
 
     static void BuildGame() {
-        engine::CreateObject(std::string(C.scoreManagerObject))->AddComponent<typename G::ScoreBank>();
-        engine::CreateObject(std::string(C.coinManagerObject))->AddComponent<typename G::CoinBank>();
-        SceneObject* sound = engine::CreateObject(std::string(C.soundManagerObject));
-        sound->AddComponent<engine::AudioSource>();
-        sound->AddComponent<typename G::SoundManager>();
-        engine::CreateObject(std::string(C.dailyRewardObject))->AddComponent<typename G::DailyReward>();
-        engine::CreateObject(std::string(C.characterManagerObject))->AddComponent<typename G::CharacterManager>();
+        BuildPersistentObjects<G>({});
+        // A game's own persistent object (Dorude's ad displayer), kept as a game would.
+        for (const PersistentObject& o : C.persistentObjects)
+            if (o.role == Persistent::OwnObject && !o.name.empty())
+                engine::KeepAcrossLoads(engine::CreateObject(std::string(o.name)));
         engine::CreateObject("GameManager")->AddComponent<typename G::GameManager>();
-        engine::CreateObject("PremiumFeaturesManager")->AddComponent<PremiumFeaturesManager>();
-        engine::CreateObject("ScreenshotSharer")->AddComponent<ScreenshotSharer>();
         auto* ui = engine::CreateObject("UIManager")->AddComponent<typename G::UI>();
         ui->menuButtons = engine::CreateObject("MenuButtons");
         ui->tapToStart = engine::CreateObject("TapToStart");
         ui->dailyRewardBtn = engine::CreateObject("DailyRewardBtn");
+        ui->dailyRewardBtn->template AddComponent<engine::Animator>()->SetController(RewardButtonAnimator());
+        ui->score = engine::CreateObject("Score")->AddComponent<engine::Text>();
+        ui->score->sceneObject().template AddComponent<engine::Animator>()->SetController(ScoreAnimator());
         ui->dailyRewardBtnText = engine::CreateObject("DailyRewardBtnText")->AddComponent<engine::Text>();
         ui->newBestScore = engine::CreateObject("NewBestScore");
         ui->leaderboardBtn = engine::CreateObject("LeaderboardBtn");
@@ -95,6 +112,22 @@ protected:
         SceneObject* share = engine::CreateObject("ShareUI");
         ui->shareUI = share;
         ui->shareUIController = share->AddComponent<ShareUIController>();
+    }
+
+    // The score label's states, and the reward button's look following its triggers.
+    static engine::ControllerPtr ScoreAnimator() {
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->AddState("Idle", engine::AnimationClip::Create("Idle", 1)).AddState("NewScore",
+                                                                        engine::AnimationClip::Create("NewScore", 1));
+        return c;
+    }
+    static engine::ControllerPtr RewardButtonAnimator() {
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->AddState("Waiting", engine::AnimationClip::Create("Waiting", 1))
+            .AddState("Ready", engine::AnimationClip::Create("Ready", 1));
+        c->AddAnyStateTransition("Ready").When("activate");
+        c->AddAnyStateTransition("Waiting").When("deactivate");
+        return c;
     }
 
     void Open() {
@@ -118,7 +151,7 @@ TYPED_TEST(Framework, ConfigurationKeepsTheStoredKeysAndNames) {
     EXPECT_EQ(c.coinKey, this->expect.coinKey);
     EXPECT_EQ(c.nextRewardTimeKey, this->expect.rewardKey);
     EXPECT_EQ(c.currentCharacterKey, this->expect.characterKey);
-    EXPECT_EQ(c.scoreManagerObject, this->expect.scoreObject);
+    EXPECT_EQ(ObjectName(c, Persistent::ScoreBank), this->expect.scoreObject);
     EXPECT_FLOAT_EQ(c.gameOverPanelDelay, this->expect.panelDelay);
 }
 
@@ -153,6 +186,9 @@ TYPED_TEST(Framework, GameCountSurvivesRestartsAndLauncherVisitsAndCountsAGameOn
     int once = this->expect.counts ? 1 : 0;
     EXPECT_EQ(M::GameCount, once);
     EXPECT_LE(this->manager().soundsPlayed, 1);
+    EXPECT_EQ(this->manager().endings, 1) << "the after-the-end hook runs once a game";
+    EXPECT_EQ(this->manager().countAtEnding, once) << "after the count";
+    EXPECT_EQ(this->manager().stateAtEnding, GameState::GameOver) << "after the state change";
 
     this->manager().RestartGame(0.2f);
     this->rt.RunSeconds(0.4);
@@ -202,6 +238,29 @@ TYPED_TEST(Framework, GameOverPanelFollowsAfterTheGamesDelay) {
     EXPECT_FALSE(this->Shown(this->ui().menuButtons));
     this->rt.RunSeconds(0.2);
     EXPECT_TRUE(this->Shown(this->ui().menuButtons));
+}
+
+TYPED_TEST(Framework, ScoreUpdatesPlayNewScoreAndTheRewardButtonFollowsTheTimer) {
+    this->Open();
+    auto& ui = this->ui();
+    auto* scoreAnim = ui.score->sceneObject().template GetComponent<engine::Animator>();
+    this->manager().StartGame();
+    this->rt.StepFrame();
+    TypeParam::ScoreBank::Instance->AddScore(1);
+    this->rt.StepFrame();
+    EXPECT_EQ(scoreAnim->IsInState("NewScore"), this->C.scoreUpdateAnimates);
+
+    // On a game-over panel the gift is offered where the game has one: due at first.
+    this->manager().GameOver();
+    this->rt.RunSeconds(this->expect.panelDelay + 0.1f);
+    if (!this->Shown(ui.dailyRewardBtn)) return;
+    auto* button = ui.dailyRewardBtn->template GetComponent<engine::Animator>();
+    this->rt.StepFrame();
+    EXPECT_TRUE(button->IsInState("Ready"));
+    ui.GrabDailyReward();
+    ui.HideRewardUI();
+    this->rt.RunFrames(2);
+    EXPECT_TRUE(button->IsInState("Waiting")) << "taken: the button waits for the next one";
 }
 
 TYPED_TEST(Framework, BanksStoreUnderTheGamesKeysAndPersistAcrossReloads) {
@@ -304,10 +363,8 @@ TYPED_TEST(Framework, BackToTheLauncherDestroysThePersistentObjectsAndALaterVisi
     this->rt.StepFrame();
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Menu");
     EXPECT_FALSE(old);
-    for (std::string_view name : this->C.destroyedOnMenu)
-        if (!name.empty()) {
-            EXPECT_EQ(SceneObject::Find(name), nullptr) << name;
-        }
+    for (const char* name : this->expect.destroyedOnMenu) EXPECT_EQ(SceneObject::Find(name), nullptr) << name;
+    for (const char* name : this->expect.keptOnMenu) EXPECT_NE(SceneObject::Find(name), nullptr) << name;
     this->Open();
     ASSERT_TRUE(S::Instance);
     EXPECT_NE(S::Instance.Get(), old.Get());
@@ -554,16 +611,17 @@ TEST(CometPanels, PlayRestartAndInSceneCharacterPanel) {
 }
 
 // Comet with its own sound manager: the sound buttons show its effects switch.
-class CometShipSound final : public ShipSoundManager<CometShipSound, kComet> {
+struct CometWithShipSound {
+    static constexpr const GameConfig& config = kComet;
+    using GameManager = class CometShipManager;
+    using SoundManager = class CometShipSound;
+};
+class CometShipManager final : public GameManager<CometWithShipSound> {};
+class CometShipSound final : public ShipSoundManager<CometWithShipSound> {
 public:
-    Sound button, tick, unlock;
+    Sound button, tick, unlock, rewarded;
 };
-class CometShipUI;
-struct CometWithShipSound : TestGame<kComet> {
-    using SoundManager = CometShipSound;
-    using UI = CometShipUI;
-};
-class CometShipUI final : public UIManager<CometShipUI, CometWithShipSound> {};
+using CometShipUI = UIManager<CometWithShipSound>;
 
 TEST(CometPanels, SoundButtonsFollowTheEffectsSwitch) {
     engine::Runtime rt;

@@ -14,54 +14,49 @@
 namespace framework::testing {
 
 template <const GameConfig& C>
-struct TestGame;
-
+class TManager;
 template <const GameConfig& C>
-class TManager final : public GameManager<TManager<C>, C> {
-public:
-    int soundsPlayed = 0;
-    // Dorude's manager carries its own premium-features flag; the others ignore it.
-    bool enablePremiumFeatures = true;
-
-protected:
-    void OnGameOverSound() override { ++soundsPlayed; }
-};
-template <const GameConfig& C>
-class TScore final : public ScoreBank<TScore<C>, C> {};
-template <const GameConfig& C>
-class TCoins final : public CoinBank<TCoins<C>, C> {};
-template <const GameConfig& C>
-class TSound final : public SoundManager<TSound<C>, C> {
-public:
-    Sound button, tick, rewarded, gameOver, unlock;
-};
-template <const GameConfig& C>
-class TTimer final : public DailyRewardController<TTimer<C>, C> {};
-template <const GameConfig& C>
-class TReward final : public RewardUIController<TReward<C>, TestGame<C>> {};
-template <const GameConfig& C>
-class TCharacter final : public Character<TCharacter<C>, TestGame<C>> {};
-template <const GameConfig& C>
-class TCharacters final : public CharacterManager<TCharacters<C>, TestGame<C>> {};
-template <const GameConfig& C>
-class TShipScroller final : public CharacterScrollerShip<TShipScroller<C>, TestGame<C>> {};
-template <const GameConfig& C>
-class TUI final : public UIManager<TUI<C>, TestGame<C>> {};
+class TSound;
 
 template <const GameConfig& C>
 struct TestGame {
     static constexpr const GameConfig& config = C;
     using GameManager = TManager<C>;
-    using ScoreBank = TScore<C>;
-    using CoinBank = TCoins<C>;
     using SoundManager = TSound<C>;
-    using DailyReward = TTimer<C>;
-    using RewardPanel = TReward<C>;
-    using Character = TCharacter<C>;
-    using CharacterManager = TCharacters<C>;
-    using UI = TUI<C>;
+    // The framework's own members, under the names a test uses.
+    using ScoreBank = framework::ScoreBank<TestGame>;
+    using CoinBank = framework::CoinBank<TestGame>;
+    using DailyReward = DailyRewardController<TestGame>;
+    using RewardPanel = RewardUIController<TestGame>;
+    using Character = framework::Character<TestGame>;
+    using CharacterManager = framework::CharacterManager<TestGame>;
+    using UI = UIManager<TestGame>;
     // Comet's ring scroller (the other games' scrollers are scenes of their own).
-    using ShipScroller = TShipScroller<C>;
+    using ShipScroller = CharacterScrollerShip<TestGame>;
+};
+
+template <const GameConfig& C>
+class TManager final : public GameManager<TestGame<C>> {
+public:
+    int soundsPlayed = 0;
+    // What the after-the-end hook saw: how often it ran, the count and the state then.
+    int endings = 0, countAtEnding = -1;
+    GameState stateAtEnding = GameState::Prepare;
+    // Dorude's manager carries its own premium-features flag; the others ignore it.
+    bool enablePremiumFeatures = true;
+
+protected:
+    void OnGameOverSound() override { ++soundsPlayed; }
+    void OnGameOver() override {
+        ++endings;
+        countAtEnding = TManager::GameCount;
+        stateAtEnding = this->gameState();
+    }
+};
+template <const GameConfig& C>
+class TSound final : public SoundManager<TestGame<C>> {
+public:
+    Sound button, tick, rewarded, gameOver, unlock;
 };
 
 }  // namespace framework::testing

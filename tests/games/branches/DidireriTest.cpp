@@ -44,7 +44,7 @@ public:
         engine::Services().ads().SetInterstitialBehaviour(engine::AdFill::Loads, 0);
         EXPECT_TRUE(harness.Load("Menu"));
         harness.RunFrames(2);
-        EXPECT_TRUE(harness.Load(kSceneName));
+        EXPECT_TRUE(harness.Load(std::string(framework::kBranches.gameScene)));
         harness.RunFrames(2);
     }
     GameManagerbran& manager() { return *GameManagerbran::Instance.Get(); }
@@ -316,7 +316,7 @@ TEST(Didireri, SelectionSceneUnlocksAndSelectsACharacter) {
     CoinManagerbran::Instance->AddCoins(30);
     ASSERT_TRUE(game.harness.Click("CharacterSelectBtn"));
     game.harness.RunFrames(3);
-    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), kSelectionSceneName);
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), framework::kBranches.characterScene);
     auto* row = engine::SceneObject::Find("CharacterScroller")->GetComponent<CharacterScrollerbran>();
     ASSERT_EQ(row->listCharacter.size(), 5u);
     // Locked characters are greyed and wear a padlock; the free one does not.
@@ -341,7 +341,7 @@ TEST(Didireri, SelectionSceneUnlocksAndSelectsACharacter) {
     ASSERT_TRUE(game.harness.Click("SelectButon"));
     game.harness.RunFrames(3);
     EXPECT_EQ(engine::Prefs::GetInt("HYPERKIT_CURRENT_CHARACTER_BRAN"), 1);
-    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), kSceneName);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), framework::kBranches.gameScene);
 }
 
 }  // namespace
