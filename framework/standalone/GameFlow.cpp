@@ -7,6 +7,13 @@
 
 namespace framework::standalone {
 
+namespace {
+// The object the launcher keeps its ad service on, across every later load.
+constexpr const char* kAdServiceObject = "AdsController";
+// The scene name that opens the launcher.
+constexpr const char* kLauncherScene = "menu";
+}  // namespace
+
 engine::Ref<shell::AdsController> FindAdService() {
     engine::SceneObject* object = engine::SceneObject::Find(kAdServiceObject);
     return object ? object->GetComponent<shell::AdsController>() : nullptr;

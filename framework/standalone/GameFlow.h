@@ -15,11 +15,6 @@
 
 namespace framework::standalone {
 
-// The object the launcher keeps its ad service on, across every later load.
-inline constexpr const char* kAdServiceObject = "AdsController";
-// The scene name that opens the launcher.
-inline constexpr const char* kLauncherScene = "menu";
-
 // The ad service on the object "AdsController"; null when the game was opened without
 // the launcher (its service comes into being on the launcher's first visit).
 engine::Ref<shell::AdsController> FindAdService();
