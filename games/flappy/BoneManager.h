@@ -1,14 +1,12 @@
 #pragma once
 // Throws a bone onto the pile for every bird caught.
-#include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
+#include "framework/standalone/LiveComponent.h"
 
 namespace games::flappy {
 
-class BoneManager final : public engine::Component {
+class BoneManager final : public framework::standalone::LiveComponent<BoneManager> {
 public:
-    static inline engine::Ref<BoneManager> instance;
-
     // The debris piece's template (set in the scene).
     engine::Prefab Bone;
 

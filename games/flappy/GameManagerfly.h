@@ -3,36 +3,35 @@
 // properties act on it. A bird reaching the escape zone calls Fail; the back key
 // quits the app unless a game is being played.
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Component.h"
-#include "shell/AdsController.h"
+#include "framework/standalone/GameFlow.h"
+#include "framework/standalone/LiveComponent.h"
 
 namespace games::flappy {
 
-class GameManagerfly final : public engine::Component {
+// The best score, stored under "best".
+inline constexpr framework::standalone::BestScore kBest{"best"};
+
+class GameManagerfly final : public framework::standalone::LiveComponent<GameManagerfly> {
 public:
     // Pause is never entered: pausing only changes the time scale.
     enum class GameState { Menu = 0, Fail = 1, Pause = 2, Playing = 3 };
 
-    static inline engine::Ref<GameManagerfly> instance;
-
     GameState state = GameState::Menu;
     // Birds caught in this scene load, combos included.
     int score = 0;
-    // Looked up at start: the ad service's object and the service.
-    engine::Ref<engine::SceneObject> AdsController;
+    // The ad service, looked up at start (null when the launcher never ran).
     engine::Ref<shell::AdsController> ControllerAds;
     // Set in the scene.
     engine::AudioClipPtr soundFail, soundFlying;
 
     // The live manager's state (Menu without one).
-    static GameState CurrentState();
-    static void SetCurrentState(GameState s);
+    static GameState CurrentState() { return OnLive(&GameManagerfly::state, GameState::Menu); }
+    static void SetCurrentState(GameState s) { SetOnLive(&GameManagerfly::state, s); }
     // The live manager's score (0 without one).
-    static int Score();
-    static void SetScore(int value);
-    // The best score ever, stored under "best".
-    static int Best();
-    static void SetBest(int value);
+    static int Score() { return OnLive(&GameManagerfly::score, 0); }
+    static void SetScore(int value) { SetOnLive(&GameManagerfly::score, value); }
+    // The best score ever.
+    static int Best() { return kBest.Get(); }
 
     void Start() override;
     void Update() override;
@@ -42,8 +41,5 @@ public:
     // Back to the launcher.
     void menu();
 };
-
-// The preference key of the best score.
-inline constexpr const char* kBestKey = "best";
 
 }  // namespace games::flappy

@@ -6,14 +6,6 @@
 
 namespace games::flappy {
 
-namespace {
-const engine::AudioClipPtr* FindByName(const std::vector<engine::AudioClipPtr>& clips, std::string_view name) {
-    for (const auto& clip : clips)
-        if (clip && clip->name() == name) return &clip;
-    return nullptr;
-}
-}  // namespace
-
 void SoundManagerfly::Awake() { instance = this; }
 
 void SoundManagerfly::Start() {
@@ -29,64 +21,32 @@ void SoundManagerfly::Start() {
     soundFx = fx;
 }
 
-void SoundManagerfly::PlaySfx(const engine::AudioClipPtr& clip) {
-    SoundManagerfly* self = instance.Get();
-    if (!self || !self->soundFx || !clip) return;
-    self->soundFx->PlayOneShot(clip, self->soundFx->volume);
-}
-
 void SoundManagerfly::PlaySfx(const engine::AudioClipPtr& clip, float volume) {
-    SoundManagerfly* self = instance.Get();
-    if (!self || !self->soundFx || !clip) return;
-    self->soundFx->PlayOneShot(clip, self->soundFx->volume * volume);
+    engine::AudioSource* fx = OnLive(&SoundManagerfly::soundFx).Get();
+    if (fx && clip) fx->PlayOneShot(clip, fx->volume * volume);
 }
 
 void SoundManagerfly::PlaySfx(std::string_view nameSound) {
-    SoundManagerfly* self = instance.Get();
-    if (!self) {
-        engine::Log::Message("No SoundManager found");
-        return;
-    }
-    const engine::AudioClipPtr* clip = FindByName(self->sounds, nameSound);
-    if (!clip) {
-        engine::Log::Message("No audio found, check the name correctly");
-        return;
-    }
-    PlaySfx(*clip);
+    if (const engine::AudioClipPtr* clip = FindClip(&SoundManagerfly::sounds, nameSound)) PlaySfx(*clip);
 }
 
 void SoundManagerfly::PlayMusic(std::string_view nameMusic) {
+    const engine::AudioClipPtr* clip = FindClip(&SoundManagerfly::musics, nameMusic);
+    engine::AudioSource* music = OnLive(&SoundManagerfly::musicAudio).Get();
+    if (clip && music) music->PlayOneShot(*clip, music->volume);
+}
+
+const engine::AudioClipPtr* SoundManagerfly::FindClip(std::vector<engine::AudioClipPtr> SoundManagerfly::*list,
+                                                      std::string_view name) {
     SoundManagerfly* self = instance.Get();
     if (!self) {
         engine::Log::Message("No SoundManager found");
-        return;
+        return nullptr;
     }
-    const engine::AudioClipPtr* clip = FindByName(self->musics, nameMusic);
-    if (!clip) {
-        engine::Log::Message("No audio found, check the name correctly");
-        return;
-    }
-    if (self->musicAudio) self->musicAudio->PlayOneShot(*clip, self->musicAudio->volume);
-}
-
-float SoundManagerfly::MusicVolume() {
-    SoundManagerfly* self = instance.Get();
-    return self && self->musicAudio ? self->musicAudio->volume : 0.0f;
-}
-
-void SoundManagerfly::SetMusicVolume(float volume) {
-    SoundManagerfly* self = instance.Get();
-    if (self && self->musicAudio) self->musicAudio->volume = volume;
-}
-
-float SoundManagerfly::SoundVolume() {
-    SoundManagerfly* self = instance.Get();
-    return self && self->soundFx ? self->soundFx->volume : 0.0f;
-}
-
-void SoundManagerfly::SetSoundVolume(float volume) {
-    SoundManagerfly* self = instance.Get();
-    if (self && self->soundFx) self->soundFx->volume = volume;
+    for (const auto& clip : self->*list)
+        if (clip && clip->name() == name) return &clip;
+    engine::Log::Message("No audio found, check the name correctly");
+    return nullptr;
 }
 
 }  // namespace games::flappy

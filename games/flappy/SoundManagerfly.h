@@ -1,21 +1,18 @@
 #pragma once
 // The game's sound effects and music: two sources on its own object, and the clips
 // the scene lists, played by name or directly. Every operation is static and acts on
-// the live manager; with none in the scene they do nothing.
+// the live manager (the last one created); with none in the scene they do nothing.
 #include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Component.h"
+#include "framework/standalone/LiveComponent.h"
 
 namespace games::flappy {
 
-class SoundManagerfly final : public engine::Component {
+class SoundManagerfly final : public framework::standalone::LiveComponent<SoundManagerfly> {
 public:
-    // The live manager (the last one created), or null.
-    static inline engine::Ref<SoundManagerfly> instance;
-
     // Set in the scene: clips looked up by their names.
     std::vector<engine::AudioClipPtr> musics;
     std::vector<engine::AudioClipPtr> sounds;
@@ -26,20 +23,28 @@ public:
     void Awake() override;
     void Start() override;
 
-    // Plays clip once on the effects source, at that source's volume.
-    static void PlaySfx(const engine::AudioClipPtr& clip);
-    // The same, at the source's volume times volume.
-    static void PlaySfx(const engine::AudioClipPtr& clip, float volume);
+    // Plays clip once on the effects source, at that source's volume times volume.
+    static void PlaySfx(const engine::AudioClipPtr& clip, float volume = 1);
     // Plays the first clip of `sounds` with this name on the effects source.
     static void PlaySfx(std::string_view nameSound);
     // Plays the first clip of `musics` with this name on the music source.
     static void PlayMusic(std::string_view nameMusic);
 
     // The volumes of the two sources, 0..1 (0 without a manager).
-    static float MusicVolume();
-    static void SetMusicVolume(float volume);
-    static float SoundVolume();
-    static void SetSoundVolume(float volume);
+    static float MusicVolume() { return VolumeOf(OnLive(&SoundManagerfly::musicAudio)); }
+    static void SetMusicVolume(float volume) { SetVolume(OnLive(&SoundManagerfly::musicAudio), volume); }
+    static float SoundVolume() { return VolumeOf(OnLive(&SoundManagerfly::soundFx)); }
+    static void SetSoundVolume(float volume) { SetVolume(OnLive(&SoundManagerfly::soundFx), volume); }
+
+private:
+    static float VolumeOf(const engine::Ref<engine::AudioSource>& source) { return source ? source->volume : 0.0f; }
+    static void SetVolume(const engine::Ref<engine::AudioSource>& source, float volume) {
+        if (source) source->volume = volume;
+    }
+    // The live manager's clip of this name in one of its lists; null, saying why, when
+    // there is no manager or no such clip.
+    static const engine::AudioClipPtr* FindClip(std::vector<engine::AudioClipPtr> SoundManagerfly::*list,
+                                                std::string_view name);
 };
 
 }  // namespace games::flappy

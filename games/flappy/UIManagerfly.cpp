@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "games/flappy/GameManagerfly.h"
 #include "games/flappy/GlobalValue.h"
+#include "games/flappy/Scene.h"
 #include "games/flappy/SoundManagerfly.h"
 
 namespace games::flappy {
@@ -51,7 +51,7 @@ void UIManagerfly::PlayGame() {
 void UIManagerfly::Restart() {
     SoundManagerfly::PlaySfx(clickSound);
     GlobalValue::Get().isRestart = true;
-    engine::SceneManager::LoadScene(engine::SceneManager::ActiveSceneIndex());
+    framework::standalone::RestartScene(kBuildIndex);
 }
 
 void UIManagerfly::Pause() {
@@ -97,9 +97,9 @@ engine::Routine UIManagerfly::ShowGameOverDelay(float time) {
     Show(UI, false);
     Show(GameOver, true);
     int score = GameManagerfly::Score();
-    if (score > GameManagerfly::Best()) GameManagerfly::SetBest(score);
+    int best = kBest.Submit(score);
     if (goScore) goScore->SetText(score);
-    if (goBest) goBest->SetText(GameManagerfly::Best());
+    if (goBest) goBest->SetText(best);
     if (score > scoreGold)
         SetSprite(medal, medalGold);
     else if (score >= scoreSilver)

@@ -4,17 +4,15 @@
 // of the scene by its name.
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/standalone/LiveComponent.h"
 
 namespace games::flappy {
 
-class UIManagerfly final : public engine::Component {
+class UIManagerfly final : public framework::standalone::LiveComponent<UIManagerfly> {
 public:
-    static inline engine::Ref<UIManagerfly> instance;
-
     // Set in the scene: panels.
     engine::Ref<engine::SceneObject> Menu, UI, GameOver, GamePause;
     // The button that starts play once the menu is gone.

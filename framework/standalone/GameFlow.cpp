@@ -1,0 +1,44 @@
+#include "framework/standalone/GameFlow.h"
+
+#include "engine/core/Prefs.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+
+namespace framework::standalone {
+
+namespace {
+// The object the launcher keeps its ad service on, across every later load.
+constexpr const char* kAdServiceObject = "AdsController";
+// The scene name that opens the launcher.
+constexpr const char* kLauncherScene = "menu";
+}  // namespace
+
+engine::Ref<shell::AdsController> FindAdService() {
+    engine::SceneObject* object = engine::SceneObject::Find(kAdServiceObject);
+    return object ? object->GetComponent<shell::AdsController>() : nullptr;
+}
+
+void ShowGameOverAd(const engine::Ref<shell::AdsController>& ads) {
+    if (ads) ads->ShowBanner();
+}
+
+void RestartScene(int buildIndex) { engine::SceneManager::LoadScene(buildIndex); }
+
+void RestartScene(std::string_view sceneName) { engine::SceneManager::LoadScene(sceneName); }
+
+void BackToLauncher() {
+    engine::Time::SetTimeScale(1);
+    engine::SceneManager::LoadScene(kLauncherScene);
+}
+
+int BestScore::Get() const { return engine::Prefs::GetInt(key_, 0); }
+
+void BestScore::Set(int value) const { engine::Prefs::SetInt(key_, value); }
+
+int BestScore::Submit(int score) const {
+    if (score > Get()) Set(score);
+    return Get();
+}
+
+}  // namespace framework::standalone
