@@ -8,7 +8,8 @@ namespace engine {
 
 class Button final : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
-    // Handlers bound by name: onClick.Add("PlayGame", [&] { ... }).
+    // Handlers bound by name: onClick.AddMethod("PlayGame", manager), or a call of
+    // its own: onClick.Add("PlayGame", [&] { ... }).
     UiEvent<> onClick;
 
     // Clicks it from code (scripts, tests); false when inactive or not interactable.

@@ -181,145 +181,267 @@ Canvas* CreateScreenCanvas(std::string name, int sortingOrder) {
     return c;
 }
 
-Image* CreatePanel(Transform* parent, std::string name, const Palette& palette, Vec2 size, Vec2 position, Vec2 anchor) {
-    SceneObject* o = MakeObject(parent, std::move(name), size, position, anchor);
-    auto* image = o->AddComponent<Image>();
-    image->sprite = RoundedRectSprite(palette.cornerRadius);
+// ---- definitions --------------------------------------------------------------------
+
+Parent::Parent(SceneObject* object) : transform_(object ? &object->transform() : nullptr) {}
+Parent::Parent(const Component* component) : transform_(component ? &component->transform() : nullptr) {}
+
+void Handler::AddTo(UiEvent<>& event) const {
+    if (byMethod_) {
+        event.AddMethod(name_, target_);
+    } else if (call_) {
+        event.Add(name_, owner_, call_);
+    }
+}
+
+// ---- the builder --------------------------------------------------------------------
+
+engine::Text* Kit::Text(Parent parent, const TextDef& def) const {
+    Vec2 size = def.size.value_or(Vec2(900, def.fontSize * 1.5f));
+    SceneObject* o = MakeObject(parent.transform(), def.name, size, def.position, def.anchor);
+    auto* t = o->AddComponent<engine::Text>();
+    t->SetText(def.text);
+    t->color = def.color.value_or(palette_.text);
+    t->fontSize = def.fontSize;
+    t->fontStyle = def.bold ? FontStyle::Bold : FontStyle::Regular;
+    t->alignment = def.alignment;
+    t->wrap = def.wrap;
+    t->bestFit = def.bestFit;
+    t->minSize = def.minSize;
+    t->maxSize = def.maxSize.value_or(int(std::lround(def.fontSize)));
+    t->lineSpacing = def.lineSpacing;
+    t->effect = def.effect;
+    t->effectColor = def.effectColor.value_or(palette_.shadow);
+    t->effectDistance = def.effectDistance;
+    t->raycastTarget = def.raycastTarget;
+    return t;
+}
+
+engine::Text* Kit::Title(Parent parent, const TitleDef& def) const {
+    return Text(parent, {.name = def.name,
+                         .text = def.text,
+                         .color = def.color,
+                         .fontSize = 120,
+                         .bold = true,
+                         .wrap = def.wrap,
+                         .bestFit = true,
+                         .minSize = 48,
+                         .maxSize = def.maxSize,
+                         .effect = TextEffect::Shadow,
+                         .effectDistance = {0, -8},
+                         .size = def.size,
+                         .position = def.position,
+                         .anchor = def.anchor});
+}
+
+ButtonWidget Kit::Button(Parent parent, const ButtonDef& def) const {
+    bool primary = def.style == ButtonStyle::Primary;
+    SceneObject* o = MakeObject(parent.transform(), def.name, def.size, def.position, def.anchor);
+    auto* face = o->AddComponent<engine::Image>();
+    face->sprite = RoundedRectSprite(palette_.cornerRadius);
+    face->type = ImageType::Sliced;
+    face->color = def.faceColor.value_or(primary ? palette_.primary : palette_.secondary);
+    auto* button = o->AddComponent<engine::Button>();
+    button->targetGraphic = face;
+    button->colors.pressedColor = {0.85f, 0.85f, 0.85f, 1};
+    o->AddComponent<PressScale>();
+    // The label best fits inside a margin, at most a little under half the height.
+    engine::Text* label = Text(o, {.name = "Label",
+                                   .text = def.label,
+                                   .color = def.labelColor.value_or(primary ? palette_.onPrimary : palette_.onSecondary),
+                                   .fontSize = def.size.y * 0.4f,
+                                   .bold = true,
+                                   .bestFit = true,
+                                   .minSize = 20,
+                                   .maxSize = int(def.size.y * 0.42f),
+                                   .size = def.size - Vec2(40, 20)});
+    def.onClick.AddTo(button->onClick);
+    return {button, face, label, o};
+}
+
+IconButtonWidget Kit::IconButton(Parent parent, const IconButtonDef& def) const {
+    SceneObject* o = MakeObject(parent.transform(), def.name, Vec2(def.size), def.position, def.anchor);
+    auto* face = o->AddComponent<engine::Image>();
+    face->sprite = CircleSprite();
+    face->color = def.faceColor.value_or(palette_.secondary);
+    auto* button = o->AddComponent<engine::Button>();
+    button->targetGraphic = face;
+    o->AddComponent<PressScale>();
+    engine::Image* icon = nullptr;
+    if (def.sprite || def.icon) {
+        icon = Image(o, {.name = "Icon",
+                         .sprite = def.sprite ? def.sprite : IconSprite(*def.icon),
+                         .color = def.iconColor.value_or(palette_.onSecondary),
+                         .size = Vec2(def.iconSize.value_or(def.size * 0.62f))});
+    }
+    def.onClick.AddTo(button->onClick);
+    return {button, face, icon, o};
+}
+
+PanelWidget Kit::Panel(Parent parent, const PanelDef& def) const {
+    SceneObject* o = MakeObject(parent.transform(), def.name, def.size, def.position, def.anchor);
+    auto* image = o->AddComponent<engine::Image>();
+    image->sprite = RoundedRectSprite(def.cornerRadius.value_or(palette_.cornerRadius));
     image->type = ImageType::Sliced;
-    image->color = palette.panel;
-    o->AddComponent<CanvasGroup>();
+    image->color = def.color.value_or(palette_.panel);
+    image->raycastTarget = def.raycastTarget;
+    auto* group = o->AddComponent<CanvasGroup>();
+    return {image, group, o};
+}
+
+engine::Image* Kit::Image(Parent parent, const ImageDef& def) const {
+    SceneObject* o;
+    if (def.stretch) {
+        o = CreateObject(def.name, parent.transform());
+        EnsureRectTransform(*o).Stretch();
+    } else {
+        o = MakeObject(parent.transform(), def.name, def.size, def.position, def.anchor);
+    }
+    auto* image = o->AddComponent<engine::Image>();
+    image->sprite = def.sprite;
+    image->color = def.color;
+    image->type = def.type;
+    image->fillMethod = def.fillMethod;
+    image->fillAmount = def.fillAmount;
+    image->raycastTarget = def.raycastTarget;
     return image;
 }
 
-Text* CreateText(Transform* parent, std::string name, std::string_view text, Color color, float fontSize, Vec2 size,
-                 Vec2 position, Vec2 anchor, TextAnchor alignment) {
-    SceneObject* o = MakeObject(parent, std::move(name), size, position, anchor);
-    auto* t = o->AddComponent<Text>();
-    t->SetText(text);
-    t->color = color;
-    t->fontSize = fontSize;
-    t->alignment = alignment;
-    t->raycastTarget = false;
-    return t;
-}
-
-Text* CreateTitle(Transform* parent, std::string name, std::string_view text, const Palette& palette, Vec2 position,
-                  Vec2 anchor) {
-    Text* t = CreateText(parent, std::move(name), text, palette.text, 120, {980, 260}, position, anchor);
-    t->fontStyle = FontStyle::Bold;
-    t->bestFit = true;
-    t->minSize = 48;
-    t->maxSize = 140;
-    t->effect = TextEffect::Shadow;
-    t->effectColor = palette.shadow;
-    t->effectDistance = {0, -8};
-    return t;
-}
-
-Button* CreateButton(Transform* parent, std::string name, std::string_view label, const Palette& palette, Vec2 size,
-                     Vec2 position, Vec2 anchor) {
-    SceneObject* o = MakeObject(parent, std::move(name), size, position, anchor);
-    auto* image = o->AddComponent<Image>();
-    image->sprite = RoundedRectSprite(palette.cornerRadius);
-    image->type = ImageType::Sliced;
-    image->color = palette.primary;
-    auto* button = o->AddComponent<Button>();
-    button->targetGraphic = image;
-    button->colors.pressedColor = {0.85f, 0.85f, 0.85f, 1};
-    o->AddComponent<PressScale>();
-    Text* text = CreateText(&o->transform(), "Label", label, palette.onPrimary, size.y * 0.4f, size - Vec2(40, 20));
-    text->fontStyle = FontStyle::Bold;
-    text->bestFit = true;
-    text->minSize = 20;
-    text->maxSize = int(size.y * 0.42f);
-    return button;
-}
-
-Button* CreateIconButton(Transform* parent, std::string name, Icon icon, const Palette& palette, float size,
-                         Vec2 position, Vec2 anchor) {
-    SceneObject* o = MakeObject(parent, std::move(name), {size, size}, position, anchor);
-    auto* image = o->AddComponent<Image>();
-    image->sprite = CircleSprite();
-    image->color = palette.secondary;
-    auto* button = o->AddComponent<Button>();
-    button->targetGraphic = image;
-    o->AddComponent<PressScale>();
-    SceneObject* glyph = MakeObject(&o->transform(), "Icon", Vec2(size * 0.62f), {0, 0}, {0.5f, 0.5f});
-    auto* iconImage = glyph->AddComponent<Image>();
-    iconImage->sprite = IconSprite(icon);
-    iconImage->color = palette.onSecondary;
-    iconImage->raycastTarget = false;
-    return button;
-}
-
-ScoreCounter* CreateScoreCounter(Transform* parent, std::string name, const Palette& palette, float fontSize,
-                                 Vec2 position, Vec2 anchor) {
-    Text* t = CreateText(parent, std::move(name), "0", palette.text, fontSize, {600, fontSize * 1.3f}, position, anchor);
-    t->fontStyle = FontStyle::Bold;
-    t->effect = TextEffect::Outline;
-    t->effectColor = palette.shadow;
-    t->effectDistance = {3, 3};
-    auto* counter = t->sceneObject().AddComponent<ScoreCounter>();
+engine::ScoreCounter* Kit::ScoreCounter(Parent parent, const ScoreCounterDef& def) const {
+    engine::Text* t = Text(parent, {.name = def.name,
+                                    .text = "0",
+                                    .color = def.color,
+                                    .fontSize = def.fontSize,
+                                    .bold = true,
+                                    .effect = TextEffect::Outline,
+                                    .effectDistance = {3, 3},
+                                    .size = Vec2(600, def.fontSize * 1.3f),
+                                    .position = def.position,
+                                    .anchor = def.anchor});
+    auto* counter = t->sceneObject().AddComponent<engine::ScoreCounter>();
     counter->text = t;
     return counter;
 }
 
-Toggle* CreateToggle(Transform* parent, std::string name, std::string_view label, const Palette& palette,
-                     Vec2 position, Vec2 anchor) {
-    SceneObject* o = MakeObject(parent, std::move(name), {520, 110}, position, anchor);
+ToggleWidget Kit::Toggle(Parent parent, const ToggleDef& def) const {
+    SceneObject* o = MakeObject(parent.transform(), def.name, {520, 110}, def.position, def.anchor);
     // The whole row takes the pointer; the box shows the state.
-    auto* hit = o->AddComponent<Image>();
-    hit->color = Colors::Clear;
+    o->AddComponent<engine::Image>()->color = Colors::Clear;
     SceneObject* box = MakeObject(&o->transform(), "Box", {90, 90}, {10, 0}, {0, 0.5f});
-    auto* boxImage = box->AddComponent<Image>();
+    auto* boxImage = box->AddComponent<engine::Image>();
     boxImage->sprite = RoundedRectSprite(24);
     boxImage->type = ImageType::Sliced;
-    boxImage->color = palette.secondary;
-    SceneObject* check = MakeObject(&box->transform(), "Check", {62, 62}, {0, 0}, {0.5f, 0.5f});
-    auto* checkImage = check->AddComponent<Image>();
-    checkImage->sprite = RoundedRectSprite(16);
-    checkImage->type = ImageType::Sliced;
-    checkImage->color = palette.primary;
-    checkImage->raycastTarget = false;
-    auto* toggle = o->AddComponent<Toggle>();
+    boxImage->color = palette_.secondary;
+    engine::Image* check = Image(box, {.name = "Check",
+                                       .sprite = RoundedRectSprite(16),
+                                       .color = palette_.primary,
+                                       .type = ImageType::Sliced,
+                                       .size = {62, 62}});
+    auto* toggle = o->AddComponent<engine::Toggle>();
     toggle->targetGraphic = boxImage;
-    toggle->graphic = checkImage;
-    CreateText(&o->transform(), "Label", label, palette.text, 52, {400, 100}, {120, 0}, {0, 0.5f},
-               TextAnchor::MiddleLeft);
-    return toggle;
+    toggle->graphic = check;
+    toggle->SetIsOnWithoutNotify(def.isOn);
+    engine::Text* label = Text(o, {.name = "Label",
+                                   .text = def.label,
+                                   .fontSize = 52,
+                                   .alignment = TextAnchor::MiddleLeft,
+                                   .size = Vec2(400, 100),
+                                   .position = {120, 0},
+                                   .anchor = {0, 0.5f}});
+    return {toggle, boxImage, check, label, o};
 }
 
-ScrollRect* CreateScrollView(Transform* parent, std::string name, const Palette& palette, Vec2 size, bool horizontal,
-                             Vec2 position, Vec2 anchor) {
-    SceneObject* o = MakeObject(parent, std::move(name), size, position, anchor);
-    auto* background = o->AddComponent<Image>();
-    background->sprite = RoundedRectSprite(palette.cornerRadius);
+ScrollViewWidget Kit::ScrollView(Parent parent, const ScrollViewDef& def) const {
+    SceneObject* o = MakeObject(parent.transform(), def.name, def.size, def.position, def.anchor);
+    auto* background = o->AddComponent<engine::Image>();
+    background->sprite = RoundedRectSprite(palette_.cornerRadius);
     background->type = ImageType::Sliced;
-    background->color = Darker(palette.panel, 0.8f);
+    background->color = def.color.value_or(Darker(palette_.panel, 0.8f));
     SceneObject* view = CreateObject("Viewport", &o->transform());
     EnsureRectTransform(*view).Stretch(12, 12, 12, 12);
     view->AddComponent<RectMask>();
     SceneObject* content = CreateObject("Content", &view->transform());
     RectTransform& crt = EnsureRectTransform(*content);
     // Content starts at the viewport's left (or top) edge and is sized by the caller.
-    if (horizontal) {
+    if (def.horizontal) {
         crt.anchorMin = {0, 0};
         crt.anchorMax = {0, 1};
         crt.pivot = {0, 0.5f};
-        crt.sizeDelta = {size.x, 0};
+        crt.sizeDelta = {def.size.x, 0};
     } else {
         crt.anchorMin = {0, 1};
         crt.anchorMax = {1, 1};
         crt.pivot = {0.5f, 1};
-        crt.sizeDelta = {0, size.y};
+        crt.sizeDelta = {0, def.size.y};
     }
     crt.SetAnchoredPosition({0, 0});
     auto* scroll = o->AddComponent<ScrollRect>();
     scroll->content = &crt;
     scroll->viewport = &EnsureRectTransform(*view);
-    scroll->horizontal = horizontal;
-    scroll->vertical = !horizontal;
-    return scroll;
+    scroll->horizontal = def.horizontal;
+    scroll->vertical = !def.horizontal;
+    return {scroll, &crt, background, o};
+}
+
+// ---- older calls --------------------------------------------------------------------
+
+Image* CreatePanel(Transform* parent, std::string name, const Palette& palette, Vec2 size, Vec2 position, Vec2 anchor) {
+    return Kit(palette).Panel(parent, {.name = std::move(name), .size = size, .position = position, .anchor = anchor}).image;
+}
+
+Text* CreateText(Transform* parent, std::string name, std::string_view text, Color color, float fontSize, Vec2 size,
+                 Vec2 position, Vec2 anchor, TextAnchor alignment) {
+    return Kit().Text(parent, {.name = std::move(name),
+                               .text = std::string(text),
+                               .color = color,
+                               .fontSize = fontSize,
+                               .alignment = alignment,
+                               .maxSize = 40,
+                               .size = size,
+                               .position = position,
+                               .anchor = anchor});
+}
+
+Text* CreateTitle(Transform* parent, std::string name, std::string_view text, const Palette& palette, Vec2 position,
+                  Vec2 anchor) {
+    return Kit(palette).Title(parent,
+                              {.name = std::move(name), .text = std::string(text), .position = position, .anchor = anchor});
+}
+
+Button* CreateButton(Transform* parent, std::string name, std::string_view label, const Palette& palette, Vec2 size,
+                     Vec2 position, Vec2 anchor) {
+    return Kit(palette)
+        .Button(parent, {.name = std::move(name), .label = std::string(label), .size = size, .position = position,
+                         .anchor = anchor})
+        .button;
+}
+
+Button* CreateIconButton(Transform* parent, std::string name, Icon icon, const Palette& palette, float size,
+                         Vec2 position, Vec2 anchor) {
+    return Kit(palette)
+        .IconButton(parent, {.name = std::move(name), .icon = icon, .size = size, .position = position, .anchor = anchor})
+        .button;
+}
+
+ScoreCounter* CreateScoreCounter(Transform* parent, std::string name, const Palette& palette, float fontSize,
+                                 Vec2 position, Vec2 anchor) {
+    return Kit(palette).ScoreCounter(
+        parent, {.name = std::move(name), .fontSize = fontSize, .position = position, .anchor = anchor});
+}
+
+Toggle* CreateToggle(Transform* parent, std::string name, std::string_view label, const Palette& palette,
+                     Vec2 position, Vec2 anchor) {
+    return Kit(palette)
+        .Toggle(parent, {.name = std::move(name), .label = std::string(label), .position = position, .anchor = anchor})
+        .toggle;
+}
+
+ScrollRect* CreateScrollView(Transform* parent, std::string name, const Palette& palette, Vec2 size, bool horizontal,
+                             Vec2 position, Vec2 anchor) {
+    return Kit(palette)
+        .ScrollView(parent, {.name = std::move(name), .horizontal = horizontal, .size = size, .position = position,
+                             .anchor = anchor})
+        .scroll;
 }
 
 }  // namespace kit

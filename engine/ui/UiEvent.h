@@ -3,6 +3,10 @@
 // they perform ("PlayGame"), so scripts and tests can find a button by what it does.
 // Invoking calls the handlers present when it began, in order; a handler may add or
 // remove handlers, or destroy the widget, meanwhile.
+//
+// Usually the handler is a method of a component, found by name in its method table
+// (engine/core/Method.h, the table Invoke and SendMessage use):
+//   restart->onClick.AddMethod("RestartGame", manager);
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,9 +14,18 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
+
+namespace detail {
+// The method `name` of target, taking no argument; null (and one logged error naming
+// the handler and the target's object) when target is null or has no such method.
+const Method* FindClickMethod(std::string_view name, const Component* target);
+// Calls the method on target while target lives.
+void CallClickMethod(const Method& method, const Ref<Component>& target);
+}  // namespace detail
 
 template <class... Args>
 class UiEvent {
@@ -23,6 +36,19 @@ public:
     void Add(std::string name, Handler handler) { Insert(std::move(name), nullptr, std::move(handler)); }
     // Adds a handler that is skipped (and dropped) once owner is destroyed.
     void Add(std::string name, Object* owner, Handler handler) { Insert(std::move(name), owner, std::move(handler)); }
+    // Adds target's method of this name (no argument) as the handler, under that
+    // name. The name is resolved now: a missing one is logged and nothing is added.
+    // The handler holds a handle, so it does nothing once target is destroyed.
+    // Returns whether it was added.
+    bool AddMethod(std::string name, Component* target)
+        requires(sizeof...(Args) == 0)
+    {
+        const Method* method = detail::FindClickMethod(name, target);
+        if (!method) return false;
+        Insert(std::move(name), target,
+               [method, ref = Ref<Component>(target)] { detail::CallClickMethod(*method, ref); });
+        return true;
+    }
     // Removes every handler with this name.
     void Remove(std::string_view name) {
         for (auto& e : entries_)

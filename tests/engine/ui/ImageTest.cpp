@@ -90,17 +90,17 @@ TEST_F(UiImage, GroupAlphaMultipliesAndIsClamped) {
 }
 
 TEST_F(UiImage, KitScreenBatchesIntoOneDrawCall) {
-    Palette palette;
+    kit::Kit widgets;
     Canvas* canvas = kit::CreateScreenCanvas("Canvas");
-    kit::CreatePanel(&canvas->transform(), "Panel", palette, {1000, 1800});
-    kit::CreateTitle(&canvas->transform(), "Title", "GAME OVER", palette);
+    widgets.Panel(canvas, {.name = "Panel", .size = {1000, 1800}});
+    widgets.Title(canvas, {.text = "GAME OVER"});
     for (int i = 0; i < 20; ++i) {
-        kit::CreateButton(&canvas->transform(), "B" + std::to_string(i), "PLAY", palette, {300, 100},
-                          {0, 100.0f * i - 900});
-        kit::CreateIconButton(&canvas->transform(), "I" + std::to_string(i), Icon(i % 6), palette, 90,
-                              {400, 100.0f * i - 900});
+        widgets.Button(canvas, {.name = "B" + std::to_string(i), .label = "PLAY", .size = {300, 100},
+                                .position = {0, 100.0f * i - 900}});
+        widgets.IconButton(canvas, {.name = "I" + std::to_string(i), .icon = Icon(i % 6), .size = 90,
+                                    .position = {400, 100.0f * i - 900}});
     }
-    kit::CreateScoreCounter(&canvas->transform(), "Score", palette)->SetValue(42);
+    widgets.ScoreCounter(canvas, {})->SetValue(42);
     ui->BuildQuads();
     EXPECT_GT(ui->quads().size(), 100u);
     EXPECT_EQ(ui->drawCalls(), 1) << "shapes, icons and glyphs share one atlas";
