@@ -60,9 +60,8 @@ struct ColliderState {
     uint32_t serial = 0;  // moves on at each registration; contact pairs name it
     size_t slot = 0;      // index in World::colliders_
     uint64_t seenVersion = 0;
-    uint64_t digest = 0;
+    uint64_t shapeVersion = 0;  // the collider's shapeVersion() when last built
     bool appliedTrigger = false;
-    Vec3 appliedCenter{0};
     Vec3 appliedScale{1};
     btTransform local = btTransform::getIdentity();  // relative to the body
     ListenerCache listeners;
