@@ -60,8 +60,6 @@ bool HasListeners(SceneObject& o, ListenerCache& cache) {
     return cache.any;
 }
 
-uint64_t PairKey(uint32_t a, uint32_t b) { return (uint64_t(a) << 32) | b; }
-
 }  // namespace
 
 // Broadphase filter: layers, owners and body kinds decide which pairs meet.
@@ -603,7 +601,7 @@ Collider* World::Resolve(const btCollisionObject* o, int index) const {
 }
 
 void World::CollectContacts() {
-    current_.clear();
+    pairs_.BeginStep();
     contacts_.clear();
     int n = dispatcher_->getNumManifolds();
     for (int i = 0; i < n; ++i) {
@@ -634,7 +632,7 @@ void World::CollectContacts() {
         r.b = swap ? ca : cb;
         r.serialA = swap ? sb.serial : sa.serial;
         r.serialB = swap ? sa.serial : sb.serial;
-        r.key = PairKey(r.serialA, r.serialB);
+        r.key = ContactPairKey(r.serialA, r.serialB);
         r.trigger = trigger;
         if (!trigger) {
             // Contact points are copied only when someone on either side listens.
@@ -661,18 +659,13 @@ void World::CollectContacts() {
                 r.contactCount = uint32_t(contacts_.size()) - r.contactBegin;
             }
         }
-        current_.push_back(r);
+        pairs_.Add(r);
     }
-    std::sort(current_.begin(), current_.end(), [](const PairRecord& x, const PairRecord& y) { return x.key < y.key; });
-    // Several manifolds may name the same pair (compound children): keep the first.
-    current_.erase(std::unique(current_.begin(), current_.end(),
-                               [](const PairRecord& x, const PairRecord& y) { return x.key == y.key; }),
-                   current_.end());
+    // Several manifolds may name the same pair (compound children): one record each.
+    pairs_.SortAndMerge();
 }
 
 namespace {
-
-enum class Phase { Enter, Stay, Exit };
 
 // Still the same registration of both colliders: a collider disabled, destroyed or
 // re-registered meanwhile ends the pair's callbacks at once.
@@ -723,25 +716,15 @@ Collision BuildCollision(const PairRecord& r, bool forA, const std::vector<RawCo
 }  // namespace
 
 void World::Dispatch() {
-    // Merge this step's pairs with the last step's: enter, stay and exit.
+    // This step's pairs against the last step's: enter, stay and exit. A collider
+    // switched between trigger and solid is registered again under a new serial, so
+    // its pairs exit (silently, being stale) and enter anew.
     struct Event {
-        Phase phase;
+        ContactPhase phase;
         const PairRecord* rec;
     };
     std::vector<Event> events;
-    size_t i = 0, j = 0;
-    while (i < current_.size() || j < previous_.size()) {
-        if (j == previous_.size() || (i < current_.size() && current_[i].key < previous_[j].key)) {
-            events.push_back({Phase::Enter, &current_[i++]});
-        } else if (i == current_.size() || previous_[j].key < current_[i].key) {
-            events.push_back({Phase::Exit, &previous_[j++]});
-        } else {
-            events.push_back({current_[i].trigger == previous_[j].trigger ? Phase::Stay : Phase::Enter, &current_[i]});
-            ++i;
-            ++j;
-        }
-    }
-    dispatching_ = true;
+    pairs_.EndStep([&events](ContactPhase phase, const PairRecord& r) { events.push_back({phase, &r}); });
     for (const Event& e : events) {
         const PairRecord& r = *e.rec;
         if (!StillValid(r)) continue;
@@ -750,8 +733,8 @@ void World::Dispatch() {
         if (r.trigger) {
             auto call = [&](Collider& other) {
                 return [&other, &e](Component& c) {
-                    if (e.phase == Phase::Enter) c.OnTriggerEnter(other);
-                    else if (e.phase == Phase::Stay) c.OnTriggerStay(other);
+                    if (e.phase == ContactPhase::Enter) c.OnTriggerEnter(other);
+                    else if (e.phase == ContactPhase::Stay) c.OnTriggerStay(other);
                     else c.OnTriggerExit(other);
                 };
             };
@@ -765,22 +748,20 @@ void World::Dispatch() {
             bool listens = HasListeners(self.sceneObject(), s.listeners) ||
                            (s.body && HasListeners(s.body->sceneObject(), s.body->state()->listeners));
             if (!listens || !StillValid(r)) return;
-            Collision col = e.phase == Phase::Exit || !r.listened ? Collision{} : BuildCollision(r, forA, contacts_);
-            if (e.phase == Phase::Exit || !r.listened) {
+            Collision col = e.phase == ContactPhase::Exit || !r.listened ? Collision{} : BuildCollision(r, forA, contacts_);
+            if (e.phase == ContactPhase::Exit || !r.listened) {
                 col.collider = forA ? &b : &a;
                 col.rigidbody = col.collider->attachedRigidbody();
             }
             DeliverTo(r, self, [&](Component& c) {
-                if (e.phase == Phase::Enter) c.OnCollisionEnter(col);
-                else if (e.phase == Phase::Stay) c.OnCollisionStay(col);
+                if (e.phase == ContactPhase::Enter) c.OnCollisionEnter(col);
+                else if (e.phase == ContactPhase::Stay) c.OnCollisionStay(col);
                 else c.OnCollisionExit(col);
             });
         };
         side(true);
         side(false);
     }
-    dispatching_ = false;
-    std::swap(previous_, current_);
 }
 
 uint64_t World::Hash() const {
