@@ -20,8 +20,10 @@ namespace {
 
 ObjInfo* InfoOf(const btCollisionObject* o) { return o ? static_cast<ObjInfo*>(o->getUserPointer()) : nullptr; }
 
-// Unity-style drag (v *= 1 / (1 + dt * drag) per step) as Bullet's damping
-// (v *= (1 - d)^dt per step).
+// Drag is in 1/s: each step of dt seconds divides a body's speed by (1 + dt * drag),
+// so a drag of 1 leaves about 37% of a speed after one second (close to e^-drag per
+// second). Bullet's damping d multiplies the speed by (1 - d)^dt instead; this is the
+// d that takes off the same share per step.
 float DragToDamping(float drag, float dt) {
     if (drag <= 0 || dt <= 0) return 0;
     float perStep = 1.0f / (1.0f + dt * drag);
