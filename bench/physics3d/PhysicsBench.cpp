@@ -25,7 +25,7 @@ void EngineBoxes(benchmark::State& state) {
     auto& sys = static_cast<Physics3DSystem&>(rt.AddSystem(std::make_unique<Physics3DSystem>()));
     SceneObject* floor = CreateObject("Floor");
     floor->transform().SetPosition({0, -0.5f, 0});
-    floor->AddComponent<BoxCollider>()->size = {40, 1, 40};
+    floor->AddComponent<BoxCollider>()->SetSize({40, 1, 40});
     for (int i = 0; i < kBoxes; ++i) {
         SceneObject* o = CreateObject("Box");
         o->transform().SetPosition(BoxStart(i));
@@ -99,14 +99,14 @@ void KinematicTriggers(benchmark::State& state) {
     for (int i = 0; i < 1024; ++i) {
         SceneObject* o = CreateObject("Tile");
         o->transform().SetPosition({float(i % 32) * 2.0f, 0, float(i / 32) * 2.0f});
-        o->AddComponent<BoxCollider>()->size = {1, 1, 1};
+        o->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
     }
     std::vector<Transform*> movers;
     for (int i = 0; i < 1000; ++i) {
         SceneObject* o = CreateObject("Mover");
         o->transform().SetPosition({float(i % 32) * 2.0f, 0.8f, float(i / 32) * 2.0f});
-        o->AddComponent<Rigidbody>()->isKinematic = true;
-        o->AddComponent<SphereCollider>()->isTrigger = true;
+        o->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        o->AddComponent<SphereCollider>()->SetIsTrigger(true);
         o->AddComponent<EnterCounter>();
         movers.push_back(&o->transform());
     }

@@ -4,9 +4,9 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 
 extern char** environ;
 
@@ -28,12 +28,6 @@ AppState& app() {
     return s;
 }
 
-bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
-    if (s.size() < prefix.size()) return false;
-    for (size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
-    return true;
-}
 }  // namespace
 
 namespace Application {

@@ -1,6 +1,7 @@
 #pragma once
 // 2D physics settings and queries, acting on the current Runtime's Physics2DSystem.
-// Including this header brings in bodies, colliders and contact reports too.
+// Including this header brings in bodies, colliders, their definitions and contact
+// reports too.
 //
 // Queries:
 // - see the colliders as their transforms are now (transforms moved since the last
@@ -17,6 +18,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Colliders2D.h"
 #include "engine/physics2d/Collision2D.h"
+#include "engine/physics2d/Definitions2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
 namespace engine {

@@ -78,7 +78,7 @@ struct Physics2DSystem::Listener final : b2ContactListener {
         system->began_.push_back(began);
         Collider2D* lo = swap ? cb : ca;
         Collider2D* hi = swap ? ca : cb;
-        system->found_.push_back({(uint64_t(lo->id_) << 32) | hi->id_, lo, hi, trigger, nullptr,
+        system->found_.push_back({ContactPairKey(lo->id_, hi->id_), lo, hi, trigger, nullptr,
                                   int(system->began_.size() - 1), uint32_t(system->found_.size())});
     }
 };
@@ -234,7 +234,7 @@ void Physics2DSystem::AddCollider(Collider2D& c) {
 void Physics2DSystem::RemoveCollider(Collider2D& c) {
     if (c.system_ != this) return;
     Detach(c);
-    ForgetPairs(c);
+    pairs_.Forget(c.id_);
     colliders_[c.systemIndex_] = colliders_.back();
     colliders_[c.systemIndex_]->systemIndex_ = c.systemIndex_;
     colliders_.pop_back();
@@ -252,7 +252,7 @@ void Physics2DSystem::RebuildCollider(Collider2D& c) {
 }
 
 void Physics2DSystem::RestartCollider(Collider2D& c) {
-    ForgetPairs(c);
+    pairs_.Forget(c.id_);
     ++c.registration_;
     RebuildCollider(c);
 }
@@ -353,23 +353,13 @@ void Physics2DSystem::WakeAround(b2Body* body) {
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) world_->QueryAABB(&wake, ShapeBox(f));
 }
 
-void Physics2DSystem::ForgetPairs(const Collider2D& c) {
-    uint64_t id = c.id_;
-    std::erase_if(previous_, [id](const Pair& p) { return (p.key >> 32) == id || (p.key & 0xffffffffu) == id; });
-}
-
 bool Physics2DSystem::Live(const Collider2D* c, uint32_t registration) const {
     return c && c->IsAlive() && c->system_ == this && c->registration_ == registration;
 }
 
 bool Physics2DSystem::AreTouching(const Collider2D& a, const Collider2D& b) const {
-    const Collider2D* lo = a.id_ < b.id_ ? &a : &b;
-    const Collider2D* hi = a.id_ < b.id_ ? &b : &a;
-    uint64_t key = (uint64_t(lo->id_) << 32) | hi->id_;
-    auto it = std::lower_bound(previous_.begin(), previous_.end(), key,
-                               [](const Pair& p, uint64_t k) { return p.key < k; });
-    return it != previous_.end() && it->key == key && Live(it->a.Get(), it->registrationA) &&
-           Live(it->b.Get(), it->registrationB);
+    const Pair* p = pairs_.Find(ContactPairKey(a.id_, b.id_));
+    return p && Live(p->a.Get(), p->registrationA) && Live(p->b.Get(), p->registrationB);
 }
 
 // ---- transforms into the world -------------------------------------------------
@@ -532,7 +522,7 @@ void Physics2DSystem::FindStaticTriggerPairs() {
                 return true;
             Collider2D* lo = self->id_ < other->id_ ? self : other;
             Collider2D* hi = self->id_ < other->id_ ? other : self;
-            system->found_.push_back({(uint64_t(lo->id_) << 32) | hi->id_, lo, hi, true, nullptr, -1,
+            system->found_.push_back({ContactPairKey(lo->id_, hi->id_), lo, hi, true, nullptr, -1,
                                       uint32_t(system->found_.size())});
             return true;
         }
@@ -558,7 +548,7 @@ void Physics2DSystem::CollectContacts() {
         if (!ca || !cb) continue;
         bool trigger = k->GetFixtureA()->IsSensor() || k->GetFixtureB()->IsSensor();
         if (cb->id_ < ca->id_) std::swap(ca, cb);
-        found_.push_back({(uint64_t(ca->id_) << 32) | cb->id_, ca, cb, trigger, k, -1, uint32_t(found_.size())});
+        found_.push_back({ContactPairKey(ca->id_, cb->id_), ca, cb, trigger, k, -1, uint32_t(found_.size())});
     }
 }
 
@@ -594,7 +584,7 @@ void Physics2DSystem::BuildPairs() {
     order_.clear();
     for (size_t i = 0; i < found_.size(); ++i) order_.emplace_back(found_[i].key, uint32_t(i));
     std::sort(order_.begin(), order_.end());
-    current_.clear();
+    pairs_.BeginStep();
     points_.clear();
     for (size_t i = 0; i < order_.size();) {
         size_t j = i;
@@ -631,7 +621,7 @@ void Physics2DSystem::BuildPairs() {
         } else {
             pair.relativeVelocity = V2(first.b->body_->GetLinearVelocity()) - V2(first.a->body_->GetLinearVelocity());
         }
-        current_.push_back(pair);
+        pairs_.Add(pair);
         i = j;
     }
 }
@@ -652,26 +642,20 @@ void Physics2DSystem::FixedStep(float dt) {
 
     // Compare with the last step: new pairs enter, kept ones stay, gone ones exit.
     reports_.clear();
-    size_t i = 0, j = 0;
-    while (i < previous_.size() || j < current_.size()) {
-        if (j == current_.size() || (i < previous_.size() && previous_[i].key < current_[j].key)) {
-            const Pair& gone = previous_[i++];
-            if (Live(gone.a.Get(), gone.registrationA) && Live(gone.b.Get(), gone.registrationB)) {
-                Pair exit = gone;
-                exit.pointCount = 0;
-                // Components may have been added since: ask again who hears it.
-                exit.heardA = Listens(*exit.a.Get());
-                exit.heardB = Listens(*exit.b.Get());
-                reports_.push_back({Phase::Exit, exit});
-            }
-        } else if (i == previous_.size() || current_[j].key < previous_[i].key) {
-            reports_.push_back({Phase::Enter, current_[j++]});
-        } else {
-            reports_.push_back({Phase::Stay, current_[j++]});
-            ++i;
+    pairs_.EndStep([this](ContactPhase phase, const Pair& pair) {
+        if (phase != ContactPhase::Exit) {
+            reports_.push_back({phase, pair});
+            return;
         }
-    }
-    previous_.swap(current_);
+        // A pair whose collider was switched off or destroyed meanwhile ends silently.
+        if (!Live(pair.a.Get(), pair.registrationA) || !Live(pair.b.Get(), pair.registrationB)) return;
+        Pair exit = pair;
+        exit.pointCount = 0;
+        // Components may have been added since: ask again who hears it.
+        exit.heardA = Listens(*exit.a.Get());
+        exit.heardB = Listens(*exit.b.Get());
+        reports_.push_back({phase, exit});
+    });
     Dispatch();
 }
 
@@ -687,7 +671,7 @@ void Physics2DSystem::Dispatch() {
     }
 }
 
-void Physics2DSystem::Deliver(Phase phase, const Pair& pair, bool aSide) {
+void Physics2DSystem::Deliver(ContactPhase phase, const Pair& pair, bool aSide) {
     if (!(aSide ? pair.heardA : pair.heardB)) return;  // nothing there but physics components
     Collider2D* self = aSide ? pair.a.Get() : pair.b.Get();
     Collider2D* other = aSide ? pair.b.Get() : pair.a.Get();
@@ -721,15 +705,15 @@ void Physics2DSystem::Deliver(Phase phase, const Pair& pair, bool aSide) {
             if (!comp->IsAlive()) continue;
             if (pair.trigger) {
                 switch (phase) {
-                    case Phase::Enter: comp->OnTriggerEnter2D(*other); break;
-                    case Phase::Stay: comp->OnTriggerStay2D(*other); break;
-                    case Phase::Exit: comp->OnTriggerExit2D(*other); break;
+                    case ContactPhase::Enter: comp->OnTriggerEnter2D(*other); break;
+                    case ContactPhase::Stay: comp->OnTriggerStay2D(*other); break;
+                    case ContactPhase::Exit: comp->OnTriggerExit2D(*other); break;
                 }
             } else {
                 switch (phase) {
-                    case Phase::Enter: comp->OnCollisionEnter2D(collision); break;
-                    case Phase::Stay: comp->OnCollisionStay2D(collision); break;
-                    case Phase::Exit: comp->OnCollisionExit2D(collision); break;
+                    case ContactPhase::Enter: comp->OnCollisionEnter2D(collision); break;
+                    case ContactPhase::Stay: comp->OnCollisionStay2D(collision); break;
+                    case ContactPhase::Exit: comp->OnCollisionExit2D(collision); break;
                 }
             }
         }

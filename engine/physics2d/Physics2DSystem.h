@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ContactPairs.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/System.h"
@@ -56,7 +57,7 @@ public:
                  std::vector<Collider2D*>& out);
 
     // Touching pairs after the last step, and how many reports it made (for tests and stats).
-    size_t touchingPairCount() const { return previous_.size(); }
+    size_t touchingPairCount() const { return pairs_.touching().size(); }
     bool AreTouching(const Collider2D& a, const Collider2D& b) const;
     int bodyCount() const { return int(bodies_.size()); }
     int colliderCount() const { return int(colliders_.size()); }
@@ -94,9 +95,8 @@ private:
         int pointCount;
         ContactPoint2D points[2];
     };
-    enum class Phase : uint8_t { Enter, Stay, Exit };
     struct Report {
-        Phase phase;
+        ContactPhase phase;
         Pair pair;
     };
 
@@ -116,7 +116,6 @@ private:
     void BuildFixtures(Collider2D& c, const float placement[6]);
     void DestroyFixtures(Collider2D& c);
     void WakeAround(b2Body* body);
-    void ForgetPairs(const Collider2D& c);
 
     void PrepareBodies(float dt);
     void FinishBodies(float dt);
@@ -124,7 +123,7 @@ private:
     void CollectContacts();
     void BuildPairs();
     void Dispatch();
-    void Deliver(Phase phase, const Pair& pair, bool aSide);
+    void Deliver(ContactPhase phase, const Pair& pair, bool aSide);
     bool Live(const Collider2D* c, uint32_t registration) const;
     // Whether a report to this collider's side could reach anything but physics components.
     bool Listens(Collider2D& c);
@@ -141,8 +140,8 @@ private:
     std::vector<Found> found_;
     std::vector<std::pair<uint64_t, uint32_t>> order_;  // (key, index into found_), sorted
     std::vector<Began> began_;
-    std::vector<Pair> current_, previous_;  // sorted by key
-    std::vector<ContactPoint2D> points_;  // contact points of current_ pairs
+    ContactPairs<Pair> pairs_;
+    std::vector<ContactPoint2D> points_;  // contact points of this step's pairs
     std::vector<Report> reports_;
     bool stepping_ = false;
 };

@@ -11,12 +11,10 @@
 namespace engine {
 
 std::unique_ptr<btCollisionShape> CharacterController::BuildShape(Vec3 scale) const {
-    float r = std::max(radius * std::max(scale.x, scale.z), 1e-3f);
-    float h = height * scale.y;
+    float r = std::max(radius_ * std::max(scale.x, scale.z), 1e-3f);
+    float h = height_ * scale.y;
     return std::make_unique<btCapsuleShape>(r, std::max(h - 2 * r, 0.0f));
 }
-
-uint64_t CharacterController::ShapeDigest() const { return Digest({radius, height}, 6); }
 
 namespace {
 enum class Pass { Up, Side, Down };
@@ -34,8 +32,8 @@ CollisionFlags CharacterController::Move(Vec3 delta) {
     // of anything it was pushed or placed into.
     Vec3 pos = world.Depenetrate(*this, startPosition + offset);
 
-    float walkable = std::cos(slopeLimit * Mathf::Deg2Rad);
-    float skin = std::max(skinWidth, 1e-3f);
+    float walkable = std::cos(slopeLimit_ * Mathf::Deg2Rad);
+    float skin = std::max(skinWidth_, 1e-3f);
     float moveLength = glm::length(delta);
     CollisionFlags flags = CollisionFlags::None;
     std::vector<std::pair<ControllerColliderHit, Ref<Collider>>> hits;
@@ -93,9 +91,9 @@ CollisionFlags CharacterController::Move(Vec3 delta) {
     };
 
     Vec3 horizontal(delta.x, 0, delta.z);
-    bool stepping = stepOffset > 0 && glm::length(horizontal) > 1e-6f;
+    bool stepping = stepOffset_ > 0 && glm::length(horizontal) > 1e-6f;
     float rise = std::max(delta.y, 0.0f);
-    float stepUp = stepping ? stepOffset : 0.0f;
+    float stepUp = stepping ? stepOffset_ : 0.0f;
     // Up: the upward part of the move plus the step height, so a step is cleared.
     float before = pos.y;
     if (rise + stepUp > 0) pass(Vec3(0, rise + stepUp, 0), Pass::Up);

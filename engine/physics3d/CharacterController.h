@@ -9,12 +9,20 @@ namespace engine {
 
 class CharacterController final : public Collider {
 public:
-    float height = 2;         // whole capsule height, units
-    float radius = 0.5f;      // units
-    float stepOffset = 0.3f;  // tallest step climbed, units
-    float slopeLimit = 45;    // steepest walkable slope, degrees
-    float skinWidth = 0.08f;  // gap kept between the capsule and what it touches, units
-    float minMoveDistance = 0;
+    // Whole capsule height and its radius, units (defaults 2 and 0.5).
+    float height() const { return height_; }
+    void SetHeight(float height) { SetShapeValue(height_, height); }
+    float radius() const { return radius_; }
+    void SetRadius(float radius) { SetShapeValue(radius_, radius); }
+    // Tallest step climbed, units (default 0.3).
+    float stepOffset() const { return stepOffset_; }
+    void SetStepOffset(float offset) { stepOffset_ = offset; }
+    // Steepest walkable slope, degrees (default 45).
+    float slopeLimit() const { return slopeLimit_; }
+    void SetSlopeLimit(float degrees) { slopeLimit_ = degrees; }
+    // Gap kept between the capsule and what it touches, units (default 0.08).
+    float skinWidth() const { return skinWidth_; }
+    void SetSkinWidth(float width) { skinWidth_ = width; }
 
     // Moves by delta (world units), sliding along surfaces; returns the sides that
     // touched something. OnControllerColliderHit runs on this object's components
@@ -30,9 +38,13 @@ public:
     Vec3 velocity() const { return velocity_; }
 
     std::unique_ptr<btCollisionShape> BuildShape(Vec3 scale) const override;
-    uint64_t ShapeDigest() const override;
 
 private:
+    float height_ = 2;
+    float radius_ = 0.5f;
+    float stepOffset_ = 0.3f;
+    float slopeLimit_ = 45;
+    float skinWidth_ = 0.08f;
     CollisionFlags flags_ = CollisionFlags::None;
     Vec3 velocity_{0};
     float fallSpeed_ = 0;  // SimpleMove's gravity

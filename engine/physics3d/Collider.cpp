@@ -1,7 +1,6 @@
 #include "engine/physics3d/Collider.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics3d/Physics3DSystem.h"
@@ -38,16 +37,6 @@ Bounds Collider::bounds() const {
     return Bounds::FromMinMax(ToVec(lo), ToVec(hi));
 }
 
-uint64_t Collider::Digest(std::initializer_list<float> values, uint64_t seed) {
-    uint64_t h = 1469598103934665603ull ^ seed;
-    for (float v : values) {
-        uint32_t bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        h = (h ^ bits) * 1099511628211ull;
-    }
-    return h;
-}
-
 namespace {
 constexpr float kMinSize = 1e-3f;  // shapes never collapse to zero
 
@@ -72,38 +61,35 @@ struct OwnedMeshShape final : btBvhTriangleMeshShape {
 }  // namespace
 
 std::unique_ptr<btCollisionShape> BoxCollider::BuildShape(Vec3 scale) const {
-    Vec3 half = glm::max(glm::abs(size) * scale * 0.5f, Vec3(kMinSize));
+    Vec3 half = glm::max(glm::abs(size_) * scale * 0.5f, Vec3(kMinSize));
     auto box = std::make_unique<btBoxShape>(ToBt(half));
     // Faces for contact clipping against hulls (box against box has its own algorithm).
     box->initializePolyhedralFeatures();
     return box;
 }
-uint64_t BoxCollider::ShapeDigest() const { return Digest({size.x, size.y, size.z}, 1); }
 
 std::unique_ptr<btCollisionShape> SphereCollider::BuildShape(Vec3 scale) const {
-    return std::make_unique<btSphereShape>(std::max(std::fabs(radius) * MaxOf(scale), kMinSize));
+    return std::make_unique<btSphereShape>(std::max(std::fabs(radius_) * MaxOf(scale), kMinSize));
 }
-uint64_t SphereCollider::ShapeDigest() const { return Digest({radius}, 2); }
 
 std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(Vec3 scale) const {
-    float r = std::max(std::fabs(radius) * AcrossScale(scale, direction), kMinSize);
-    float h = std::fabs(height) * AlongScale(scale, direction);
+    float r = std::max(std::fabs(radius_) * AcrossScale(scale, direction_), kMinSize);
+    float h = std::fabs(height_) * AlongScale(scale, direction_);
     float cylinder = std::max(h - 2 * r, 0.0f);
-    switch (direction) {
+    switch (direction_) {
         case 0: return std::make_unique<btCapsuleShapeX>(r, cylinder);
         case 2: return std::make_unique<btCapsuleShapeZ>(r, cylinder);
         default: return std::make_unique<btCapsuleShape>(r, cylinder);
     }
 }
-uint64_t CapsuleCollider::ShapeDigest() const { return Digest({radius, height, float(direction)}, 3); }
 
 std::unique_ptr<btCollisionShape> CylinderCollider::BuildShape(Vec3 scale) const {
-    float r = std::max(std::fabs(radius) * AcrossScale(scale, direction), kMinSize);
-    float h = std::max(std::fabs(height) * AlongScale(scale, direction) * 0.5f, kMinSize);
+    float r = std::max(std::fabs(radius_) * AcrossScale(scale, direction_), kMinSize);
+    float h = std::max(std::fabs(height_) * AlongScale(scale, direction_) * 0.5f, kMinSize);
     // A 24-sided prism with polyhedral features: it rests flat on its faces, where
     // Bullet's round cylinder rocks and drifts on a single contact point.
     auto hull = std::make_unique<btConvexHullShape>();
-    int axis = std::clamp(direction, 0, 2);
+    int axis = std::clamp(direction_, 0, 2);
     constexpr int kSides = 24;
     for (int i = 0; i < kSides; ++i) {
         float a = 2 * Mathf::PI * float(i) / kSides;
@@ -119,17 +105,16 @@ std::unique_ptr<btCollisionShape> CylinderCollider::BuildShape(Vec3 scale) const
     hull->initializePolyhedralFeatures();
     return hull;
 }
-uint64_t CylinderCollider::ShapeDigest() const { return Digest({radius, height, float(direction)}, 4); }
 
 void MeshCollider::SetMesh(std::vector<Vec3> vertices, std::vector<uint32_t> indices) {
     vertices_ = std::move(vertices);
     indices_ = std::move(indices);
-    ++meshVersion_;
+    ShapeChanged();
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(Vec3 scale) const {
     size_t triangles = indices_.size() / 3;
-    if (convex || forceConvex) {
+    if (convex_ || forceConvex_) {
         if (vertices_.empty()) return std::make_unique<btSphereShape>(kMinSize);
         auto hull = std::make_unique<btConvexHullShape>();
         for (Vec3 v : vertices_) hull->addPoint(ToBt(v * scale), false);
@@ -148,9 +133,6 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(Vec3 scale) const {
         mesh->addTriangle(vertex(0), vertex(1), vertex(2), false);
     }
     return std::make_unique<OwnedMeshShape>(std::move(mesh));
-}
-uint64_t MeshCollider::ShapeDigest() const {
-    return Digest({float(meshVersion_), convex ? 1.0f : 0.0f, forceConvex ? 1.0f : 0.0f}, 5);
 }
 
 // ---- the small types --------------------------------------------------------

@@ -2,7 +2,7 @@
 // Colliders: the shapes of 3D physics. A collider joins the nearest Rigidbody on its
 // object or an ancestor (several colliders make one compound body); with none it is a
 // static collider that follows its transform. Shapes follow the transform's lossyScale.
-// Fields may be changed at any time; the change counts from the next step or query.
+// Setters may be called at any time; the change counts from the next step or query.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -26,11 +26,13 @@ public:
     Collider();
     ~Collider() override;
 
-    // A trigger reports overlaps (OnTrigger*) and pushes nothing.
-    bool isTrigger = false;
+    // A trigger reports overlaps (OnTrigger*) and pushes nothing (default false).
+    bool isTrigger() const { return isTrigger_; }
+    void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
     // Offset of the shape's centre from the object's origin, in the object's own axes
-    // (scaled with the object).
-    Vec3 center{0};
+    // (scaled with the object; default 0).
+    Vec3 center() const { return center_; }
+    void SetCenter(Vec3 center) { SetShapeValue(center_, center); }
 
     // The body this collider is part of, or null for a static collider.
     Rigidbody* attachedRigidbody() const;
@@ -42,52 +44,94 @@ public:
 
     // The shape at this world scale (internal; each kind builds its own).
     virtual std::unique_ptr<btCollisionShape> BuildShape(Vec3 scale) const = 0;
-    // A digest of the shape's fields, to notice changes (internal).
-    virtual uint64_t ShapeDigest() const = 0;
+    // Moves on whenever the shape or its centre changes, so the world rebuilds it
+    // (internal).
+    uint64_t shapeVersion() const { return shapeVersion_; }
     p3d::ColliderState* state() const { return state_.get(); }
 
 protected:
-    static uint64_t Digest(std::initializer_list<float> values, uint64_t seed = 0);
+    // For setters of a derived collider: the shape is rebuilt before the next step or
+    // query.
+    void ShapeChanged() { ++shapeVersion_; }
+    // Stores a shape value, marking the shape changed when it differs.
+    template <class T>
+    void SetShapeValue(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        ShapeChanged();
+    }
 
 private:
     friend class p3d::World;
     std::unique_ptr<p3d::ColliderState> state_;
+    bool isTrigger_ = false;
+    Vec3 center_{0};
+    uint64_t shapeVersion_ = 0;
 };
 
 // A box of size (full edge lengths, units) around center.
 class BoxCollider final : public Collider {
 public:
-    Vec3 size{1};
+    // Full edge lengths, units (default 1 x 1 x 1).
+    Vec3 size() const { return size_; }
+    void SetSize(Vec3 size) { SetShapeValue(size_, size); }
+
     std::unique_ptr<btCollisionShape> BuildShape(Vec3 scale) const override;
-    uint64_t ShapeDigest() const override;
+
+private:
+    Vec3 size_{1};
 };
 
 class SphereCollider final : public Collider {
 public:
-    float radius = 0.5f;  // units; scaled by the largest axis of the object's scale
+    // Units (default 0.5); scaled by the largest axis of the object's scale.
+    float radius() const { return radius_; }
+    void SetRadius(float radius) { SetShapeValue(radius_, radius); }
+
     std::unique_ptr<btCollisionShape> BuildShape(Vec3 scale) const override;
-    uint64_t ShapeDigest() const override;
+
+private:
+    float radius_ = 0.5f;
 };
 
-// A capsule: height is the whole length including both caps, along `direction`
-// (0 = X, 1 = Y, 2 = Z).
+// A capsule: height is the whole length including both caps, along direction.
 class CapsuleCollider final : public Collider {
 public:
-    float radius = 0.5f;
-    float height = 2;
-    int direction = 1;
+    // Units (defaults: radius 0.5, height 2).
+    float radius() const { return radius_; }
+    void SetRadius(float radius) { SetShapeValue(radius_, radius); }
+    float height() const { return height_; }
+    void SetHeight(float height) { SetShapeValue(height_, height); }
+    // The long axis: 0 = X, 1 = Y (default), 2 = Z.
+    int direction() const { return direction_; }
+    void SetDirection(int axis) { SetShapeValue(direction_, axis); }
+
     std::unique_ptr<btCollisionShape> BuildShape(Vec3 scale) const override;
-    uint64_t ShapeDigest() const override;
+
+private:
+    float radius_ = 0.5f;
+    float height_ = 2;
+    int direction_ = 1;
 };
 
-// A cylinder of full height along `direction` (0 = X, 1 = Y, 2 = Z).
+// A cylinder of full height along direction.
 class CylinderCollider final : public Collider {
 public:
-    float radius = 0.5f;
-    float height = 2;
-    int direction = 1;
+    // Units (defaults: radius 0.5, height 2).
+    float radius() const { return radius_; }
+    void SetRadius(float radius) { SetShapeValue(radius_, radius); }
+    float height() const { return height_; }
+    void SetHeight(float height) { SetShapeValue(height_, height); }
+    // The axis: 0 = X, 1 = Y (default), 2 = Z.
+    int direction() const { return direction_; }
+    void SetDirection(int axis) { SetShapeValue(direction_, axis); }
+
     std::unique_ptr<btCollisionShape> BuildShape(Vec3 scale) const override;
-    uint64_t ShapeDigest() const override;
+
+private:
+    float radius_ = 0.5f;
+    float height_ = 2;
+    int direction_ = 1;
 };
 
 // A triangle mesh in the object's own coordinates. Non-convex meshes are for static
@@ -95,22 +139,23 @@ public:
 class MeshCollider final : public Collider {
 public:
     // Use the convex hull of the vertices (needed on dynamic bodies and for triggers
-    // that must see what is inside them).
-    bool convex = false;
+    // that must see what is inside them; default false).
+    bool convex() const { return convex_; }
+    void SetConvex(bool convex) { SetShapeValue(convex_, convex); }
     // Replaces the mesh: vertices and three indices per triangle.
     void SetMesh(std::vector<Vec3> vertices, std::vector<uint32_t> indices);
     const std::vector<Vec3>& vertices() const { return vertices_; }
     const std::vector<uint32_t>& indices() const { return indices_; }
 
     std::unique_ptr<btCollisionShape> BuildShape(Vec3 scale) const override;
-    uint64_t ShapeDigest() const override;
-    // A hull is used whatever `convex` says (set for dynamic bodies; internal).
-    bool forceConvex = false;
 
 private:
+    friend class p3d::World;
     std::vector<Vec3> vertices_;
     std::vector<uint32_t> indices_;
-    uint64_t meshVersion_ = 0;
+    bool convex_ = false;
+    // A hull is used whatever convex says: set by the world for dynamic bodies.
+    bool forceConvex_ = false;
 };
 
 }  // namespace engine

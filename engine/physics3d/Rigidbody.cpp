@@ -29,10 +29,15 @@ void Rigidbody::OnDisable() {
     if (auto* s = Physics3DSystem::Find()) s->world().RemoveBody(*this);
 }
 
+void Rigidbody::SetFreezeRotation(bool freeze) {
+    auto kept = RigidbodyConstraints(uint32_t(constraints_) & uint32_t(RigidbodyConstraints::FreezePosition));
+    constraints_ = freeze ? kept | RigidbodyConstraints::FreezeRotation : kept;
+}
+
 Vec3 Rigidbody::velocity() const { return ToVec(state_->rb->getLinearVelocity()); }
 
 void Rigidbody::SetVelocity(Vec3 v) {
-    if (isKinematic) return;
+    if (isKinematic_) return;
     state_->rb->setLinearVelocity(ToBt(v) * state_->rb->getLinearFactor());
     if (v != Vec3(0)) state_->rb->activate(true);
 }
@@ -40,14 +45,14 @@ void Rigidbody::SetVelocity(Vec3 v) {
 Vec3 Rigidbody::angularVelocity() const { return ToVec(state_->rb->getAngularVelocity()); }
 
 void Rigidbody::SetAngularVelocity(Vec3 w) {
-    if (isKinematic) return;
+    if (isKinematic_) return;
     state_->rb->setAngularVelocity(ToBt(w) * state_->rb->getAngularFactor());
     if (w != Vec3(0)) state_->rb->activate(true);
 }
 
 void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
     btRigidBody& rb = *state_->rb;
-    if (isKinematic || !state_->registered) return;
+    if (isKinematic_ || !state_->registered) return;
     btScalar m = rb.getInvMass() > 0 ? 1 / rb.getInvMass() : 0;
     btVector3 f = ToBt(force);
     switch (mode) {
@@ -63,7 +68,7 @@ void Rigidbody::AddRelativeForce(Vec3 force, ForceMode mode) { AddForce(rotation
 
 void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
     btRigidBody& rb = *state_->rb;
-    if (isKinematic || !state_->registered) return;
+    if (isKinematic_ || !state_->registered) return;
     btVector3 t = ToBt(torque);
     switch (mode) {
         case ForceMode::Force: rb.applyTorque(t); break;
@@ -79,7 +84,7 @@ void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
 
 void Rigidbody::AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) {
     btRigidBody& rb = *state_->rb;
-    if (isKinematic || !state_->registered) return;
+    if (isKinematic_ || !state_->registered) return;
     btScalar m = rb.getInvMass() > 0 ? 1 / rb.getInvMass() : 0;
     btVector3 f = ToBt(force);
     btVector3 rel = ToBt(worldPoint) - rb.getCenterOfMassPosition();
@@ -112,7 +117,7 @@ void Rigidbody::SetRotation(Quat q) {
 
 void Rigidbody::MovePosition(Vec3 p) {
     auto& s = *state_;
-    if (!isKinematic || !s.registered) return SetPosition(p);
+    if (!isKinematic_ || !s.registered) return SetPosition(p);
     if (!s.hasMove) s.moveTarget = s.rb->getWorldTransform();
     s.hasMove = true;
     s.moveTarget.setOrigin(ToBt(p));
@@ -120,25 +125,25 @@ void Rigidbody::MovePosition(Vec3 p) {
 
 void Rigidbody::MoveRotation(Quat q) {
     auto& s = *state_;
-    if (!isKinematic || !s.registered) return SetRotation(q);
+    if (!isKinematic_ || !s.registered) return SetRotation(q);
     if (!s.hasMove) s.moveTarget = s.rb->getWorldTransform();
     s.hasMove = true;
     s.moveTarget.setRotation(ToBt(q));
 }
 
 bool Rigidbody::IsSleeping() const {
-    return !isKinematic && state_->rb->getActivationState() == ISLAND_SLEEPING;
+    return !isKinematic_ && state_->rb->getActivationState() == ISLAND_SLEEPING;
 }
 
 void Rigidbody::Sleep() {
-    if (isKinematic) return;
+    if (isKinematic_) return;
     state_->rb->setLinearVelocity(btVector3(0, 0, 0));
     state_->rb->setAngularVelocity(btVector3(0, 0, 0));
     state_->rb->setActivationState(ISLAND_SLEEPING);
 }
 
 void Rigidbody::WakeUp() {
-    if (!isKinematic) state_->rb->activate(true);
+    if (!isKinematic_) state_->rb->activate(true);
 }
 
 }  // namespace engine

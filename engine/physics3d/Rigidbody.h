@@ -3,7 +3,8 @@
 // written to the transform after each physics step. Its colliders are those on its
 // object and on descendants without a nearer body. A kinematic body is moved by its
 // transform (or MovePosition) and pushes dynamic bodies without being pushed.
-// Setting a dynamic body's transform teleports it, keeping its velocity.
+// Setting a dynamic body's transform teleports it, keeping its velocity. Changes to
+// mass, drag, gravity, kind and constraints count from the next step or query.
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -22,12 +23,27 @@ public:
     Rigidbody();
     ~Rigidbody() override;
 
-    float mass = 1;            // kilograms
-    float drag = 0;            // linear damping per second (0 = none)
-    float angularDrag = 0.05f; // angular damping per second
-    bool useGravity = true;
-    bool isKinematic = false;
-    RigidbodyConstraints constraints = RigidbodyConstraints::None;
+    // Kilograms (default 1).
+    float mass() const { return mass_; }
+    void SetMass(float mass) { mass_ = mass; }
+    // Linear and angular damping per second (defaults 0 and 0.05; 0 = none).
+    float drag() const { return drag_; }
+    void SetDrag(float drag) { drag_ = drag; }
+    float angularDrag() const { return angularDrag_; }
+    void SetAngularDrag(float drag) { angularDrag_ = drag; }
+    // Whether the world's gravity pulls the body (default true).
+    bool useGravity() const { return useGravity_; }
+    void SetUseGravity(bool use) { useGravity_ = use; }
+    // A kinematic body is moved by its transform, never by forces (default false).
+    // Making a body kinematic zeroes its velocity.
+    bool isKinematic() const { return isKinematic_; }
+    void SetIsKinematic(bool kinematic) { isKinematic_ = kinematic; }
+    // Axes along and about which the body does not move (default none).
+    RigidbodyConstraints constraints() const { return constraints_; }
+    void SetConstraints(RigidbodyConstraints constraints) { constraints_ = constraints; }
+    bool freezeRotation() const { return HasFlag(constraints_, RigidbodyConstraints::FreezeRotation); }
+    // Adds or removes all three rotation flags, keeping the position ones.
+    void SetFreezeRotation(bool freeze);
 
     // Units per second, world space.
     Vec3 velocity() const;
@@ -65,6 +81,12 @@ public:
 private:
     friend class p3d::World;
     std::unique_ptr<p3d::BodyState> state_;
+    float mass_ = 1;
+    float drag_ = 0;
+    float angularDrag_ = 0.05f;
+    bool useGravity_ = true;
+    bool isKinematic_ = false;
+    RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
 };
 
 }  // namespace engine

@@ -20,8 +20,10 @@ namespace {
 
 ObjInfo* InfoOf(const btCollisionObject* o) { return o ? static_cast<ObjInfo*>(o->getUserPointer()) : nullptr; }
 
-// Unity-style drag (v *= 1 / (1 + dt * drag) per step) as Bullet's damping
-// (v *= (1 - d)^dt per step).
+// Drag is in 1/s: each step of dt seconds divides a body's speed by (1 + dt * drag),
+// so a drag of 1 leaves about 37% of a speed after one second (close to e^-drag per
+// second). Bullet's damping d multiplies the speed by (1 - d)^dt instead; this is the
+// d that takes off the same share per step.
 float DragToDamping(float drag, float dt) {
     if (drag <= 0 || dt <= 0) return 0;
     float perStep = 1.0f / (1.0f + dt * drag);
@@ -59,8 +61,6 @@ bool HasListeners(SceneObject& o, ListenerCache& cache) {
         if (c && !dynamic_cast<Collider*>(c.get()) && !dynamic_cast<Rigidbody*>(c.get())) cache.any = true;
     return cache.any;
 }
-
-uint64_t PairKey(uint32_t a, uint32_t b) { return (uint64_t(a) << 32) | b; }
 
 }  // namespace
 
@@ -173,7 +173,7 @@ void World::AddBody(Rigidbody& b) {
     s.rb->setInterpolationWorldTransform(pose);
     s.last = pose;
     s.seenVersion = CleanVersion(b.transform());
-    s.appliedKinematic = b.isKinematic;
+    s.appliedKinematic = b.isKinematic();
     // Colliders below that now belong to this body (or were static) re-attach.
     std::vector<Collider*> adopt;
     for (Collider* c : b.sceneObject().GetComponentsInChildren<Collider>())
@@ -209,7 +209,7 @@ void World::RemoveBody(Rigidbody& b) {
 
 btTransform World::RelativePose(const Rigidbody& b, const Collider& c) const {
     Vec3 scale = c.transform().lossyScale();
-    btTransform centre(btQuaternion::getIdentity(), ToBt(c.center * scale));
+    btTransform centre(btQuaternion::getIdentity(), ToBt(c.center() * scale));
     if (&c.sceneObject() == &b.sceneObject()) return centre;
     return PoseOf(b.transform()).inverse() * PoseOf(c.transform()) * centre;
 }
@@ -218,20 +218,20 @@ void World::RebuildBody(Rigidbody& b) {
     auto& s = *b.state_;
     if (s.inWorld) world_->removeRigidBody(s.rb.get());
     s.inWorld = false;
-    if (s.appliedKinematic != b.isKinematic) {
-        s.appliedKinematic = b.isKinematic;
+    if (s.appliedKinematic != b.isKinematic()) {
+        s.appliedKinematic = b.isKinematic();
         // Mesh solids switch between the mesh and its hull.
         for (Collider* c : s.solids)
             if (dynamic_cast<MeshCollider*>(c)) BuildShape(*c, false);
     }
-    s.info.dynamic = !b.isKinematic;
+    s.info.dynamic = !b.isKinematic();
     std::unique_ptr<btCollisionShape> old = std::move(s.ownShape);
     s.info.empty = s.solids.empty();
     if (s.solids.empty()) {
         s.ownShape = std::make_unique<btEmptyShape>();
         s.rb->setCollisionShape(s.ownShape.get());
     } else if (s.solids.size() == 1 && &s.solids[0]->sceneObject() == &b.sceneObject() &&
-               s.solids[0]->center == Vec3(0)) {
+               s.solids[0]->center() == Vec3(0)) {
         // One shape at the body's origin: no compound needed.
         s.solids[0]->state_->childIndex = 0;
         s.rb->setCollisionShape(s.solids[0]->state_->shape.get());
@@ -249,7 +249,7 @@ void World::RebuildBody(Rigidbody& b) {
     old.reset();
     s.appliedMass = -1;  // forces the parameters to be applied again
     ApplyBodyParams(b);
-    s.inWorld = !s.info.empty || !b.isKinematic;
+    s.inWorld = !s.info.empty || !b.isKinematic();
     if (s.inWorld) {
         world_->addRigidBody(s.rb.get());
         if (!s.appliedGravity || s.appliedKinematic) s.rb->setGravity(btVector3(0, 0, 0));
@@ -259,9 +259,9 @@ void World::RebuildBody(Rigidbody& b) {
 void World::ApplyBodyParams(Rigidbody& b) {
     auto& s = *b.state_;
     float dt = Time::FixedDeltaTime();
-    bool kinematicChanged = b.isKinematic != s.appliedKinematic;
-    if (s.appliedMass == b.mass && s.appliedDrag == b.drag && s.appliedAngularDrag == b.angularDrag &&
-        s.appliedGravity == b.useGravity && !kinematicChanged && s.appliedConstraints == b.constraints &&
+    bool kinematicChanged = b.isKinematic() != s.appliedKinematic;
+    if (s.appliedMass == b.mass() && s.appliedDrag == b.drag() && s.appliedAngularDrag == b.angularDrag() &&
+        s.appliedGravity == b.useGravity() && !kinematicChanged && s.appliedConstraints == b.constraints() &&
         s.appliedDt == dt)
         return;
     if (kinematicChanged) {
@@ -269,14 +269,14 @@ void World::ApplyBodyParams(Rigidbody& b) {
         return;
     }
     btRigidBody& rb = *s.rb;
-    s.appliedMass = b.mass;
-    s.appliedDrag = b.drag;
-    s.appliedAngularDrag = b.angularDrag;
-    s.appliedGravity = b.useGravity;
-    s.appliedConstraints = b.constraints;
+    s.appliedMass = b.mass();
+    s.appliedDrag = b.drag();
+    s.appliedAngularDrag = b.angularDrag();
+    s.appliedGravity = b.useGravity();
+    s.appliedConstraints = b.constraints();
     s.appliedDt = dt;
-    s.info.dynamic = !b.isKinematic;
-    if (b.isKinematic) {
+    s.info.dynamic = !b.isKinematic();
+    if (b.isKinematic()) {
         rb.setCollisionFlags(rb.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         rb.setMassProps(0, btVector3(0, 0, 0));
         rb.setLinearVelocity(btVector3(0, 0, 0));
@@ -284,7 +284,7 @@ void World::ApplyBodyParams(Rigidbody& b) {
         rb.forceActivationState(DISABLE_DEACTIVATION);
     } else {
         rb.setCollisionFlags(rb.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
-        float mass = std::max(b.mass, 1e-4f);
+        float mass = std::max(b.mass(), 1e-4f);
         btVector3 inertia(0, 0, 0);
         if (s.info.empty) {
             float i = 0.4f * mass * 0.25f;  // a sphere of radius 0.5
@@ -307,17 +307,17 @@ void World::ApplyBodyParams(Rigidbody& b) {
             rb.setCcdSweptSphereRadius(smallest * 0.2f);
         }
     }
-    if (b.useGravity && !b.isKinematic) {
+    if (b.useGravity() && !b.isKinematic()) {
         rb.setFlags(rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
         rb.setGravity(ToBt(gravity_));
     } else {
         rb.setFlags(rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
         rb.setGravity(btVector3(0, 0, 0));
     }
-    rb.setDamping(DragToDamping(b.drag, dt), DragToDamping(b.angularDrag, dt));
+    rb.setDamping(DragToDamping(b.drag(), dt), DragToDamping(b.angularDrag(), dt));
     auto factor = [&](RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
-        return btVector3(HasFlag(b.constraints, x) ? 0 : 1, HasFlag(b.constraints, y) ? 0 : 1,
-                         HasFlag(b.constraints, z) ? 0 : 1);
+        return btVector3(HasFlag(b.constraints(), x) ? 0 : 1, HasFlag(b.constraints(), y) ? 0 : 1,
+                         HasFlag(b.constraints(), z) ? 0 : 1);
     };
     btVector3 lin = factor(RigidbodyConstraints::FreezePositionX, RigidbodyConstraints::FreezePositionY,
                            RigidbodyConstraints::FreezePositionZ);
@@ -359,12 +359,11 @@ void World::RemoveCollider(Collider& c) {
 void World::BuildShape(Collider& c, bool rebuildBody) {
     auto& s = *c.state_;
     if (auto* m = dynamic_cast<MeshCollider*>(&c))
-        m->forceConvex = s.body && !s.body->isKinematic && !c.isTrigger && !dynamic_cast<CharacterController*>(&c);
+        m->forceConvex_ = s.body && !s.body->isKinematic() && !c.isTrigger() && !dynamic_cast<CharacterController*>(&c);
     Vec3 scale = glm::abs(c.transform().lossyScale());
     std::unique_ptr<btCollisionShape> shape = c.BuildShape(scale);
     s.appliedScale = c.transform().lossyScale();
-    s.appliedCenter = c.center;
-    s.digest = c.ShapeDigest();
+    s.shapeVersion = c.shapeVersion();
     // Swap the new shape in wherever the old one is referenced, then free the old.
     std::unique_ptr<btCollisionShape> old = std::move(s.shape);
     s.shape = std::move(shape);
@@ -381,7 +380,7 @@ void World::Attach(Collider& c) {
     s.registered = true;
     s.serial = ++nextSerial_;
     s.body = FindBody(c);
-    s.appliedTrigger = c.isTrigger;
+    s.appliedTrigger = c.isTrigger();
     s.childIndex = -1;
     s.listeners = {};
     auto* cc = dynamic_cast<CharacterController*>(&c);
@@ -391,7 +390,7 @@ void World::Attach(Collider& c) {
     s.info.owner = s.body ? &s.body->sceneObject() : &c.sceneObject();
     if (cc)
         s.info.kind = Kind::Controller;
-    else if (c.isTrigger)
+    else if (c.isTrigger())
         s.info.kind = Kind::Trigger;
     else if (s.body)
         s.info.kind = Kind::Body;
@@ -442,7 +441,7 @@ void World::PlaceOwnObject(Collider& c) {
     if (auto* cc = dynamic_cast<CharacterController*>(&c))
         pose = ControllerPose(*cc);
     else
-        pose = PoseOf(c.transform()) * btTransform(btQuaternion::getIdentity(), ToBt(c.center * c.transform().lossyScale()));
+        pose = PoseOf(c.transform()) * btTransform(btQuaternion::getIdentity(), ToBt(c.center() * c.transform().lossyScale()));
     s.object->setWorldTransform(pose);
     s.object->setInterpolationWorldTransform(pose);
     if (s.object->getBroadphaseHandle()) world_->updateSingleAabb(s.object.get());
@@ -468,7 +467,7 @@ void World::SyncCollider(Collider& c, std::vector<Collider*>& reattach) {
     const Transform& t = c.transform();
     uint64_t version = CleanVersion(t);
     bool moved = version != s.seenVersion;
-    if (c.isTrigger != s.appliedTrigger) {
+    if (c.isTrigger() != s.appliedTrigger) {
         reattach.push_back(&c);
         return;
     }
@@ -478,7 +477,7 @@ void World::SyncCollider(Collider& c, std::vector<Collider*>& reattach) {
         reattach.push_back(&c);
         return;
     }
-    if (c.ShapeDigest() != s.digest || c.center != s.appliedCenter || (moved && t.lossyScale() != s.appliedScale)) {
+    if (c.shapeVersion() != s.shapeVersion || (moved && t.lossyScale() != s.appliedScale)) {
         BuildShape(c);
         s.seenVersion = version;
         return;
@@ -513,7 +512,7 @@ void World::SyncBody(Rigidbody& b) {
         s.seenVersion = version;
         s.last = pose;
         s.rb->setWorldTransform(pose);
-        if (!b.isKinematic) {
+        if (!b.isKinematic()) {
             // A teleport: no sweep from the old pose, velocity kept, old contacts gone.
             s.rb->setInterpolationWorldTransform(pose);
             s.rb->activate(true);
@@ -523,7 +522,7 @@ void World::SyncBody(Rigidbody& b) {
         // the difference into the velocity it pushes dynamic bodies with.
         if (s.inWorld) world_->updateSingleAabb(s.rb.get());
     }
-    if (s.hasMove && b.isKinematic) {
+    if (s.hasMove && b.isKinematic()) {
         s.rb->setWorldTransform(s.moveTarget);
         if (s.inWorld) world_->updateSingleAabb(s.rb.get());
     }
@@ -538,7 +537,7 @@ void World::Teleport(Rigidbody& b) {
     s.hasMove = false;
     s.rb->setWorldTransform(pose);
     s.rb->setInterpolationWorldTransform(pose);
-    if (!b.isKinematic) s.rb->activate(true);
+    if (!b.isKinematic()) s.rb->activate(true);
     DropContacts(*s.rb);
     if (s.inWorld) world_->updateSingleAabb(s.rb.get());
 }
@@ -563,7 +562,7 @@ void World::WriteBack() {
         auto& s = *b->state_;
         if (!s.inWorld) continue;
         Transform& t = b->transform();
-        if (b->isKinematic) {
+        if (b->isKinematic()) {
             if (s.hasMove) {
                 s.hasMove = false;
                 t.SetPositionAndRotation(ToVec(s.moveTarget.getOrigin()), ToQuat(s.moveTarget.getRotation()));
@@ -604,7 +603,7 @@ Collider* World::Resolve(const btCollisionObject* o, int index) const {
 }
 
 void World::CollectContacts() {
-    current_.clear();
+    pairs_.BeginStep();
     contacts_.clear();
     int n = dispatcher_->getNumManifolds();
     for (int i = 0; i < n; ++i) {
@@ -635,7 +634,7 @@ void World::CollectContacts() {
         r.b = swap ? ca : cb;
         r.serialA = swap ? sb.serial : sa.serial;
         r.serialB = swap ? sa.serial : sb.serial;
-        r.key = PairKey(r.serialA, r.serialB);
+        r.key = ContactPairKey(r.serialA, r.serialB);
         r.trigger = trigger;
         if (!trigger) {
             // Contact points are copied only when someone on either side listens.
@@ -662,18 +661,13 @@ void World::CollectContacts() {
                 r.contactCount = uint32_t(contacts_.size()) - r.contactBegin;
             }
         }
-        current_.push_back(r);
+        pairs_.Add(r);
     }
-    std::sort(current_.begin(), current_.end(), [](const PairRecord& x, const PairRecord& y) { return x.key < y.key; });
-    // Several manifolds may name the same pair (compound children): keep the first.
-    current_.erase(std::unique(current_.begin(), current_.end(),
-                               [](const PairRecord& x, const PairRecord& y) { return x.key == y.key; }),
-                   current_.end());
+    // Several manifolds may name the same pair (compound children): one record each.
+    pairs_.SortAndMerge();
 }
 
 namespace {
-
-enum class Phase { Enter, Stay, Exit };
 
 // Still the same registration of both colliders: a collider disabled, destroyed or
 // re-registered meanwhile ends the pair's callbacks at once.
@@ -724,25 +718,15 @@ Collision BuildCollision(const PairRecord& r, bool forA, const std::vector<RawCo
 }  // namespace
 
 void World::Dispatch() {
-    // Merge this step's pairs with the last step's: enter, stay and exit.
+    // This step's pairs against the last step's: enter, stay and exit. A collider
+    // switched between trigger and solid is registered again under a new serial, so
+    // its pairs exit (silently, being stale) and enter anew.
     struct Event {
-        Phase phase;
+        ContactPhase phase;
         const PairRecord* rec;
     };
     std::vector<Event> events;
-    size_t i = 0, j = 0;
-    while (i < current_.size() || j < previous_.size()) {
-        if (j == previous_.size() || (i < current_.size() && current_[i].key < previous_[j].key)) {
-            events.push_back({Phase::Enter, &current_[i++]});
-        } else if (i == current_.size() || previous_[j].key < current_[i].key) {
-            events.push_back({Phase::Exit, &previous_[j++]});
-        } else {
-            events.push_back({current_[i].trigger == previous_[j].trigger ? Phase::Stay : Phase::Enter, &current_[i]});
-            ++i;
-            ++j;
-        }
-    }
-    dispatching_ = true;
+    pairs_.EndStep([&events](ContactPhase phase, const PairRecord& r) { events.push_back({phase, &r}); });
     for (const Event& e : events) {
         const PairRecord& r = *e.rec;
         if (!StillValid(r)) continue;
@@ -751,8 +735,8 @@ void World::Dispatch() {
         if (r.trigger) {
             auto call = [&](Collider& other) {
                 return [&other, &e](Component& c) {
-                    if (e.phase == Phase::Enter) c.OnTriggerEnter(other);
-                    else if (e.phase == Phase::Stay) c.OnTriggerStay(other);
+                    if (e.phase == ContactPhase::Enter) c.OnTriggerEnter(other);
+                    else if (e.phase == ContactPhase::Stay) c.OnTriggerStay(other);
                     else c.OnTriggerExit(other);
                 };
             };
@@ -766,22 +750,20 @@ void World::Dispatch() {
             bool listens = HasListeners(self.sceneObject(), s.listeners) ||
                            (s.body && HasListeners(s.body->sceneObject(), s.body->state()->listeners));
             if (!listens || !StillValid(r)) return;
-            Collision col = e.phase == Phase::Exit || !r.listened ? Collision{} : BuildCollision(r, forA, contacts_);
-            if (e.phase == Phase::Exit || !r.listened) {
+            Collision col = e.phase == ContactPhase::Exit || !r.listened ? Collision{} : BuildCollision(r, forA, contacts_);
+            if (e.phase == ContactPhase::Exit || !r.listened) {
                 col.collider = forA ? &b : &a;
                 col.rigidbody = col.collider->attachedRigidbody();
             }
             DeliverTo(r, self, [&](Component& c) {
-                if (e.phase == Phase::Enter) c.OnCollisionEnter(col);
-                else if (e.phase == Phase::Stay) c.OnCollisionStay(col);
+                if (e.phase == ContactPhase::Enter) c.OnCollisionEnter(col);
+                else if (e.phase == ContactPhase::Stay) c.OnCollisionStay(col);
                 else c.OnCollisionExit(col);
             });
         };
         side(true);
         side(false);
     }
-    dispatching_ = false;
-    std::swap(previous_, current_);
 }
 
 uint64_t World::Hash() const {
@@ -823,7 +805,7 @@ bool World::ShapeOf(Collider* c, const btCollisionShape*& shape, btTransform& po
 }
 
 bool World::QuerySees(const Collider& c, int layerMask, bool hitTriggers) const {
-    if (c.isTrigger && !hitTriggers) return false;
+    if (c.isTrigger() && !hitTriggers) return false;
     return (uint32_t(layerMask) >> (c.sceneObject().layer & 31)) & 1u;
 }
 
@@ -831,7 +813,7 @@ bool World::QuerySees(const Collider& c, int layerMask, bool hitTriggers) const 
 
 btTransform World::ControllerPose(const CharacterController& cc) const {
     const Transform& t = cc.transform();
-    Vec3 centre = t.position() + t.rotation() * (cc.center * t.lossyScale());
+    Vec3 centre = t.position() + t.rotation() * (cc.center() * t.lossyScale());
     // The capsule stays upright whatever the object's rotation.
     return btTransform(btQuaternion::getIdentity(), ToBt(centre));
 }

@@ -137,8 +137,8 @@ Prefab CoinTemplate() {
         // A coin on top of the trunk hangs 1.5 units out from its axis and bounces
         // half a unit higher; the trigger reaches down to a runner passing under it.
         auto* trigger = root.AddComponent<SphereCollider>();
-        trigger->isTrigger = true;
-        trigger->radius = 0.8f;
+        trigger->SetIsTrigger(true);
+        trigger->SetRadius(0.8f);
         root.AddComponent<CoinControllerbran>();
     });
 }
@@ -450,12 +450,12 @@ void BuildDidireri() {
     playerObject->tag = "Player";
     auto* player = playerObject->AddComponent<PlayerControllerbran>();
     auto* body = playerObject->AddComponent<Rigidbody>();
-    body->isKinematic = true;
-    body->useGravity = false;
+    body->SetIsKinematic(true);
+    body->SetUseGravity(false);
     auto* trigger = playerObject->AddComponent<SphereCollider>();
-    trigger->isTrigger = true;
-    trigger->radius = 0.25f;
-    trigger->center = {0, 0.4f, 0};
+    trigger->SetIsTrigger(true);
+    trigger->SetRadius(0.25f);
+    trigger->SetCenter({0, 0.4f, 0});
     player->model = Instantiate(CharacterTemplate(kLooks[0]), &playerObject->transform());
     player->coinParticle = CoinBurstTemplate();
     player->parentPlayerController = parent;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/ContactPairs.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics3d/PhysicsTypes.h"
@@ -60,9 +61,8 @@ struct ColliderState {
     uint32_t serial = 0;  // moves on at each registration; contact pairs name it
     size_t slot = 0;      // index in World::colliders_
     uint64_t seenVersion = 0;
-    uint64_t digest = 0;
+    uint64_t shapeVersion = 0;  // the collider's shapeVersion() when last built
     bool appliedTrigger = false;
-    Vec3 appliedCenter{0};
     Vec3 appliedScale{1};
     btTransform local = btTransform::getIdentity();  // relative to the body
     ListenerCache listeners;
@@ -87,7 +87,7 @@ struct BodyState {
     ListenerCache listeners;
 };
 
-// A contact pair seen in one step. `a` has the lower serial.
+// A contact pair seen in one step, keyed by the two serials; `a` has the lower.
 struct PairRecord {
     uint64_t key = 0;
     Ref<Collider> a, b;
@@ -191,9 +191,8 @@ private:
     Vec3 gravity_{0, -9.81f, 0};
     int64_t steps_ = 0;
 
-    std::vector<PairRecord> current_, previous_;
+    ContactPairs<PairRecord> pairs_;
     std::vector<RawContact> contacts_;
-    bool dispatching_ = false;
 };
 
 }  // namespace engine::p3d

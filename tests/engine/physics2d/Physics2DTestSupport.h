@@ -60,20 +60,16 @@ private:
 
 inline Rigidbody2D* AddBodyOfKind(SceneObject* o, Kind kind) {
     if (kind == Kind::Collider) return nullptr;
-    auto* rb = o->AddComponent<Rigidbody2D>();
-    rb->SetBodyType(kind == Kind::StaticBody  ? RigidbodyType2D::Static
-                    : kind == Kind::Kinematic ? RigidbodyType2D::Kinematic
-                                              : RigidbodyType2D::Dynamic);
-    return rb;
+    return physics2d::AddBody(*o, {.bodyType = kind == Kind::StaticBody  ? RigidbodyType2D::Static
+                                               : kind == Kind::Kinematic ? RigidbodyType2D::Kinematic
+                                                                         : RigidbodyType2D::Dynamic});
 }
 
 inline SceneObject* MakeBox(const std::string& name, Kind kind, Vec2 pos, Vec2 size = {1, 1}, bool trigger = false) {
     SceneObject* o = CreateObject(name);
     o->transform().SetPosition({pos.x, pos.y, 0});
     AddBodyOfKind(o, kind);
-    auto* box = o->AddComponent<BoxCollider2D>();
-    box->SetSize(size);
-    box->SetIsTrigger(trigger);
+    physics2d::AddBox(*o, {.size = size, .isTrigger = trigger});
     o->AddComponent<ContactLog>();
     return o;
 }
@@ -83,9 +79,7 @@ inline SceneObject* MakeCircle(const std::string& name, Kind kind, Vec2 pos, flo
     SceneObject* o = CreateObject(name);
     o->transform().SetPosition({pos.x, pos.y, 0});
     AddBodyOfKind(o, kind);
-    auto* c = o->AddComponent<CircleCollider2D>();
-    c->SetRadius(radius);
-    c->SetIsTrigger(trigger);
+    physics2d::AddCircle(*o, {.radius = radius, .isTrigger = trigger});
     o->AddComponent<ContactLog>();
     return o;
 }

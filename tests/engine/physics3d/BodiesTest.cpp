@@ -26,7 +26,7 @@ TEST(Physics3DBodies, FallingShapesLandAndRest) {
             std::vector<Vec3> v;
             for (int i = 0; i < 8; ++i) v.push_back({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f});
             m->SetMesh(v, {0, 1, 2});
-            m->convex = true;
+            m->SetConvex(true);
         }
         w.Steps(300);
         EXPECT_NEAR(o->transform().position().y, restY, 0.06f) << shape;
@@ -50,8 +50,8 @@ TEST(Physics3DBodies, ForceModesChangeVelocityAsDocumented) {
         World3D w;
         SceneObject* o = MakeBox("Body", {0, 0, 0}, Vec3(1), BodyKind::Dynamic);
         auto* rb = o->GetComponent<Rigidbody>();
-        rb->mass = 2;
-        rb->useGravity = false;
+        rb->SetMass(2);
+        rb->SetUseGravity(false);
         w.Steps(1);
         rb->AddForce({10, 0, 0}, mode);
         w.Steps(1);
@@ -64,7 +64,7 @@ TEST(Physics3DBodies, ConstraintsFreezeAxes) {
     World3D w;
     SceneObject* o = MakeBox("Body", {0, 5, 0}, Vec3(1), BodyKind::Dynamic);
     auto* rb = o->GetComponent<Rigidbody>();
-    rb->constraints = RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation;
+    rb->SetConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
     w.Steps(1);
     rb->SetVelocity({1, 3, 0});
     rb->AddTorque({0, 5, 0}, ForceMode::VelocityChange);
@@ -78,19 +78,19 @@ TEST(Physics3DBodies, GravityOffAndKinematicSwitch) {
     World3D w;
     SceneObject* o = MakeBox("Body", {0, 5, 0}, Vec3(1), BodyKind::Dynamic);
     auto* rb = o->GetComponent<Rigidbody>();
-    rb->useGravity = false;
+    rb->SetUseGravity(false);
     w.Steps(20);
     EXPECT_FLOAT_EQ(o->transform().position().y, 5);
-    rb->useGravity = true;
+    rb->SetUseGravity(true);
     w.Steps(20);
     EXPECT_LT(o->transform().position().y, 4.9f);
     // Kinematic: stops, and then follows its transform only.
-    rb->isKinematic = true;
+    rb->SetIsKinematic(true);
     w.Steps(1);
     float y = o->transform().position().y;
     w.Steps(20);
     EXPECT_FLOAT_EQ(o->transform().position().y, y);
-    rb->isKinematic = false;
+    rb->SetIsKinematic(false);
     w.Steps(5);
     EXPECT_LT(o->transform().position().y, y);
 }
@@ -99,7 +99,7 @@ TEST(Physics3DBodies, SettingTransformTeleportsADynamicBodyKeepingVelocity) {
     World3D w;
     SceneObject* o = MakeBox("Body", {0, 0, 0}, Vec3(1), BodyKind::Dynamic);
     auto* rb = o->GetComponent<Rigidbody>();
-    rb->useGravity = false;
+    rb->SetUseGravity(false);
     w.Steps(1);
     rb->SetVelocity({1, 0, 0});
     w.Steps(1);
@@ -145,7 +145,7 @@ TEST(Physics3DBodies, CollidersOnChildrenMakeOneCompoundBody) {
     for (float x : {-1.0f, 1.0f}) {
         SceneObject* end = CreateObject(x < 0 ? "Left" : "Right", &body->transform());
         end->transform().SetLocalPosition({x, 0, 0});
-        end->AddComponent<SphereCollider>()->radius = 0.5f;
+        end->AddComponent<SphereCollider>()->SetRadius(0.5f);
     }
     w.Steps(200);
     // Rests on both spheres: centre at radius height, level, children follow.

@@ -25,7 +25,7 @@ struct Walker : World3D {
     Walker(Vec3 start = {0, 1.2f, 0}) {
         player->transform().SetPosition(start);
         cc = player->AddComponent<CharacterController>();
-        cc->skinWidth = 0.02f;
+        cc->SetSkinWidth(0.02f);
         log = player->AddComponent<HitLog>();
     }
     // Moves at velocity (units/s) with gravity for n frames of 1/60 s.

@@ -10,7 +10,7 @@ namespace {
 // Moves a non-dynamic object by its transform (a dynamic one gets a velocity).
 void Drive(SceneObject* o, Vec3 to) {
     auto* rb = o->GetComponent<Rigidbody>();
-    if (rb && !rb->isKinematic)
+    if (rb && !rb->isKinematic())
         rb->SetVelocity((to - o->transform().position()) / 0.02f);
     else
         o->transform().SetPosition(to);
@@ -26,7 +26,7 @@ TEST(Physics3DContacts, TriggersReportAgainstEveryBodyKind) {
                 SceneObject* zone = MakeBox("Zone", {0, 0, 0}, Vec3(2), triggerKind, true);
                 SceneObject* other = MakeBox("Other", {-5, 0, 0}, Vec3(1), otherKind, otherIsTrigger);
                 for (auto* o : {zone, other})
-                    if (auto* rb = o->GetComponent<Rigidbody>()) rb->useGravity = false;
+                    if (auto* rb = o->GetComponent<Rigidbody>()) rb->SetUseGravity(false);
                 zone->AddComponent<ContactRecorder>();
                 other->AddComponent<ContactRecorder>();
                 std::string what = std::string(KindName(triggerKind)) + " trigger vs " + KindName(otherKind) +
@@ -35,7 +35,7 @@ TEST(Physics3DContacts, TriggersReportAgainstEveryBodyKind) {
                 EXPECT_EQ(CountKind("TriggerEnter"), 0) << what;
                 Drive(other, {0, 0, 0});  // moved into the zone (the moving side is `other`)
                 w.Steps(1);
-                if (auto* rb = other->GetComponent<Rigidbody>(); rb && !rb->isKinematic) rb->SetVelocity(Vec3(0));
+                if (auto* rb = other->GetComponent<Rigidbody>(); rb && !rb->isKinematic()) rb->SetVelocity(Vec3(0));
                 w.Steps(3);
                 EXPECT_EQ(Count("Zone.TriggerEnter:Other"), 1) << what;
                 EXPECT_EQ(Count("Other.TriggerEnter:Zone"), 1) << what;
@@ -43,7 +43,7 @@ TEST(Physics3DContacts, TriggersReportAgainstEveryBodyKind) {
                 EXPECT_EQ(CountKind("CollisionEnter"), 0) << what;
                 Drive(other, {5, 0, 0});
                 w.Steps(1);
-                if (auto* rb = other->GetComponent<Rigidbody>(); rb && !rb->isKinematic) rb->SetVelocity(Vec3(0));
+                if (auto* rb = other->GetComponent<Rigidbody>(); rb && !rb->isKinematic()) rb->SetVelocity(Vec3(0));
                 w.Steps(2);
                 EXPECT_EQ(Count("Zone.TriggerExit:Other"), 1) << what;
                 EXPECT_EQ(Count("Other.TriggerExit:Zone"), 1) << what;
@@ -63,7 +63,7 @@ TEST(Physics3DContacts, SolidContactsNeedADynamicBody) {
         World3D w;
         SceneObject* a = MakeBox("A", {0, 3, 0}, Vec3(1), ka);
         SceneObject* b = MakeBox("B", {0, 0, 0}, Vec3(4, 1, 4), kb);
-        if (auto* rb = b->GetComponent<Rigidbody>()) rb->useGravity = false;
+        if (auto* rb = b->GetComponent<Rigidbody>()) rb->SetUseGravity(false);
         if (ka == BodyKind::Kinematic) a->transform().SetPosition({0, 0.9f, 0});  // overlapping
         a->AddComponent<ContactRecorder>();
         b->AddComponent<ContactRecorder>();
@@ -80,7 +80,7 @@ TEST(Physics3DContacts, SolidContactsNeedADynamicBody) {
         EXPECT_GT(rec->lastCollision.relativeVelocity.y, 1.0f) << what;  // B rushes up at A
         // Lift A off: the contact ends.
         a->GetComponent<Rigidbody>()->SetPosition({0, 20, 0});
-        a->GetComponent<Rigidbody>()->useGravity = false;
+        a->GetComponent<Rigidbody>()->SetUseGravity(false);
         a->GetComponent<Rigidbody>()->SetVelocity(Vec3(0));
         w.Steps(2);
         EXPECT_EQ(Count("A.CollisionExit:B"), 1) << what;
@@ -181,11 +181,11 @@ TEST(Physics3DContacts, ChildCollidersReportToTheirObjectAndTheBody) {
     SceneObject* body = CreateObject("Body");
     body->transform().SetPosition({-5, 0, 0});
     auto* rb = body->AddComponent<Rigidbody>();
-    rb->isKinematic = true;
+    rb->SetIsKinematic(true);
     body->AddComponent<ContactRecorder>();
     SceneObject* hand = CreateObject("Hand", &body->transform());
     hand->transform().SetLocalPosition({2, 0, 0});
-    hand->AddComponent<SphereCollider>()->radius = 0.25f;
+    hand->AddComponent<SphereCollider>()->SetRadius(0.25f);
     hand->AddComponent<ContactRecorder>();
     SceneObject* zone = MakeBox("Zone", {0, 0, 0}, Vec3(1), BodyKind::Static, true);
     w.Steps(1);

@@ -18,7 +18,7 @@ uint64_t RunPile(int steps) {
         if (i % 3 == 0) {
             o->transform().SetPosition(p);
             o->AddComponent<Rigidbody>();
-            o->AddComponent<SphereCollider>()->radius = 0.45f;
+            o->AddComponent<SphereCollider>()->SetRadius(0.45f);
         }
         bodies.push_back(o->GetComponent<Rigidbody>());
     }

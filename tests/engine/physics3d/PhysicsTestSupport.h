@@ -22,13 +22,8 @@ inline const char* KindName(BodyKind k) {
 inline SceneObject* MakeBox(const std::string& name, Vec3 pos, Vec3 size, BodyKind kind, bool trigger = false) {
     SceneObject* o = CreateObject(name);
     o->transform().SetPosition(pos);
-    if (kind != BodyKind::Static) {
-        auto* rb = o->AddComponent<Rigidbody>();
-        rb->isKinematic = kind == BodyKind::Kinematic;
-    }
-    auto* box = o->AddComponent<BoxCollider>();
-    box->size = size;
-    box->isTrigger = trigger;
+    if (kind != BodyKind::Static) physics3d::AddBody(*o, {.isKinematic = kind == BodyKind::Kinematic});
+    physics3d::AddBox(*o, {.size = size, .isTrigger = trigger});
     return o;
 }
 

@@ -13,7 +13,7 @@ struct Lane : World3D {
     SceneObject* near = MakeBox("Near", {3, 0, 0}, Vec3(1), BodyKind::Static);
     SceneObject* zone = MakeBox("Zone", {6, 0, 0}, Vec3(1), BodyKind::Static, true);
     SceneObject* far = MakeBox("Far", {9, 0, 0}, Vec3(1), BodyKind::Dynamic);
-    Lane() { far->GetComponent<Rigidbody>()->useGravity = false; }
+    Lane() { far->GetComponent<Rigidbody>()->SetUseGravity(false); }
 };
 }  // namespace
 
@@ -117,7 +117,7 @@ TEST(Physics3DQueries, OverlapsListEachColliderOnce) {
 TEST(Physics3DQueries, CompoundChildrenAreHitByName) {
     World3D w;
     SceneObject* body = CreateObject("Body");
-    body->AddComponent<Rigidbody>()->useGravity = false;
+    body->AddComponent<Rigidbody>()->SetUseGravity(false);
     for (float z : {-2.0f, 2.0f}) {
         SceneObject* child = CreateObject(z < 0 ? "Back" : "Front", &body->transform());
         child->transform().SetLocalPosition({0, 0, z});
@@ -162,7 +162,7 @@ TEST(Physics3DQueries, StaticCollidersFollowTheirTransforms) {
         World3D w;
         SceneObject* parent = CreateObject("Parent");
         SceneObject* o = CreateObject("Long", &parent->transform());
-        o->AddComponent<BoxCollider>()->size = {1, 1, 4};
+        o->AddComponent<BoxCollider>()->SetSize({1, 1, 4});
         Physics::Raycast({0, 5, 1.8f}, {0, -1, 0});  // the world has seen the box as built
         std::string s = what;
         if (s == "moved") o->transform().SetPosition({3, 0, 0});
