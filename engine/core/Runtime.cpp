@@ -357,8 +357,9 @@ void Runtime::Frame(double realSeconds) {
     ResumeRoutines(detail::WaitKind::NextFrame);
     FireInvokes();
 
-    // 6. Animation.
+    // 6. Animation, then the UI's events.
     for (auto& s : systems_) s->Animate();
+    for (auto& s : systems_) s->RouteUiEvents();
 
     // 7. LateUpdate.
     Dispatch(1, &Component::LateUpdate);

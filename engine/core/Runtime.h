@@ -5,13 +5,14 @@
 // SceneObject::Find, ...) act on the current Runtime.
 //
 // One frame, in this order:
-//  1 systems' BeginFrame (input)          6 systems' Animate (animators, tweens)
-//  2 time advances                        7 LateUpdate
-//  3 fixed steps: FixedUpdate, systems'   8 systems' Render
-//    FixedStep (physics), routines        9 routines waiting for the end of frame,
-//    waiting for the physics step,          systems' EndFrame
-//  4 Start, then Update                  10 deferred destruction, then a requested
-//  5 routines resume, delayed calls         scene load
+//  1 systems' BeginFrame (input)          6 systems' Animate (animators, tweens),
+//  2 time advances                          then systems' RouteUiEvents (UI events)
+//  3 fixed steps: FixedUpdate, systems'   7 LateUpdate
+//    FixedStep (physics), routines        8 systems' Render
+//    waiting for the physics step         9 routines waiting for the end of frame,
+//  4 Start, then Update                     systems' EndFrame
+//  5 routines resume, delayed calls      10 deferred destruction, then a requested
+//                                           scene load
 #include <cstdint>
 #include <functional>
 #include <memory>

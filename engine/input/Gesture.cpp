@@ -13,7 +13,7 @@ constexpr double kTimeSlack = 1e-9;
 }  // namespace
 
 int GestureRunner::AllocateFinger() {
-    int id = 0;
+    int id = firstFinger_;
     while (std::find(fingers_.begin(), fingers_.end(), id) != fingers_.end()) ++id;
     fingers_.push_back(id);
     return id;

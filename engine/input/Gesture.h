@@ -14,6 +14,9 @@ namespace detail {
 
 class GestureRunner {
 public:
+    // Fingers are numbered from firstFinger, so two runners can play at once.
+    explicit GestureRunner(int firstFinger = 0) : firstFinger_(firstFinger) {}
+
     // Presses now at path[0] (a path of one point holds still). A gesture of one point
     // and no duration is a tap: pressed and released at once, which the input system
     // spreads over two frames. Later Update calls move it and lift it at
@@ -39,6 +42,7 @@ private:
     };
     static Vec2 PointAlong(const std::vector<Vec2>& path, double fraction);
 
+    int firstFinger_;
     std::vector<Gesture> gestures_;
     std::vector<int> fingers_;  // every finger held, gestures' included
 };

@@ -1,6 +1,7 @@
 #pragma once
-// The UI's place in the frame. After Update (the Animate hook) it routes this frame's
-// pointer; in Render, before the renderer draws, it lays out every canvas, turns
+// The UI's place in the frame. In the UI events step (after animation, so widgets are
+// hit where they are drawn) it routes this frame's pointer through its event system
+// (EventSystem.h); in Render, before the renderer draws, it lays out every canvas, turns
 // every graphic into screen quads (canvases by sorting order, each in hierarchy
 // order) and submits them once. Text, plain colours and UI sprites share one atlas
 // texture, so a screen of widgets batches into a few draw calls.
@@ -33,7 +34,7 @@ public:
     std::string_view Name() const override { return "ui"; }
     // Before the renderer (whose Render draws the quads submitted so far).
     int Order() const override { return 900; }
-    void Animate() override;
+    void RouteUiEvents() override;
     void Render() override;
     void SceneUnloading() override;
 
