@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/TouchKeys.h"
 #include "engine/physics3d/Definitions.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
@@ -168,6 +169,8 @@ void BuildDidireri() {
     const Shapes shapes = Shapes::Make();
     BuildFrameworkObjects(shapes);
     BuildLighting(true);
+    // Space taps the screen's centre: it starts the game, then turns the trunk.
+    CreateObject("TouchKeys")->AddComponent<TouchKeys>();
 
     // The column: the manager's transform is the trunk's axis.
     SceneObject* managerObject = CreateObject("GameManager");
@@ -225,6 +228,8 @@ void BuildSelection() {
     BuildFrameworkObjects(shapes);
     BuildLighting(false);
     BuildCamera({0, 1.5f, -7.5f}, {8, 0, 0}, colors::skyAlt1, colors::skyAlt1Top);
+    // The arrows swipe the row along.
+    CreateObject("TouchKeys")->AddComponent<TouchKeys>()->arrows = TouchKeys::Arrows::Swipe;
 
     // A tree stump for the centre character to stand on.
     Part(nullptr, "Stump", shapes.cylinder, colors::bark, {0, -0.2f, -1.2f}, {2.0f, 0.3f, 2.0f});

@@ -100,6 +100,31 @@ TEST(Didireri, ATapTurnsTheColumnAQuarterTurnAndTheDirectionFlipsAtTwentyPoints)
     EXPECT_NEAR(game.player().fixedAngle, 0, 1e-3) << "after 20 points taps turn the other way";
 }
 
+TEST(Didireri, SpaceStartsTheGameAndTurnsTheColumnLikeATap) {
+    Didireri game;
+    game.harness.PressKey(engine::Key::Space);
+    game.harness.RunFrames(4);
+    ASSERT_EQ(game.manager().gameState(), GameState::Playing) << "Space taps the start panel";
+    game.ClearWay();
+    game.harness.PressKey(engine::Key::Space);
+    game.harness.RunSeconds(0.5);
+    EXPECT_NEAR(game.player().fixedAngle, 90, 1e-3) << "Space turns the trunk as a tap does";
+}
+
+TEST(Didireri, TheArrowsSwipeTheSelectionRow) {
+    Didireri game;
+    ASSERT_TRUE(game.harness.Click("CharacterSelectBtn"));
+    game.harness.RunFrames(3);
+    auto* row = engine::SceneObject::Find("CharacterScroller")->GetComponent<CharacterScrollerbran>();
+    ASSERT_EQ(row->currentCharacter->characterSequenceNumber, 0);
+    game.harness.PressKey(engine::Key::Left);
+    game.harness.RunSeconds(1);
+    EXPECT_EQ(row->currentCharacter->characterSequenceNumber, 1) << "Left brings the next character in";
+    game.harness.PressKey(engine::Key::Right);
+    game.harness.RunSeconds(1);
+    EXPECT_EQ(row->currentCharacter->characterSequenceNumber, 0);
+}
+
 TEST(Didireri, ScoresOnceASecondOfRunningAndKeepsTheBest) {
     Didireri game;
     engine::Prefs::SetInt("HIGHSCOREBRAN", 2);
