@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Activation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneObject.h"
@@ -232,15 +233,15 @@ private:
         if (totalCoins) totalCoins->SetText(coins);
         auto* c = currentCharacter.Get();
         if (!c) return;
-        SetActiveIfChanged(priceImg, !c->isFree);
+        engine::SetActive(priceImg, !c->isFree);
         if (priceText) {
-            SetActiveIfChanged(engine::Ref<engine::SceneObject>(&priceText->sceneObject()), !c->isFree);
+            engine::SetActive(priceText, !c->isFree);
             priceText->SetText(c->price);
         }
         bool unlocked = c->IsUnlocked();
-        SetActiveIfChanged(selectButon, unlocked);
-        SetActiveIfChanged(unlockButton, !unlocked && coins >= c->price);
-        SetActiveIfChanged(lockButton, !unlocked && coins < c->price);
+        engine::SetActive(selectButon, unlocked);
+        engine::SetActive(unlockButton, !unlocked && coins >= c->price);
+        engine::SetActive(lockButton, !unlocked && coins < c->price);
     }
 
     // Moves the row along X; the clone nearest the centre grows and comes forward.

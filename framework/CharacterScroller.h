@@ -28,8 +28,8 @@ public:
         auto* c = this->currentCharacter.Get();
         if (!c || !c->Unlock()) return;
         Tint(*c);
-        SetActiveIfChanged(this->unlockButton, false);
-        SetActiveIfChanged(this->selectButon, true);
+        engine::SetActive(this->unlockButton, false);
+        engine::SetActive(this->selectButon, true);
     }
     // Selects the centre character and goes back to the game.
     void SelectButton() {

@@ -66,8 +66,8 @@ public:
     void UnlockCharacter() {
         auto* c = this->currentCharacter.Get();
         if (!c || !c->Unlock()) return;
-        SetActiveIfChanged(this->unlockButton, false);
-        SetActiveIfChanged(this->selectButon, true);
+        engine::SetActive(this->unlockButton, false);
+        engine::SetActive(this->selectButon, true);
         if (auto* sound = Game::SoundManager::Instance.Get()) sound->PlaySound(sound->unlock);
     }
     // Stores the centre character as the current one and tells the game.

@@ -78,11 +78,6 @@ public:
 // Shows every renderer of a character in its own colours, or all in one tint.
 void TintCharacter(engine::SceneObject& character, const engine::Color* tint);
 
-// Switches an object only when its own flag differs (no OnEnable/OnDisable churn).
-inline void SetActiveIfChanged(const engine::Ref<engine::SceneObject>& o, bool active) {
-    if (o && o->activeSelf() != active) o->SetActive(active);
-}
-
 // 1 for a character at the centre of a selection row, falling to 0 half a space away:
 // how much it is scaled up and brought forward.
 inline float CentreCloseness(float distance, float space) {

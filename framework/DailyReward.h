@@ -7,6 +7,7 @@
 // animation neither loses the coins nor offers the gift again.
 #include <chrono>
 
+#include "engine/core/Activation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
@@ -128,11 +129,6 @@ public:
         SetActive(sunburst, true);
         co_await WaitForSeconds(3);
         isRewarding = false;
-    }
-
-private:
-    static void SetActive(const engine::Ref<engine::SceneObject>& o, bool active) {
-        if (o) o->SetActive(active);
     }
 };
 

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Activation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Routine.h"
@@ -72,12 +73,12 @@ public:
     void Update() override {
         auto* bank = ScoreBank<Game>::Instance.Get();
         auto* coins = CoinBank<Game>::Instance.Get();
-        bool labels = !Game::config.canvasLayout || Active(mainCanvas);
+        bool labels = !Game::config.canvasLayout || IsActive(mainCanvas);
         if (labels && score && bank) score->SetText(bank->Score);
         if (labels && bestScore && bank) bestScore->SetText(bank->HighScore);
         if (labels && coinText && coins) coinText->SetText(coins->Coins);
         auto* timer = DailyRewardController<Game>::Instance.Get();
-        if (timer && !timer->disable && Active(dailyRewardBtn)) {
+        if (timer && !timer->disable && IsActive(dailyRewardBtn)) {
             // The trigger is fired again every frame, so the button's look follows the
             // timer whatever state its animator is in.
             bool due = timer->CanRewardNow();
@@ -90,7 +91,7 @@ public:
                                                         left / 3600, left / 60 % 60, left % 60));
             }
         }
-        if (Active(Game::config.canvasLayout ? settingsCanvas : settingsUI)) {
+        if (IsActive(Game::config.canvasLayout ? settingsCanvas : settingsUI)) {
             if (auto* sound = Game::SoundManager::Instance.Get()) {
                 bool muted = EffectsOff(*sound), musicOff = sound->IsMusicOff();
                 SetActive(soundOnBtn, !muted);
@@ -351,10 +352,6 @@ protected:
     void ShowCanvas(const Ref& canvas) {
         for (Ref* c : {&mainCanvas, &settingsCanvas, &storeCanvas}) SetActive(*c, *c == canvas);
         SetActive(blackPanel, false);
-    }
-    static bool Active(const Ref& o) { return o && o->activeInHierarchy(); }
-    static void SetActive(const Ref& o, bool active) {
-        if (o && o->activeSelf() != active) o->SetActive(active);
     }
 
     // Hands the sharer's last picture to the panel; false without a sharer that allows it.
