@@ -24,8 +24,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KitSprites.h"
+#include "engine/ui/Palette.h"
+#include "engine/ui/PressScale.h"
+#include "engine/ui/ScoreCounter.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEvent.h"
 
@@ -38,71 +41,7 @@ class RectTransform;
 class ScrollRect;
 class Toggle;
 
-struct Palette {
-    Color background = Rgb255(34, 40, 49);
-    Color panel = Rgb255(57, 62, 70);
-    Color primary = Rgb255(0, 173, 181);
-    Color onPrimary = Colors::White;
-    Color secondary = Rgb255(238, 238, 238);
-    Color onSecondary = Rgb255(34, 40, 49);
-    Color accent = Rgb255(255, 200, 87);
-    Color text = Colors::White;
-    Color shadow{0, 0, 0, 0.35f};
-    // Corner radius of buttons and panels, canvas units.
-    float cornerRadius = 36;
-};
-
-enum class Icon { SoundOn, SoundOff, Pause, Play, Back, Close };
-
-// Shrinks its object while pressed and springs back on release (real time, so it
-// works in a paused game). Added to kit buttons.
-class PressScale final : public Component,
-                         public IPointerDownHandler,
-                         public IPointerUpHandler,
-                         public IPointerExitHandler {
-public:
-    // Scale while held, relative to the resting scale.
-    float pressedScale = 0.92f;
-    // Seconds to reach the pressed scale or come back.
-    float duration = 0.08f;
-
-    void Awake() override;
-    void LateUpdate() override;
-    void OnPointerDown(PointerEventData& e) override;
-    void OnPointerUp(PointerEventData& e) override { pressed_ = false; }
-    void OnPointerExit(PointerEventData& e) override { pressed_ = false; }
-    void OnDisable() override;
-
-private:
-    Vec3 restScale_{1};
-    float amount_ = 0;  // 0 resting .. 1 fully pressed
-    bool pressed_ = false;
-};
-
-// A number on a text that pops (grows and settles) when it changes.
-class ScoreCounter final : public Component {
-public:
-    Ref<Text> text;
-    // Extra scale at the start of a pop, and its length in seconds.
-    float popScale = 0.2f;
-    float popDuration = 0.2f;
-
-    int value() const { return value_; }
-    // Shows the value (without allocating); pops when it changed.
-    void SetValue(int value);
-    void LateUpdate() override;
-
-private:
-    int value_ = 0;
-    float popLeft_ = 0;
-};
-
 namespace kit {
-
-// A sliced white rounded rectangle (radius in sprite pixels = canvas units at 1:1).
-SpriteRef RoundedRectSprite(float radius = 36);
-SpriteRef CircleSprite();
-SpriteRef IconSprite(Icon icon);
 
 // A screen canvas over everything.
 Canvas* CreateScreenCanvas(std::string name, int sortingOrder = 0);
