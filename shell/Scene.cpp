@@ -125,7 +125,7 @@ void CreateTile(const kit::Kit& ui, Transform* page, const TileRow& row, Vec2 po
                    .bold = true,
                    .bestFit = true,
                    .minSize = 24,
-                   .size = Vec2(kTileWidth - 24, 64),
+                   .size = {kTileWidth - 24, 64},
                    .position = {0, 24},
                    .anchor = {0.5f, 0}});
 }
@@ -161,7 +161,7 @@ void CreatePageNav(const kit::Kit& ui, Transform* page, menu* launcher, int curr
                   .text = fmt::format("Page {} of 3", current + 1),
                   .color = kMutedText,
                   .fontSize = 32,
-                  .size = Vec2(300, 50),
+                  .size = {300, 50},
                   .position = {0, -52}});
     if (backHandler) {
         ui.Button(row, {.name = backHandler,
@@ -193,7 +193,7 @@ void CreateLink(const kit::Kit& ui, Transform* row, const char* handler, const c
                    .text = caption,
                    .color = kMutedText,
                    .fontSize = 28,
-                   .size = Vec2(180, 40),
+                   .size = {180, 40},
                    .position = {0, -86}});
 }
 
@@ -233,9 +233,9 @@ void CreateComingSoonTile(const kit::Kit& ui, Transform* page, Vec2 position) {
                     .position = {0, 30}});
     ui.Text(slot, {.name = "Label",
                    .text = "Coming soon",
-                   .color = Color{1, 1, 1, 0.4f},
+                   .color = {1, 1, 1, 0.4f},
                    .fontSize = 34,
-                   .size = Vec2(kTileWidth - 24, 60),
+                   .size = {kTileWidth - 24, 60},
                    .position = {0, 30},
                    .anchor = {0.5f, 0}});
 }
@@ -265,13 +265,13 @@ SceneObject* CreateLoadingOverlay(const kit::Kit& ui, Transform* root) {
                       .text = "Loading",
                       .fontSize = 84,
                       .bold = true,
-                      .size = Vec2(900, 140),
+                      .size = {900, 140},
                       .position = {0, 60}});
     ui.Text(loading, {.name = "Hint",
                       .text = "Get ready to play!",
                       .color = kMutedText,
                       .fontSize = 44,
-                      .size = Vec2(900, 80),
+                      .size = {900, 80},
                       .position = {0, -40}});
     CreateLoadingDots(ui, &loading->transform(), {0, -160});
     loading->sceneObject().SetActive(false);
@@ -286,7 +286,7 @@ SceneObject* CreatePromoPanel(const kit::Kit& ui, Transform* root, menu* launche
                    .text = "Our other app",
                    .fontSize = 72,
                    .bold = true,
-                   .size = Vec2(800, 110),
+                   .size = {800, 110},
                    .position = {0, -90},
                    .anchor = {0.5f, 1}});
     auto art = ui.Panel(card, {.name = "Art",
@@ -302,7 +302,7 @@ SceneObject* CreatePromoPanel(const kit::Kit& ui, Transform* root, menu* launche
                    .text = "More puzzles, more fun: free on the store.",
                    .color = kMutedText,
                    .fontSize = 44,
-                   .size = Vec2(760, 130),
+                   .size = {760, 130},
                    .position = {0, -575},
                    .anchor = {0.5f, 1}});
     ui.Button(card, {.name = "promogamedown",
@@ -334,14 +334,14 @@ void CreateOnlineSection(const kit::Kit& ui, Transform* page, CheckOnline* onlin
                     .fontSize = 36,
                     .bold = true,
                     .alignment = TextAnchor::MiddleLeft,
-                    .size = Vec2(600, 56),
+                    .size = {600, 56},
                     .position = {30, -16},
                     .anchor = {0, 1}});
     ui.Text(panel, {.name = "Hint",
                     .text = "Unlocked after your first time online",
                     .color = kMutedText,
                     .fontSize = 30,
-                    .size = Vec2(940, 46),
+                    .size = {940, 46},
                     .position = {0, 18},
                     .anchor = {0.5f, 0}});
     struct Slot { const char* name; Ref<SceneObject> CheckOnline::*field; Color colour; } slots[] = {
@@ -370,7 +370,7 @@ void CreateOnlineSection(const kit::Kit& ui, Transform* page, CheckOnline* onlin
                        .color = Colors::White,
                        .fontSize = 32,
                        .bold = true,
-                       .size = Vec2(190, 44),
+                       .size = {190, 44},
                        .position = {0, 14},
                        .anchor = {0.5f, 0}});
         // Every online game plays in the web view scene.
@@ -413,7 +413,7 @@ void BuildMenu() {
                    .text = "Arcade hub  -  22 games, one tap away",
                    .color = kMutedText,
                    .fontSize = 40,
-                   .size = Vec2(960, 60),
+                   .size = {960, 60},
                    .position = {0, -300},
                    .anchor = {0.5f, 1}});
     CreateHomeButton(ui, root, launcher);
@@ -494,11 +494,11 @@ void BuildIntro() {
     ui.Text(card, {.name = "Strap",
                    .text = "22 arcade games in your pocket",
                    .fontSize = 46,
-                   .size = Vec2(800, 80),
+                   .size = {800, 80},
                    .position = {0, -330},
                    .anchor = {0.5f, 1}});
     auto track = ui.Panel(card, {.name = "Progress",
-                                 .color = Color{1, 1, 1, 0.15f},
+                                 .color = {1, 1, 1, 0.15f},
                                  .cornerRadius = 14,
                                  .size = {600, 28},
                                  .position = {0, 90},
@@ -544,7 +544,7 @@ void BuildWebView() {
                    .text = "Tap a game to play it in your browser",
                    .color = kMutedText,
                    .fontSize = 40,
-                   .size = Vec2(960, 60),
+                   .size = {960, 60},
                    .position = {0, -300},
                    .anchor = {0.5f, 1}});
     ui.IconButton(root, {.name = "Back",
@@ -571,7 +571,7 @@ void BuildWebView() {
                           .alignment = TextAnchor::MiddleLeft,
                           .bestFit = true,
                           .minSize = 28,
-                          .size = Vec2(350, 70),
+                          .size = {350, 70},
                           .position = {236, 36},
                           .anchor = {0, 0.5f}});
         ui.Text(rows[i], {.name = "Blurb",
@@ -579,7 +579,7 @@ void BuildWebView() {
                           .color = kMutedText,
                           .fontSize = 30,
                           .alignment = TextAnchor::MiddleLeft,
-                          .size = Vec2(350, 50),
+                          .size = {350, 50},
                           .position = {236, -30},
                           .anchor = {0, 0.5f}});
         // The list opens a game by its number.
@@ -608,7 +608,7 @@ void BuildWebView() {
         Text* progress = ui.Text(rows[i], {.name = "Progress",
                                            .color = ui.palette().accent,
                                            .fontSize = 28,
-                                           .size = Vec2(150, 40),
+                                           .size = {150, 40},
                                            .position = {-226, -56},
                                            .anchor = {1, 0.5f}});
         downloads->*saves[i].ready = save.object;

@@ -29,7 +29,7 @@ void BuildUiDemo() {
     ui.Title(root, {.text = "FUNFAIR UI", .position = {0, -200}});
 
     ScoreCounter* counter = ui.ScoreCounter(root, {.name = "Counter", .fontSize = 120, .position = {0, -400}});
-    Text* clicks = ui.Text(root, {.name = "ClickLabel", .text = "Clicks: 0", .fontSize = 56, .size = Vec2(800, 80),
+    Text* clicks = ui.Text(root, {.name = "ClickLabel", .text = "Clicks: 0", .fontSize = 56, .size = {800, 80},
                                   .position = {0, -520}, .anchor = {0.5f, 1}});
     ui.Button(root, {.name = "CountButton",
                      .label = "TAP ME",
@@ -44,7 +44,7 @@ void BuildUiDemo() {
 
     auto toggle = ui.Toggle(root, {.name = "SoundToggle", .label = "Sound", .position = {-180, -880}, .anchor = {0.5f, 1}});
     Text* state = ui.Text(root, {.name = "ToggleState", .text = "on", .color = palette.accent, .fontSize = 52,
-                                 .size = Vec2(200, 80), .position = {220, -880}, .anchor = {0.5f, 1}});
+                                 .size = {200, 80}, .position = {220, -880}, .anchor = {0.5f, 1}});
     toggle.toggle->onValueChanged.Add("ShowSound", [state = Ref<Text>(state)](bool on) {
         if (state) state->SetText(on ? "on" : "off");
     });
@@ -76,9 +76,9 @@ void BuildUiDemo() {
                                        .anchor = {0, 0.5f}});
         item.image->rectTransform().pivot = {0, 0.5f};
         ui.Text(item, {.name = "Label", .text = fmt::format("{}", i + 1), .color = palette.onSecondary,
-                       .fontSize = 110, .size = Vec2(kItem, kItem)});
+                       .fontSize = 110, .size = {kItem, kItem}});
     }
-    Text* current = ui.Text(root, {.name = "CarouselIndex", .text = "Item 1", .fontSize = 48, .size = Vec2(600, 70),
+    Text* current = ui.Text(root, {.name = "CarouselIndex", .text = "Item 1", .fontSize = 48, .size = {600, 70},
                                    .position = {0, -1660}, .anchor = {0.5f, 1}});
     scroll->onSnapped.Add("ShowIndex", [current = Ref<Text>(current)](int index) {
         if (current) current->SetText(fmt::format("Item {}", index + 1));
@@ -87,7 +87,7 @@ void BuildUiDemo() {
     auto panel = ui.Panel(root, {.name = "Panel", .size = {900, 150}, .position = {0, 60}, .anchor = {0.5f, 0}});
     ui.Text(panel, {.name = "Info",
                     .text = "Drag the carousel; it snaps to the nearest item. Long lines wrap inside the panel.",
-                    .size = Vec2(860, 130)});
+                    .size = {860, 130}});
     Image* timer = ui.Image(panel, {.name = "Timer",
                                     .sprite = kit::CircleSprite(),
                                     .color = palette.accent,

@@ -47,7 +47,7 @@ void Handler::AddTo(UiEvent<>& event) const {
 // ---- the builder --------------------------------------------------------------------
 
 engine::Text* Kit::Text(Parent parent, const TextDef& def) const {
-    Vec2 size = def.size.value_or(Vec2(900, def.fontSize * 1.5f));
+    Vec2 size{def.size.x > 0 ? def.size.x : 900, def.size.y > 0 ? def.size.y : def.fontSize * 1.5f};
     SceneObject* o = MakeObject(parent.transform(), def.name, size, def.position, def.anchor);
     auto* t = o->AddComponent<engine::Text>();
     t->SetText(def.text);
@@ -165,7 +165,7 @@ engine::ScoreCounter* Kit::ScoreCounter(Parent parent, const ScoreCounterDef& de
                                     .bold = true,
                                     .effect = TextEffect::Outline,
                                     .effectDistance = {3, 3},
-                                    .size = Vec2(600, def.fontSize * 1.3f),
+                                    .size = {600, def.fontSize * 1.3f},
                                     .position = def.position,
                                     .anchor = def.anchor});
     auto* counter = t->sceneObject().AddComponent<engine::ScoreCounter>();
@@ -195,7 +195,7 @@ ToggleWidget Kit::Toggle(Parent parent, const ToggleDef& def) const {
                                    .text = def.label,
                                    .fontSize = 52,
                                    .alignment = TextAnchor::MiddleLeft,
-                                   .size = Vec2(400, 100),
+                                   .size = {400, 100},
                                    .position = {120, 0},
                                    .anchor = {0, 0.5f}});
     return {toggle, boxImage, check, label, o};

@@ -48,6 +48,20 @@ Canvas* CreateScreenCanvas(std::string name, int sortingOrder = 0);
 
 // ---- definitions --------------------------------------------------------------------
 
+// A colour a definition may leave unset, for the palette's: `.color = palette.accent`,
+// `.color = {1, 1, 1, 0.4f}` or nothing.
+class OptionalColor {
+public:
+    OptionalColor() = default;
+    OptionalColor(Color c) : value_(c), set_(true) {}
+    OptionalColor(float r, float g, float b, float a = 1) : OptionalColor(Color{r, g, b, a}) {}
+    Color value_or(Color fallback) const { return set_ ? value_ : fallback; }
+
+private:
+    Color value_{0};
+    bool set_ = false;
+};
+
 // Where a widget goes: under a transform, an object, a component's object or another
 // widget's object.
 class Parent {
@@ -95,7 +109,7 @@ struct TextDef {
     std::string name = "Text";
     std::string text;
     // Unset: the palette's text colour.
-    std::optional<Color> color;
+    OptionalColor color;
     // Em height, canvas units.
     float fontSize = 40;
     bool bold = false;
@@ -110,13 +124,13 @@ struct TextDef {
     float lineSpacing = 1;
     TextEffect effect = TextEffect::None;
     // Unset: the palette's shadow colour.
-    std::optional<Color> effectColor;
+    OptionalColor effectColor;
     // Offset of the shadow, or thickness of the outline, canvas units.
     Vec2 effectDistance{2, -2};
     // Texts let the pointer through unless asked.
     bool raycastTarget = false;
-    // The text's box; unset: 900 wide, one line of fontSize high.
-    std::optional<Vec2> size;
+    // The text's box; a zero width is 900, a zero height one line of fontSize.
+    Vec2 size{0, 0};
     Vec2 position{0, 0};
     Vec2 anchor{0.5f, 0.5f};
 };
@@ -126,7 +140,7 @@ struct TitleDef {
     std::string name = "Title";
     std::string text;
     // Unset: the palette's text colour.
-    std::optional<Color> color;
+    OptionalColor color;
     // The largest size it is shown at (it shrinks to fit, down to 48).
     int maxSize = 140;
     bool wrap = true;
@@ -146,8 +160,8 @@ struct ButtonDef {
     std::string label;
     ButtonStyle style = ButtonStyle::Primary;
     // Unset: the style's colours.
-    std::optional<Color> faceColor;
-    std::optional<Color> labelColor;
+    OptionalColor faceColor;
+    OptionalColor labelColor;
     Vec2 size{520, 150};
     Vec2 position{0, 0};
     Vec2 anchor{0.5f, 0.5f};
@@ -161,8 +175,8 @@ struct IconButtonDef {
     std::optional<Icon> icon;
     SpriteRef sprite;
     // Unset: the palette's secondary face, onSecondary glyph.
-    std::optional<Color> faceColor;
-    std::optional<Color> iconColor;
+    OptionalColor faceColor;
+    OptionalColor iconColor;
     // Diameter, canvas units.
     float size = 140;
     // The glyph's side; unset: 0.62 of the diameter.
@@ -176,7 +190,7 @@ struct IconButtonDef {
 struct PanelDef {
     std::string name = "Panel";
     // Unset: the palette's panel colour.
-    std::optional<Color> color;
+    OptionalColor color;
     // Corner radius, canvas units; unset: the palette's.
     std::optional<float> cornerRadius;
     // Panels take the pointer (and hide what lies below) unless asked.
@@ -208,7 +222,7 @@ struct ImageDef {
 struct ScoreCounterDef {
     std::string name = "Score";
     // Unset: the palette's text colour.
-    std::optional<Color> color;
+    OptionalColor color;
     float fontSize = 140;
     Vec2 position{0, -160};
     Vec2 anchor{0.5f, 1};
@@ -228,7 +242,7 @@ struct ScrollViewDef {
     std::string name = "ScrollView";
     bool horizontal = false;
     // Unset: a shade darker than the palette's panel.
-    std::optional<Color> color;
+    OptionalColor color;
     Vec2 size{900, 600};
     Vec2 position{0, 0};
     Vec2 anchor{0.5f, 0.5f};
