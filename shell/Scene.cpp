@@ -66,12 +66,9 @@ Camera* CreateLauncherCamera(const Palette& palette) {
 }
 
 // The launcher's night-sky gradient behind a canvas, letting taps through.
-void AddSkyBackground(Transform& canvasRoot) {
-    SceneObject* background = CreateObject("Background", &canvasRoot);
-    EnsureRectTransform(*background).Stretch();
-    auto* sky = background->AddComponent<Image>();
-    sky->sprite = ProceduralSprites::Gradient(kSkyBottom, kSkyTop);
-    sky->raycastTarget = false;
+void AddSkyBackground(const kit::Kit& ui, Transform& canvasRoot) {
+    ui.Image(canvasRoot, {.name = "Background", .sprite = ProceduralSprites::Gradient(kSkyBottom, kSkyTop),
+                          .stretch = true});
 }
 
 // Canvas layout, reference units (1080 x 1920): the top edges of the rows, measured
@@ -80,14 +77,6 @@ constexpr float kTileWidth = 300, kTileHeight = 320, kTileGapX = 40, kTileGapY =
 constexpr float kGridTop = 414;
 constexpr float kNavRowY = -1444, kLinksRowY = -1590, kOnlineSectionY = -1110;
 constexpr int kColumns = 3, kTilesPerPage = 9;
-
-// Calls a method of the launcher by its name; the button is bound under that name.
-void Bind(Button* button, menu* launcher, const char* handler) {
-    const Method* method = launcher->Methods()->Find(handler);
-    button->onClick.Add(handler, launcher, [l = Ref<menu>(launcher), method] {
-        if (l && method) method->Invoke(*l, {});
-    });
-}
 
 // The press and release animation shared by every tile: a quick dip and a spring back.
 ControllerPtr TilePressController() {
@@ -109,29 +98,36 @@ ControllerPtr TilePressController() {
     return controller;
 }
 
-// A game tile: a card with the game's icon and name; the object is named by its
-// handler so a script can `click fly`.
-Button* CreateTile(Transform* page, const TileRow& row, Vec2 position, const Palette& palette) {
-    SceneObject* tile = CreateObject(row.handler, page);
-    EnsureRectTransform(*tile).Place({0.5f, 1}, {kTileWidth, kTileHeight}, position);
-    auto* card = tile->AddComponent<Image>();
-    card->sprite = kit::RoundedRectSprite(palette.cornerRadius);
-    card->type = ImageType::Sliced;
-    card->color = palette.panel;
+// A game tile: a card with the game's icon and name, pressed with the tile animation
+// and opening the game through the launcher's handler of the same name; the object
+// is named by its handler so a script can `click fly`.
+void CreateTile(const kit::Kit& ui, Transform* page, const TileRow& row, Vec2 position, menu* launcher) {
+    Image* card = ui.Image(page, {.name = row.handler,
+                                  .sprite = kit::RoundedRectSprite(ui.palette().cornerRadius),
+                                  .color = ui.palette().panel,
+                                  .type = ImageType::Sliced,
+                                  .raycastTarget = true,
+                                  .size = {kTileWidth, kTileHeight},
+                                  .position = position,
+                                  .anchor = {0.5f, 1}});
+    SceneObject* tile = &card->sceneObject();
     auto* button = tile->AddComponent<Button>();
     button->targetGraphic = card;
     button->colors.pressedColor = {0.85f, 0.85f, 0.85f, 1};
+    button->onClick.AddMethod(row.handler, launcher);
     tile->AddComponent<Animator>()->SetController(TilePressController());
     tile->AddComponent<ButtonAnimationContoller>();
 
     CreateGameIcon(&tile->transform(), row.handler, 216, {0, -32}, {0.5f, 1});
-    Text* name = kit::CreateText(&tile->transform(), "Name", row.title, palette.text, 40, {kTileWidth - 24, 64},
-                                 {0, 24}, {0.5f, 0});
-    name->fontStyle = FontStyle::Bold;
-    name->bestFit = true;
-    name->minSize = 24;
-    name->maxSize = 40;
-    return button;
+    ui.Text(tile, {.name = "Name",
+                   .text = row.title,
+                   .fontSize = 40,
+                   .bold = true,
+                   .bestFit = true,
+                   .minSize = 24,
+                   .size = {kTileWidth - 24, 64},
+                   .position = {0, 24},
+                   .anchor = {0.5f, 0}});
 }
 
 Vec2 GridPosition(int slot) {
@@ -149,168 +145,205 @@ SceneObject* CreatePage(Transform* root, const char* name) {
 }
 
 // The row under the grid: back and next arrows around three dots, the current lit.
-void CreatePageNav(Transform* page, menu* launcher, int current, const char* backHandler, const char* nextHandler,
-                   const Palette& palette) {
+void CreatePageNav(const kit::Kit& ui, Transform* page, menu* launcher, int current, const char* backHandler,
+                   const char* nextHandler) {
     SceneObject* row = CreateObject("Nav", page);
     EnsureRectTransform(*row).Place({0.5f, 1}, {980, 120}, {0, kNavRowY});
     for (int i = 0; i < 3; ++i) {
-        SceneObject* dot = CreateObject(fmt::format("Dot{}", i + 1), &row->transform());
         float size = i == current ? 30 : 22;
-        EnsureRectTransform(*dot).Place({0.5f, 0.5f}, {size, size}, {(i - 1) * 56.0f, 0});
-        auto* image = dot->AddComponent<Image>();
-        image->sprite = kit::CircleSprite();
-        image->color = i == current ? palette.accent : Color{1, 1, 1, 0.3f};
-        image->raycastTarget = false;
+        ui.Image(row, {.name = fmt::format("Dot{}", i + 1),
+                       .sprite = kit::CircleSprite(),
+                       .color = i == current ? ui.palette().accent : Color{1, 1, 1, 0.3f},
+                       .size = {size, size},
+                       .position = {(i - 1) * 56.0f, 0}});
     }
-    Text* label = kit::CreateText(&row->transform(), "PageLabel", fmt::format("Page {} of 3", current + 1), kMutedText,
-                                  32, {300, 50}, {0, -52});
-    label->alignment = TextAnchor::MiddleCenter;
+    ui.Text(row, {.name = "PageLabel",
+                  .text = fmt::format("Page {} of 3", current + 1),
+                  .color = kMutedText,
+                  .fontSize = 32,
+                  .size = {300, 50},
+                  .position = {0, -52}});
     if (backHandler) {
-        Button* back = kit::CreateButton(&row->transform(), backHandler, "<  Back", palette, {260, 104}, {0, 0},
-                                         {0, 0.5f});
-        back->GetComponent<Image>()->color = palette.secondary;
-        back->GetComponentInChildren<Text>()->color = palette.onSecondary;
-        Bind(back, launcher, backHandler);
+        ui.Button(row, {.name = backHandler,
+                        .label = "<  Back",
+                        .style = kit::ButtonStyle::Secondary,
+                        .size = {260, 104},
+                        .anchor = {0, 0.5f},
+                        .onClick = {launcher, backHandler}});
     }
     if (nextHandler) {
-        Button* next = kit::CreateButton(&row->transform(), nextHandler, "Next  >", palette, {260, 104}, {0, 0},
-                                         {1, 0.5f});
-        Bind(next, launcher, nextHandler);
+        ui.Button(row, {.name = nextHandler,
+                        .label = "Next  >",
+                        .size = {260, 104},
+                        .anchor = {1, 0.5f},
+                        .onClick = {launcher, nextHandler}});
     }
 }
 
-// A round link button with a short caption under it.
-Button* CreateLink(Transform* row, const char* handler, const char* caption, SpriteRef art, Color colour, float x,
-                   menu* launcher, const Palette& palette) {
-    SceneObject* o = CreateObject(handler, row);
-    EnsureRectTransform(*o).Place({0.5f, 0.5f}, {112, 112}, {x, 14});
-    auto* disc = o->AddComponent<Image>();
-    disc->sprite = kit::CircleSprite();
-    disc->color = colour;
-    auto* button = o->AddComponent<Button>();
-    button->targetGraphic = disc;
-    o->AddComponent<PressScale>();
-    SceneObject* glyph = CreateObject("Art", &o->transform());
-    EnsureRectTransform(*glyph).Place({0.5f, 0.5f}, {56, 56});
-    auto* glyphImage = glyph->AddComponent<Image>();
-    glyphImage->sprite = std::move(art);
-    glyphImage->color = Colors::White;
-    glyphImage->raycastTarget = false;
-    kit::CreateText(&o->transform(), "Caption", caption, kMutedText, 28, {180, 40}, {0, -86});
-    Bind(button, launcher, handler);
-    return button;
+// A round link button with its art and a short caption under it.
+void CreateLink(const kit::Kit& ui, Transform* row, const char* handler, const char* caption, SpriteRef art,
+                Color colour, float x, menu* launcher) {
+    auto link = ui.IconButton(row, {.name = handler,
+                                    .faceColor = colour,
+                                    .size = 112,
+                                    .position = {x, 14},
+                                    .onClick = {launcher, handler}});
+    ui.Image(link, {.name = "Art", .sprite = std::move(art), .size = {56, 56}});
+    ui.Text(link, {.name = "Caption",
+                   .text = caption,
+                   .color = kMutedText,
+                   .fontSize = 28,
+                   .size = {180, 40},
+                   .position = {0, -86}});
 }
 
 // A round button with a little house: reloads the launcher.
-Button* CreateHomeButton(Transform* root, const Palette& palette) {
-    SceneObject* o = CreateObject("menu1", root);
-    EnsureRectTransform(*o).Place({0, 1}, {100, 100}, {60, -66});
-    auto* disc = o->AddComponent<Image>();
-    disc->sprite = kit::CircleSprite();
-    disc->color = palette.secondary;
-    auto* button = o->AddComponent<Button>();
-    button->targetGraphic = disc;
-    o->AddComponent<PressScale>();
-    struct Part { const char* name; SpriteRef sprite; Vec2 size, position; } parts[] = {
-        {"Roof", ProceduralSprites::Triangle(128), {60, 34}, {0, 12}},
-        {"Walls", kit::RoundedRectSprite(4), {40, 28}, {0, -16}},
-    };
-    for (const Part& p : parts) {
-        SceneObject* part = CreateObject(p.name, &o->transform());
-        EnsureRectTransform(*part).Place({0.5f, 0.5f}, p.size, p.position);
-        auto* image = part->AddComponent<Image>();
-        image->sprite = p.sprite;
-        image->type = p.sprite == parts[1].sprite ? ImageType::Sliced : ImageType::Simple;
-        image->color = palette.onSecondary;
-        image->raycastTarget = false;
-    }
-    return button;
+void CreateHomeButton(const kit::Kit& ui, Transform* root, menu* launcher) {
+    auto home = ui.IconButton(root, {.name = "menu1",
+                                     .size = 100,
+                                     .position = {60, -66},
+                                     .anchor = {0, 1},
+                                     .onClick = {launcher, "menu1"}});
+    ui.Image(home, {.name = "Roof",
+                    .sprite = ProceduralSprites::Triangle(128),
+                    .color = ui.palette().onSecondary,
+                    .size = {60, 34},
+                    .position = {0, 12}});
+    ui.Image(home, {.name = "Walls",
+                    .sprite = kit::RoundedRectSprite(4),
+                    .color = ui.palette().onSecondary,
+                    .type = ImageType::Sliced,
+                    .size = {40, 28},
+                    .position = {0, -16}});
 }
 
 // An empty slot on the last page: where the next game will go.
-void CreateComingSoonTile(Transform* page, Vec2 position) {
-    SceneObject* slot = CreateObject("ComingSoon", page);
-    EnsureRectTransform(*slot).Place({0.5f, 1}, {kTileWidth, kTileHeight}, position);
-    auto* card = slot->AddComponent<Image>();
-    card->sprite = kit::RoundedRectSprite(40);
-    card->type = ImageType::Sliced;
-    card->color = {1, 1, 1, 0.05f};
-    card->raycastTarget = false;
-    SceneObject* plus = CreateObject("Plus", &slot->transform());
-    EnsureRectTransform(*plus).Place({0.5f, 0.5f}, {110, 110}, {0, 30});
-    auto* ring = plus->AddComponent<Image>();
-    ring->sprite = ProceduralSprites::Ring(128, 0.12f);
-    ring->color = {1, 1, 1, 0.25f};
-    ring->raycastTarget = false;
-    kit::CreateText(&slot->transform(), "Label", "Coming soon", {1, 1, 1, 0.4f}, 34, {kTileWidth - 24, 60}, {0, 30},
-                    {0.5f, 0});
+void CreateComingSoonTile(const kit::Kit& ui, Transform* page, Vec2 position) {
+    Image* slot = ui.Image(page, {.name = "ComingSoon",
+                                  .sprite = kit::RoundedRectSprite(40),
+                                  .color = {1, 1, 1, 0.05f},
+                                  .type = ImageType::Sliced,
+                                  .size = {kTileWidth, kTileHeight},
+                                  .position = position,
+                                  .anchor = {0.5f, 1}});
+    ui.Image(slot, {.name = "Plus",
+                    .sprite = ProceduralSprites::Ring(128, 0.12f),
+                    .color = {1, 1, 1, 0.25f},
+                    .size = {110, 110},
+                    .position = {0, 30}});
+    ui.Text(slot, {.name = "Label",
+                   .text = "Coming soon",
+                   .color = {1, 1, 1, 0.4f},
+                   .fontSize = 34,
+                   .size = {kTileWidth - 24, 60},
+                   .position = {0, 30},
+                   .anchor = {0.5f, 0}});
 }
 
 // Three dots that blink in turn (a frame animation of filled and hollow dots).
-void CreateLoadingDots(Transform* parent, Vec2 position) {
+void CreateLoadingDots(const kit::Kit& ui, Transform* parent, Vec2 position) {
     SpriteRef on = ProceduralSprites::Circle(64), off = ProceduralSprites::Ring(64, 0.3f);
     for (int i = 0; i < 3; ++i) {
-        SceneObject* dot = CreateObject(fmt::format("Dot{}", i + 1), parent);
-        EnsureRectTransform(*dot).Place({0.5f, 0.5f}, {44, 44}, position + Vec2((i - 1) * 80.0f, 0));
-        auto* image = dot->AddComponent<Image>();
-        image->color = Rgb255(255, 196, 72);
-        image->raycastTarget = false;
-        auto* gif = dot->AddComponent<GIF>();
+        Image* dot = ui.Image(parent, {.name = fmt::format("Dot{}", i + 1),
+                                       .sprite = i == 0 ? on : off,
+                                       .color = Rgb255(255, 196, 72),
+                                       .size = {44, 44},
+                                       .position = position + Vec2((i - 1) * 80.0f, 0)});
+        auto* gif = dot->sceneObject().AddComponent<GIF>();
         gif->fps = 4;
         for (int f = 0; f < 3; ++f) gif->frames.push_back(f == i ? on : off);
-        image->sprite = gif->frames[0];
     }
 }
 
-SceneObject* CreateLoadingOverlay(Transform* root, const Palette& palette) {
-    SceneObject* loading = CreateObject("Loading", root);
-    EnsureRectTransform(*loading).Stretch();
-    loading->AddComponent<Image>()->color = {0.04f, 0.05f, 0.12f, 0.92f};  // takes every touch while up
-    Text* title = kit::CreateText(&loading->transform(), "Label", "Loading", palette.text, 84, {900, 140}, {0, 60});
-    title->fontStyle = FontStyle::Bold;
-    kit::CreateText(&loading->transform(), "Hint", "Get ready to play!", kMutedText, 44, {900, 80}, {0, -40});
-    CreateLoadingDots(&loading->transform(), {0, -160});
-    loading->SetActive(false);
-    return loading;
+SceneObject* CreateLoadingOverlay(const kit::Kit& ui, Transform* root) {
+    // It takes every touch while up.
+    Image* loading = ui.Image(root, {.name = "Loading",
+                                     .color = {0.04f, 0.05f, 0.12f, 0.92f},
+                                     .raycastTarget = true,
+                                     .stretch = true});
+    ui.Text(loading, {.name = "Label",
+                      .text = "Loading",
+                      .fontSize = 84,
+                      .bold = true,
+                      .size = {900, 140},
+                      .position = {0, 60}});
+    ui.Text(loading, {.name = "Hint",
+                      .text = "Get ready to play!",
+                      .color = kMutedText,
+                      .fontSize = 44,
+                      .size = {900, 80},
+                      .position = {0, -40}});
+    CreateLoadingDots(ui, &loading->transform(), {0, -160});
+    loading->sceneObject().SetActive(false);
+    return &loading->sceneObject();
 }
 
-SceneObject* CreatePromoPanel(Transform* root, menu* launcher, const Palette& palette) {
-    SceneObject* promo = CreateObject("PromoPanel", root);
-    EnsureRectTransform(*promo).Stretch();
-    promo->AddComponent<Image>()->color = {0, 0, 0, 0.6f};
-    Image* card = kit::CreatePanel(&promo->transform(), "Card", palette, {880, 1000});
-    card->color = Rgb255(52, 58, 112);
-    Transform* c = &card->transform();
-    Text* heading = kit::CreateText(c, "Title", "Our other app", palette.text, 72, {800, 110}, {0, -90}, {0.5f, 1});
-    heading->fontStyle = FontStyle::Bold;
-    Image* art = kit::CreatePanel(c, "Art", palette, {300, 300}, {0, -250}, {0.5f, 1});
-    art->color = Rgb255(236, 88, 120);
-    SceneObject* star = CreateObject("Star", &art->transform());
-    EnsureRectTransform(*star).Place({0.5f, 0.5f}, {200, 200});
-    auto* starImage = star->AddComponent<Image>();
-    starImage->sprite = ProceduralSprites::Star(256, 5, 0.48f);
-    starImage->color = Rgb255(255, 214, 90);
-    starImage->raycastTarget = false;
-    Text* blurb = kit::CreateText(c, "Blurb", "More puzzles, more fun: free on the store.", kMutedText, 44,
-                                  {760, 130}, {0, -575}, {0.5f, 1});
-    blurb->alignment = TextAnchor::MiddleCenter;
-    Button* get = kit::CreateButton(c, "promogamedown", "Get it", palette, {560, 140}, {0, 100}, {0.5f, 0});
-    Bind(get, launcher, "promogamedown");
-    Button* close = kit::CreateIconButton(c, "promogameclose", Icon::Close, palette, 110, {-30, -30}, {1, 1});
-    Bind(close, launcher, "promogameclose");
-    promo->SetActive(false);
-    return promo;
+SceneObject* CreatePromoPanel(const kit::Kit& ui, Transform* root, menu* launcher) {
+    Image* promo = ui.Image(root, {.name = "PromoPanel", .color = {0, 0, 0, 0.6f}, .raycastTarget = true,
+                                   .stretch = true});
+    auto card = ui.Panel(promo, {.name = "Card", .color = Rgb255(52, 58, 112), .size = {880, 1000}});
+    ui.Text(card, {.name = "Title",
+                   .text = "Our other app",
+                   .fontSize = 72,
+                   .bold = true,
+                   .size = {800, 110},
+                   .position = {0, -90},
+                   .anchor = {0.5f, 1}});
+    auto art = ui.Panel(card, {.name = "Art",
+                               .color = Rgb255(236, 88, 120),
+                               .size = {300, 300},
+                               .position = {0, -250},
+                               .anchor = {0.5f, 1}});
+    ui.Image(art, {.name = "Star",
+                   .sprite = ProceduralSprites::Star(256, 5, 0.48f),
+                   .color = Rgb255(255, 214, 90),
+                   .size = {200, 200}});
+    ui.Text(card, {.name = "Blurb",
+                   .text = "More puzzles, more fun: free on the store.",
+                   .color = kMutedText,
+                   .fontSize = 44,
+                   .size = {760, 130},
+                   .position = {0, -575},
+                   .anchor = {0.5f, 1}});
+    ui.Button(card, {.name = "promogamedown",
+                     .label = "Get it",
+                     .size = {560, 140},
+                     .position = {0, 100},
+                     .anchor = {0.5f, 0},
+                     .onClick = {launcher, "promogamedown"}});
+    ui.IconButton(card, {.name = "promogameclose",
+                         .icon = Icon::Close,
+                         .size = 110,
+                         .position = {-30, -30},
+                         .anchor = {1, 1},
+                         .onClick = {launcher, "promogameclose"}});
+    promo->sceneObject().SetActive(false);
+    return &promo->sceneObject();
 }
 
 // Page 3's online section: four tiles that appear once their page has loaded.
-void CreateOnlineSection(Transform* page, CheckOnline* online, menu* launcher, const Palette& palette) {
-    Image* panel = kit::CreatePanel(page, "OnlineGames", palette, {980, 320}, {0, kOnlineSectionY}, {0.5f, 1});
-    panel->color = Rgb255(34, 40, 82);
-    Text* caption = kit::CreateText(&panel->transform(), "Caption", "ONLINE GAMES", palette.accent, 36, {600, 56},
-                                    {30, -16}, {0, 1}, TextAnchor::MiddleLeft);
-    caption->fontStyle = FontStyle::Bold;
-    kit::CreateText(&panel->transform(), "Hint", "Unlocked after your first time online", kMutedText, 30, {940, 46},
-                    {0, 18}, {0.5f, 0});
+void CreateOnlineSection(const kit::Kit& ui, Transform* page, CheckOnline* online, menu* launcher) {
+    auto panel = ui.Panel(page, {.name = "OnlineGames",
+                                 .color = Rgb255(34, 40, 82),
+                                 .size = {980, 320},
+                                 .position = {0, kOnlineSectionY},
+                                 .anchor = {0.5f, 1}});
+    ui.Text(panel, {.name = "Caption",
+                    .text = "ONLINE GAMES",
+                    .color = ui.palette().accent,
+                    .fontSize = 36,
+                    .bold = true,
+                    .alignment = TextAnchor::MiddleLeft,
+                    .size = {600, 56},
+                    .position = {30, -16},
+                    .anchor = {0, 1}});
+    ui.Text(panel, {.name = "Hint",
+                    .text = "Unlocked after your first time online",
+                    .color = kMutedText,
+                    .fontSize = 30,
+                    .size = {940, 46},
+                    .position = {0, 18},
+                    .anchor = {0.5f, 0}});
     struct Slot { const char* name; Ref<SceneObject> CheckOnline::*field; Color colour; } slots[] = {
         {"Game1", &CheckOnline::Game1, Rgb255(0, 176, 200)},
         {"Game", &CheckOnline::Game, Rgb255(236, 96, 120)},
@@ -319,23 +352,27 @@ void CreateOnlineSection(Transform* page, CheckOnline* online, menu* launcher, c
     };
     int i = 0;
     for (const Slot& s : slots) {
-        SceneObject* tile = CreateObject(s.name, &panel->transform());
-        EnsureRectTransform(*tile).Place({0.5f, 0.5f}, {200, 180}, {(i - 1.5f) * 228.0f, -6});
-        auto* plate = tile->AddComponent<Image>();
-        plate->sprite = kit::RoundedRectSprite(30);
-        plate->type = ImageType::Sliced;
-        plate->color = s.colour;
+        Image* plate = ui.Image(panel, {.name = s.name,
+                                        .sprite = kit::RoundedRectSprite(30),
+                                        .color = s.colour,
+                                        .type = ImageType::Sliced,
+                                        .raycastTarget = true,
+                                        .size = {200, 180},
+                                        .position = {(i - 1.5f) * 228.0f, -6}});
+        SceneObject* tile = &plate->sceneObject();
         auto* button = tile->AddComponent<Button>();
         button->targetGraphic = plate;
         tile->AddComponent<PressScale>();
-        SceneObject* globe = CreateObject("Globe", &tile->transform());
-        EnsureRectTransform(*globe).Place({0.5f, 0.5f}, {84, 84}, {0, 22});
-        auto* globeImage = globe->AddComponent<Image>();
-        globeImage->sprite = ProceduralSprites::Ring(128, 0.2f);
-        globeImage->raycastTarget = false;
-        Text* label = kit::CreateText(&tile->transform(), "Name", fmt::format("Online {}", i + 1), Colors::White, 32,
-                                      {190, 44}, {0, 14}, {0.5f, 0});
-        label->fontStyle = FontStyle::Bold;
+        ui.Image(tile, {.name = "Globe", .sprite = ProceduralSprites::Ring(128, 0.2f), .size = {84, 84},
+                        .position = {0, 22}});
+        ui.Text(tile, {.name = "Name",
+                       .text = fmt::format("Online {}", i + 1),
+                       .color = Colors::White,
+                       .fontSize = 32,
+                       .bold = true,
+                       .size = {190, 44},
+                       .position = {0, 14},
+                       .anchor = {0.5f, 0}});
         // Every online game plays in the web view scene.
         button->onClick.Add("SceneNameLoad", launcher, [l = Ref<menu>(launcher)] {
             if (l) l->SceneNameLoad("WebView");
@@ -347,20 +384,20 @@ void CreateOnlineSection(Transform* page, CheckOnline* online, menu* launcher, c
 }
 
 void BuildMenu() {
-    Palette palette = LauncherPalette();
+    const kit::Kit ui{LauncherPalette()};
 
     // The ad service comes first: it starts before the launcher looks it up.
     SceneObject* ads = CreateObject("AdsController");
     ads->AddComponent<AdsController>();
     AdOverlay::Create(&ads->transform());
 
-    CreateLauncherCamera(palette);
+    CreateLauncherCamera(ui.palette());
 
     CreateObject("Fcm")->AddComponent<Fcm>();
 
     Canvas* canvas = kit::CreateScreenCanvas("Canvas");
     Transform* root = &canvas->transform();
-    AddSkyBackground(*root);
+    AddSkyBackground(ui, *root);
 
     SceneObject* launcherObject = CreateObject("UIMain");
     auto* launcher = launcherObject->AddComponent<menu>();
@@ -371,13 +408,21 @@ void BuildMenu() {
     launcher->chatChannelLink = links.chatChannelLink;
 
     // Header: the hub's name, a strap line, and a home button that reloads the launcher.
-    Text* title = kit::CreateTitle(root, "Title", "FUNFAIR", palette, {0, -60});
-    title->color = palette.text;
-    kit::CreateText(root, "Subtitle", "Arcade hub  -  22 games, one tap away", kMutedText, 40, {960, 60}, {0, -300},
-                    {0.5f, 1});
-    Bind(CreateHomeButton(root, palette), launcher, "menu1");
-    Button* promoOpen = kit::CreateButton(root, "promogameopen", "NEW", palette, {150, 84}, {-50, -76}, {1, 1});
-    Bind(promoOpen, launcher, "promogameopen");
+    ui.Title(root, {.text = "FUNFAIR", .position = {0, -60}});
+    ui.Text(root, {.name = "Subtitle",
+                   .text = "Arcade hub  -  22 games, one tap away",
+                   .color = kMutedText,
+                   .fontSize = 40,
+                   .size = {960, 60},
+                   .position = {0, -300},
+                   .anchor = {0.5f, 1}});
+    CreateHomeButton(ui, root, launcher);
+    ui.Button(root, {.name = "promogameopen",
+                     .label = "NEW",
+                     .size = {150, 84},
+                     .position = {-50, -76},
+                     .anchor = {1, 1},
+                     .onClick = {launcher, "promogameopen"}});
 
     // Three pages of tiles, in the tile table's order.
     SceneObject* pages[3] = {CreatePage(root, "Menu1"), CreatePage(root, "Menu2"), CreatePage(root, "Menu3")};
@@ -385,35 +430,32 @@ void BuildMenu() {
     for (const TileRow& row : TileTable()) {
         if (std::string_view(row.handler) == "menu1") continue;  // the header's home button
         int page = std::min(index / kTilesPerPage, 2), slot = index - page * kTilesPerPage;
-        Button* tile = CreateTile(&pages[page]->transform(), row, GridPosition(slot), palette);
-        Bind(tile, launcher, row.handler);
+        CreateTile(ui, &pages[page]->transform(), row, GridPosition(slot), launcher);
         ++index;
     }
     for (int slot = index - 2 * kTilesPerPage; slot % kColumns != 0; ++slot)
-        CreateComingSoonTile(&pages[2]->transform(), GridPosition(slot));
-    CreatePageNav(&pages[0]->transform(), launcher, 0, nullptr, "menu2", palette);
-    CreatePageNav(&pages[1]->transform(), launcher, 1, "menu2active", "menu3", palette);
-    CreatePageNav(&pages[2]->transform(), launcher, 2, "menu4", nullptr, palette);
+        CreateComingSoonTile(ui, &pages[2]->transform(), GridPosition(slot));
+    CreatePageNav(ui, &pages[0]->transform(), launcher, 0, nullptr, "menu2");
+    CreatePageNav(ui, &pages[1]->transform(), launcher, 1, "menu2active", "menu3");
+    CreatePageNav(ui, &pages[2]->transform(), launcher, 2, "menu4", nullptr);
 
     auto* online = CreateObject("CheckOnline")->AddComponent<CheckOnline>();
-    CreateOnlineSection(&pages[2]->transform(), online, launcher, palette);
+    CreateOnlineSection(ui, &pages[2]->transform(), online, launcher);
 
     // Links to the store, the maker's other app, the social page and the chat channel.
     SceneObject* linksRow = CreateObject("Links", root);
     EnsureRectTransform(*linksRow).Place({0.5f, 1}, {1000, 170}, {0, kLinksRowY});
-    CreateLink(&linksRow->transform(), "RateApp", "Rate us", ProceduralSprites::Star(128, 5, 0.45f),
-               Rgb255(255, 176, 40), -400, launcher, palette);
-    CreateLink(&linksRow->transform(), "facebook", "Follow", ProceduralSprites::Circle(128), Rgb255(66, 103, 178),
-               -200, launcher, palette);
-    CreateLink(&linksRow->transform(), "Telegram", "Chat", ProceduralSprites::Triangle(128), Rgb255(40, 160, 220),
-               0, launcher, palette);
-    CreateLink(&linksRow->transform(), "promogamedown", "Our app", ProceduralSprites::Ring(128, 0.3f),
-               Rgb255(236, 88, 120), 200, launcher, palette);
-    CreateLink(&linksRow->transform(), "Salir", "Exit", kit::IconSprite(Icon::Close), Rgb255(120, 126, 160), 400,
-               launcher, palette);
+    Transform* l = &linksRow->transform();
+    CreateLink(ui, l, "RateApp", "Rate us", ProceduralSprites::Star(128, 5, 0.45f), Rgb255(255, 176, 40), -400,
+               launcher);
+    CreateLink(ui, l, "facebook", "Follow", ProceduralSprites::Circle(128), Rgb255(66, 103, 178), -200, launcher);
+    CreateLink(ui, l, "Telegram", "Chat", ProceduralSprites::Triangle(128), Rgb255(40, 160, 220), 0, launcher);
+    CreateLink(ui, l, "promogamedown", "Our app", ProceduralSprites::Ring(128, 0.3f), Rgb255(236, 88, 120), 200,
+               launcher);
+    CreateLink(ui, l, "Salir", "Exit", kit::IconSprite(Icon::Close), Rgb255(120, 126, 160), 400, launcher);
 
-    SceneObject* promo = CreatePromoPanel(root, launcher, palette);
-    SceneObject* loading = CreateLoadingOverlay(root, palette);
+    SceneObject* promo = CreatePromoPanel(ui, root, launcher);
+    SceneObject* loading = CreateLoadingOverlay(ui, root);
 
     launcher->Menu1 = pages[0];
     launcher->Menu2 = pages[1];
@@ -427,7 +469,8 @@ void BuildMenu() {
 // ---- the intro ----------------------------------------------------------------
 
 void BuildIntro() {
-    Palette palette = LauncherPalette();
+    const kit::Kit ui{LauncherPalette()};
+    const Palette& palette = ui.palette();
     CreateLauncherCamera(palette)->orthographicSize = 9.6f;
 
     // One of three skies, picked at random; sized to cover a 9:16 view 19.2 units high.
@@ -445,29 +488,33 @@ void BuildIntro() {
 
     Canvas* canvas = kit::CreateScreenCanvas("Canvas");
     Transform* root = &canvas->transform();
-    Image* card = kit::CreatePanel(root, "TitleCard", palette, {860, 620}, {0, 120});
-    card->color = Rgb255(44, 50, 96, 235);
-    Text* title = kit::CreateTitle(&card->transform(), "Title", "FUNFAIR", palette, {0, -40});
-    title->color = palette.accent;
-    kit::CreateText(&card->transform(), "Strap", "22 arcade games in your pocket", palette.text, 46, {800, 80},
-                    {0, -330}, {0.5f, 1});
-    Image* track = kit::CreatePanel(&card->transform(), "Progress", palette, {600, 28}, {0, 90}, {0.5f, 0});
-    track->color = {1, 1, 1, 0.15f};
-    track->sprite = kit::RoundedRectSprite(14);
-    Image* fill = kit::CreatePanel(&track->transform(), "Fill", palette, {588, 16});
-    fill->sprite = nullptr;
-    fill->type = ImageType::Filled;
-    fill->fillMethod = FillMethod::Horizontal;
-    fill->fillAmount = 0;
-    fill->color = palette.accent;
+    auto card = ui.Panel(root, {.name = "TitleCard", .color = Rgb255(44, 50, 96, 235), .size = {860, 620},
+                                .position = {0, 120}});
+    ui.Title(card, {.text = "FUNFAIR", .color = palette.accent, .position = {0, -40}});
+    ui.Text(card, {.name = "Strap",
+                   .text = "22 arcade games in your pocket",
+                   .fontSize = 46,
+                   .size = {800, 80},
+                   .position = {0, -330},
+                   .anchor = {0.5f, 1}});
+    auto track = ui.Panel(card, {.name = "Progress",
+                                 .color = {1, 1, 1, 0.15f},
+                                 .cornerRadius = 14,
+                                 .size = {600, 28},
+                                 .position = {0, 90},
+                                 .anchor = {0.5f, 0}});
+    Image* fill = ui.Image(track, {.name = "Fill",
+                                   .color = palette.accent,
+                                   .type = ImageType::Filled,
+                                   .fillMethod = FillMethod::Horizontal,
+                                   .fillAmount = 0,
+                                   .size = {588, 16}});
 
     // The card springs in and fades up; the bar fills over the intro's six seconds.
-    card->transform().SetLocalScale(Vec3(0.6f, 0.6f, 1));
-    Tween::Scale(card->transform(), Vec3(1), 0.8f).SetEase(Ease::OutBack);
-    if (auto* group = card->sceneObject().GetComponent<CanvasGroup>()) {
-        group->SetAlpha(0);
-        Tween::Fade(*group, 1, 0.6f);
-    }
+    card.object->transform().SetLocalScale(Vec3(0.6f, 0.6f, 1));
+    Tween::Scale(card.object->transform(), Vec3(1), 0.8f).SetEase(Ease::OutBack);
+    card.group->SetAlpha(0);
+    Tween::Fade(*card.group, 1, 0.6f);
     Tween::To(
         fill, [f = Ref<Image>(fill)] { return f ? f->fillAmount : 0.0f; },
         [f = Ref<Image>(fill)](float v) {
@@ -479,8 +526,8 @@ void BuildIntro() {
 // ---- the online games list ----------------------------------------------------
 
 void BuildWebView() {
-    Palette palette = LauncherPalette();
-    CreateLauncherCamera(palette);
+    const kit::Kit ui{LauncherPalette()};
+    CreateLauncherCamera(ui.palette());
 
     SceneObject* controls = CreateObject("WebView");
     controls->AddComponent<SceneTwoControl>();
@@ -490,40 +537,60 @@ void BuildWebView() {
 
     Canvas* canvas = kit::CreateScreenCanvas("Canvas");
     Transform* root = &canvas->transform();
-    AddSkyBackground(*root);
+    AddSkyBackground(ui, *root);
 
-    Text* title = kit::CreateTitle(root, "Title", "Online Games", palette, {40, -60});
-    title->rectTransform().SetSize({780, 260});
-    title->maxSize = 104;
-    title->wrap = false;
-    kit::CreateText(root, "Subtitle", "Tap a game to play it in your browser", kMutedText, 40, {960, 60}, {0, -300},
-                    {0.5f, 1});
-    Button* back = kit::CreateIconButton(root, "Back", Icon::Back, palette, 110, {80, -80}, {0, 1});
-    back->onClick.Add("Menu", [] { SceneManager::LoadScene("Menu"); });
+    ui.Title(root, {.text = "Online Games", .maxSize = 104, .wrap = false, .size = {780, 260}, .position = {40, -60}});
+    ui.Text(root, {.name = "Subtitle",
+                   .text = "Tap a game to play it in your browser",
+                   .color = kMutedText,
+                   .fontSize = 40,
+                   .size = {960, 60},
+                   .position = {0, -300},
+                   .anchor = {0.5f, 1}});
+    ui.IconButton(root, {.name = "Back",
+                         .icon = Icon::Back,
+                         .size = 110,
+                         .position = {80, -80},
+                         .anchor = {0, 1},
+                         .onClick = {"Menu", [] { SceneManager::LoadScene("Menu"); }}});
 
     const Color colours[] = {Rgb255(0, 176, 200), Rgb255(236, 96, 120), Rgb255(120, 200, 80), Rgb255(160, 110, 240)};
     const char* blurbs[] = {"Puzzle game", "Racing game", "Arcade game", "Adventure game"};
+    const char* handlers[] = {"OpenGame1", "OpenGame2", "OpenGame3", "OpenGame4"};
+    kit::PanelWidget rows[4];
     for (int i = 0; i < 4; ++i) {
-        Image* rowPanel = kit::CreatePanel(root, fmt::format("Game{}", i + 1), palette, {980, 250},
-                                           {0, -380 - i * 290.0f}, {0.5f, 1});
-        Transform* r = &rowPanel->transform();
-        Image* badge = kit::CreatePanel(r, "Badge", palette, {170, 170}, {40, 0}, {0, 0.5f});
-        badge->color = colours[i];
-        SceneObject* globe = CreateObject("Globe", &badge->transform());
-        EnsureRectTransform(*globe).Place({0.5f, 0.5f}, {96, 96});
-        globe->AddComponent<Image>()->sprite = ProceduralSprites::Ring(128, 0.2f);
-        Text* name = kit::CreateText(r, "Name", fmt::format("Online game {}", i + 1), palette.text, 48, {350, 70},
-                                     {236, 36}, {0, 0.5f}, TextAnchor::MiddleLeft);
-        name->fontStyle = FontStyle::Bold;
-        name->bestFit = true;
-        name->minSize = 28;
-        name->maxSize = 48;
-        kit::CreateText(r, "Blurb", blurbs[i], kMutedText, 30, {350, 50}, {236, -30}, {0, 0.5f}, TextAnchor::MiddleLeft);
-        const char* handler[] = {"OpenGame1", "OpenGame2", "OpenGame3", "OpenGame4"};
-        Button* play = kit::CreateButton(r, handler[i], "Play", palette, {180, 110}, {-30, 0}, {1, 0.5f});
-        play->onClick.Add(handler[i], list, [l = Ref<OnlineGamesList>(list), n = i + 1] {
-            if (l) l->Open(n);
-        });
+        rows[i] = ui.Panel(root, {.name = fmt::format("Game{}", i + 1), .size = {980, 250},
+                                  .position = {0, -380 - i * 290.0f}, .anchor = {0.5f, 1}});
+        auto badge = ui.Panel(rows[i], {.name = "Badge", .color = colours[i], .size = {170, 170}, .position = {40, 0},
+                                        .anchor = {0, 0.5f}});
+        ui.Image(badge, {.name = "Globe", .sprite = ProceduralSprites::Ring(128, 0.2f), .size = {96, 96}});
+        ui.Text(rows[i], {.name = "Name",
+                          .text = fmt::format("Online game {}", i + 1),
+                          .fontSize = 48,
+                          .bold = true,
+                          .alignment = TextAnchor::MiddleLeft,
+                          .bestFit = true,
+                          .minSize = 28,
+                          .size = {350, 70},
+                          .position = {236, 36},
+                          .anchor = {0, 0.5f}});
+        ui.Text(rows[i], {.name = "Blurb",
+                          .text = blurbs[i],
+                          .color = kMutedText,
+                          .fontSize = 30,
+                          .alignment = TextAnchor::MiddleLeft,
+                          .size = {350, 50},
+                          .position = {236, -30},
+                          .anchor = {0, 0.5f}});
+        // The list opens a game by its number.
+        ui.Button(rows[i], {.name = handlers[i],
+                            .label = "Play",
+                            .size = {180, 110},
+                            .position = {-30, 0},
+                            .anchor = {1, 0.5f},
+                            .onClick = {handlers[i], list, [l = Ref<OnlineGamesList>(list), n = i + 1] {
+                                            if (l) l->Open(n);
+                                        }}});
     }
     // The first two games can be saved for later: a save button and the load's progress.
     struct Save { const char* handler; Ref<SceneObject> DownloadGames::*ready; Ref<Text> DownloadGames::*text; } saves[] = {
@@ -531,16 +598,21 @@ void BuildWebView() {
         {"LoadGameOnline1", &DownloadGames::Ready, &DownloadGames::text},
     };
     for (int i = 0; i < 2; ++i) {
-        Transform* r = root->Find(fmt::format("Game{}", i + 1));
-        Button* save = kit::CreateButton(r, saves[i].handler, "Save", palette, {150, 80}, {-226, 14}, {1, 0.5f});
-        save->GetComponent<Image>()->color = palette.secondary;
-        Text* progress = kit::CreateText(r, "Progress", "", palette.accent, 28, {150, 40}, {-226, -56}, {1, 0.5f});
-        downloads->*saves[i].ready = &save->sceneObject();
+        auto save = ui.Button(rows[i], {.name = saves[i].handler,
+                                        .label = "Save",
+                                        .style = kit::ButtonStyle::Secondary,
+                                        .size = {150, 80},
+                                        .position = {-226, 14},
+                                        .anchor = {1, 0.5f},
+                                        .onClick = {downloads, saves[i].handler}});
+        Text* progress = ui.Text(rows[i], {.name = "Progress",
+                                           .color = ui.palette().accent,
+                                           .fontSize = 28,
+                                           .size = {150, 40},
+                                           .position = {-226, -56},
+                                           .anchor = {1, 0.5f}});
+        downloads->*saves[i].ready = save.object;
         downloads->*saves[i].text = progress;
-        const Method* method = downloads->Methods()->Find(saves[i].handler);
-        save->onClick.Add(saves[i].handler, downloads, [d = Ref<DownloadGames>(downloads), method] {
-            if (d && method) method->Invoke(*d, {});
-        });
     }
 }
 

@@ -25,15 +25,15 @@ struct Screen200 {
         engine::Screen::SetSize(1080, 1920);
         ui = &engine::UiSystem::Install();
         ui->events().readInput = false;
-        engine::Palette palette;
+        const engine::kit::Kit widgets;
         engine::Canvas* canvas = engine::kit::CreateScreenCanvas("Canvas");
         for (int i = 0; i < 100; ++i) {
             float x = (i % 4) * 260.0f - 390, y = (i / 4) * 72.0f - 900;
-            auto* b = engine::kit::CreateButton(&canvas->transform(), "Button" + std::to_string(i), "LEVEL 0", palette,
-                                                {240, 64}, {x, y});
-            labels.push_back(b->sceneObject().transform().Find("Label")->sceneObject().GetComponent<engine::Text>());
-            counters.push_back(engine::kit::CreateScoreCounter(&canvas->transform(), "Score" + std::to_string(i),
-                                                               palette, 30, {x + 60, y + 30}, {0.5f, 0.5f}));
+            auto button = widgets.Button(canvas, {.name = "Button" + std::to_string(i), .label = "LEVEL 0",
+                                                  .size = {240, 64}, .position = {x, y}});
+            labels.push_back(button.label);
+            counters.push_back(widgets.ScoreCounter(canvas, {.name = "Score" + std::to_string(i), .fontSize = 30,
+                                                             .position = {x + 60, y + 30}, .anchor = {0.5f, 0.5f}}));
         }
         rt.StepFrame();
     }

@@ -7,7 +7,8 @@
 //   1.2  hold 540 900 0.8          press for 0.8 s
 //   2.0  swipe 300 900 800 900 0.2 press, move to (800, 900) over 0.2 s, release
 //   2.5  click PlayGame            click a button by object name or handler name
-//   3.0  key Space                 press and release a key (Space, Return, Escape, Left, A, 1...)
+//   3.0  key Space                 press and release a key (Space, Return, Escape, Left, A, 1...);
+//                                  a scene's TouchKeys may turn it into a touch
 //   3.5  back                      the device's back key
 //   4.0  screenshot shot.png       save a picture of the frame (with a renderer)
 //

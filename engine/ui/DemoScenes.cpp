@@ -19,77 +19,91 @@ namespace engine {
 namespace {
 
 void BuildUiDemo() {
-    Palette palette;
+    const kit::Kit ui;
+    const Palette& palette = ui.palette();
     Canvas* canvas = kit::CreateScreenCanvas("Canvas");
     Transform* root = &canvas->transform();
 
-    SceneObject* background = CreateObject("Background", root);
-    EnsureRectTransform(*background).Stretch();
-    background->AddComponent<Image>()->color = palette.background;
+    ui.Image(root, {.name = "Background", .color = palette.background, .raycastTarget = true, .stretch = true});
 
-    kit::CreateTitle(root, "Title", "FUNFAIR UI", palette, {0, -200});
+    ui.Title(root, {.text = "FUNFAIR UI", .position = {0, -200}});
 
-    ScoreCounter* counter = kit::CreateScoreCounter(root, "Counter", palette, 120, {0, -400});
-    Text* clicks = kit::CreateText(root, "ClickLabel", "Clicks: 0", palette.text, 56, {800, 80}, {0, -520}, {0.5f, 1});
-    Button* count = kit::CreateButton(root, "CountButton", "TAP ME", palette, {560, 160}, {0, -700}, {0.5f, 1});
-    count->onClick.Add("CountClick", [counter = Ref<ScoreCounter>(counter), clicks = Ref<Text>(clicks)] {
-        if (!counter || !clicks) return;
-        counter->SetValue(counter->value() + 1);
-        clicks->SetText(fmt::format("Clicks: {}", counter->value()));
-    });
+    ScoreCounter* counter = ui.ScoreCounter(root, {.name = "Counter", .fontSize = 120, .position = {0, -400}});
+    Text* clicks = ui.Text(root, {.name = "ClickLabel", .text = "Clicks: 0", .fontSize = 56, .size = {800, 80},
+                                  .position = {0, -520}, .anchor = {0.5f, 1}});
+    ui.Button(root, {.name = "CountButton",
+                     .label = "TAP ME",
+                     .size = {560, 160},
+                     .position = {0, -700},
+                     .anchor = {0.5f, 1},
+                     .onClick = {"CountClick", [counter = Ref<ScoreCounter>(counter), clicks = Ref<Text>(clicks)] {
+                                     if (!counter || !clicks) return;
+                                     counter->SetValue(counter->value() + 1);
+                                     clicks->SetText(fmt::format("Clicks: {}", counter->value()));
+                                 }}});
 
-    Toggle* toggle = kit::CreateToggle(root, "SoundToggle", "Sound", palette, {-180, -880}, {0.5f, 1});
-    Text* state = kit::CreateText(root, "ToggleState", "on", palette.accent, 52, {200, 80}, {220, -880}, {0.5f, 1});
-    toggle->onValueChanged.Add("ShowSound", [state = Ref<Text>(state)](bool on) {
+    auto toggle = ui.Toggle(root, {.name = "SoundToggle", .label = "Sound", .position = {-180, -880}, .anchor = {0.5f, 1}});
+    Text* state = ui.Text(root, {.name = "ToggleState", .text = "on", .color = palette.accent, .fontSize = 52,
+                                 .size = {200, 80}, .position = {220, -880}, .anchor = {0.5f, 1}});
+    toggle.toggle->onValueChanged.Add("ShowSound", [state = Ref<Text>(state)](bool on) {
         if (state) state->SetText(on ? "on" : "off");
     });
 
-    kit::CreateIconButton(root, "SoundButton", Icon::SoundOn, palette, 130, {-300, -1040}, {0.5f, 1});
-    kit::CreateIconButton(root, "MuteButton", Icon::SoundOff, palette, 130, {-100, -1040}, {0.5f, 1});
-    kit::CreateIconButton(root, "PauseButton", Icon::Pause, palette, 130, {100, -1040}, {0.5f, 1});
-    kit::CreateIconButton(root, "BackButton", Icon::Back, palette, 130, {300, -1040}, {0.5f, 1});
+    struct IconCell { const char* name; Icon icon; float x; } icons[] = {
+        {"SoundButton", Icon::SoundOn, -300}, {"MuteButton", Icon::SoundOff, -100},
+        {"PauseButton", Icon::Pause, 100},    {"BackButton", Icon::Back, 300},
+    };
+    for (const IconCell& c : icons)
+        ui.IconButton(root, {.name = c.name, .icon = c.icon, .size = 130, .position = {c.x, -1040}, .anchor = {0.5f, 1}});
 
     // A carousel: items half a viewport apart from the edges so each can be centred.
     constexpr int kItems = 8;
     constexpr float kItem = 260, kGap = 40;
     Vec2 viewSize{900, 320};
-    ScrollRect* scroll = kit::CreateScrollView(root, "Carousel", palette, viewSize, true, {0, -1300}, {0.5f, 1});
+    auto carousel = ui.ScrollView(root, {.name = "Carousel", .horizontal = true, .size = viewSize,
+                                         .position = {0, -1300}, .anchor = {0.5f, 1}});
+    ScrollRect* scroll = carousel.scroll;
     scroll->snapToItems = true;
-    RectTransform* content = scroll->content.Get();
+    RectTransform* content = carousel.content;
     float inner = viewSize.x - 24;
     float pad = (inner - kItem) * 0.5f;
     content->sizeDelta = {pad * 2 + kItems * kItem + (kItems - 1) * kGap, 0};
     for (int i = 0; i < kItems; ++i) {
-        Image* item = kit::CreatePanel(&content->transform(), fmt::format("Item{}", i), palette, {kItem, kItem},
-                                       {pad + i * (kItem + kGap), 0}, {0, 0.5f});
-        item->color = i % 2 ? palette.primary : palette.accent;
-        item->rectTransform().pivot = {0, 0.5f};
-        kit::CreateText(&item->transform(), "Label", fmt::format("{}", i + 1), palette.onSecondary, 110, {kItem, kItem});
+        auto item = ui.Panel(content, {.name = fmt::format("Item{}", i),
+                                       .color = i % 2 ? palette.primary : palette.accent,
+                                       .size = {kItem, kItem},
+                                       .position = {pad + i * (kItem + kGap), 0},
+                                       .anchor = {0, 0.5f}});
+        item.image->rectTransform().pivot = {0, 0.5f};
+        ui.Text(item, {.name = "Label", .text = fmt::format("{}", i + 1), .color = palette.onSecondary,
+                       .fontSize = 110, .size = {kItem, kItem}});
     }
-    Text* current = kit::CreateText(root, "CarouselIndex", "Item 1", palette.text, 48, {600, 70}, {0, -1660}, {0.5f, 1});
+    Text* current = ui.Text(root, {.name = "CarouselIndex", .text = "Item 1", .fontSize = 48, .size = {600, 70},
+                                   .position = {0, -1660}, .anchor = {0.5f, 1}});
     scroll->onSnapped.Add("ShowIndex", [current = Ref<Text>(current)](int index) {
         if (current) current->SetText(fmt::format("Item {}", index + 1));
     });
 
-    Image* panel = kit::CreatePanel(root, "Panel", palette, {900, 150}, {0, 60}, {0.5f, 0});
-    Text* info = kit::CreateText(&panel->transform(), "Info",
-                                 "Drag the carousel; it snaps to the nearest item. Long lines wrap inside the panel.",
-                                 palette.text, 40, {860, 130});
-    info->wrap = true;
-    Image* timer = kit::CreatePanel(&panel->transform(), "Timer", palette, {0, 0});
-    timer->sprite = kit::CircleSprite();
-    timer->type = ImageType::Filled;
-    timer->fillAmount = 0.7f;
-    timer->color = palette.accent;
-    timer->rectTransform().Place({1, 1}, {90, 90}, {-10, 100});
+    auto panel = ui.Panel(root, {.name = "Panel", .size = {900, 150}, .position = {0, 60}, .anchor = {0.5f, 0}});
+    ui.Text(panel, {.name = "Info",
+                    .text = "Drag the carousel; it snaps to the nearest item. Long lines wrap inside the panel.",
+                    .size = {860, 130}});
+    Image* timer = ui.Image(panel, {.name = "Timer",
+                                    .sprite = kit::CircleSprite(),
+                                    .color = palette.accent,
+                                    .type = ImageType::Filled,
+                                    .fillAmount = 0.7f,
+                                    .size = {90, 90},
+                                    .position = {-10, 100},
+                                    .anchor = {1, 1}});
 
     // The panel rises into place once the layout has settled; the timer fills and
     // empties for ever.
-    RectTransform* panelRect = &panel->rectTransform();
+    RectTransform* panelRect = &panel.image->rectTransform();
     Vec2 rest = panelRect->anchoredPosition();
     panelRect->SetAnchoredPosition(rest - Vec2(0, 260));
     Tween::To(
-        panel, [r = Ref<RectTransform>(panelRect)] { return r ? r->anchoredPosition().y : 0.0f; },
+        panel.image, [r = Ref<RectTransform>(panelRect)] { return r ? r->anchoredPosition().y : 0.0f; },
         [r = Ref<RectTransform>(panelRect)](float y) {
             if (r) r->SetAnchoredPosition({r->anchoredPosition().x, y});
         },

@@ -3,8 +3,8 @@
 // end), select, deselect and submit reach the topmost widget under the pointer that
 // accepts them (the hit object or its nearest ancestor with a handler). A press that
 // moves more than dragThreshold pixels becomes a drag and its release is no click.
-// Each frame the UI feeds it the pointer from engine::Input; tests may switch that
-// off (readInput = false) and call ProcessPointer themselves.
+// Each frame, in its UI events step, the UI feeds it the pointer from engine::Input;
+// tests may switch that off (readInput = false) and call ProcessPointer themselves.
 #include <vector>
 
 #include "engine/core/Math.h"

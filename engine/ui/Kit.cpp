@@ -1,142 +1,18 @@
 #include "engine/ui/Kit.h"
 
-#include <algorithm>
 #include <cmath>
-#include <functional>
-#include <map>
-#include <memory>
-#include <vector>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
-#include "engine/render/font/Atlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 
-namespace engine {
-
-// ---- press animation and score counter ---------------------------------------------
-
-void PressScale::Awake() { restScale_ = transform().localScale(); }
-
-void PressScale::OnPointerDown(PointerEventData&) {
-    auto* s = GetComponent<Selectable>();
-    if (!s || s->IsInteractable()) pressed_ = true;
-}
-
-void PressScale::LateUpdate() {
-    float target = pressed_ ? 1.0f : 0.0f;
-    if (amount_ == target) return;
-    float step = duration > 0 ? Time::UnscaledDeltaTime() / duration : 1;
-    amount_ = Mathf::MoveTowards(amount_, target, step);
-    // Ease out: quick at first, settling at the end.
-    float eased = 1 - (1 - amount_) * (1 - amount_);
-    transform().SetLocalScale(restScale_ * Mathf::LerpUnclamped(1, pressedScale, eased));
-}
-
-void PressScale::OnDisable() {
-    pressed_ = false;
-    if (amount_ != 0) transform().SetLocalScale(restScale_);
-    amount_ = 0;
-}
-
-void ScoreCounter::SetValue(int v) {
-    if (Text* t = text.Get()) t->SetText(v);
-    if (v != value_) popLeft_ = popDuration;
-    value_ = v;
-}
-
-void ScoreCounter::LateUpdate() {
-    Text* t = text.Get();
-    if (!t || popLeft_ <= 0) return;
-    popLeft_ = std::max(0.0f, popLeft_ - Time::UnscaledDeltaTime());
-    float k = popDuration > 0 ? popLeft_ / popDuration : 0;
-    float s = 1 + popScale * k * k;
-    t->transform().SetLocalScale({s, s, 1});
-}
-
-namespace kit {
+namespace engine::kit {
 
 namespace {
-
-// ---- shapes drawn by signed distance (pixels; negative inside) ----------------------
-
-float RoundBox(Vec2 p, Vec2 center, Vec2 half, float r) {
-    Vec2 q = glm::abs(p - center) - half + Vec2(r);
-    return glm::length(glm::max(q, Vec2(0))) + std::min(std::max(q.x, q.y), 0.0f) - r;
-}
-
-float Segment(Vec2 p, Vec2 a, Vec2 b, float halfWidth) {
-    Vec2 pa = p - a, ba = b - a;
-    float h = Mathf::Clamp01(glm::dot(pa, ba) / glm::dot(ba, ba));
-    return glm::length(pa - ba * h) - halfWidth;
-}
-
-float Polygon(Vec2 p, const std::vector<Vec2>& v) {
-    float d = 1e30f;
-    bool inside = false;
-    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
-        Vec2 e = v[j] - v[i], w = p - v[i];
-        Vec2 b = w - e * Mathf::Clamp01(glm::dot(w, e) / glm::dot(e, e));
-        d = std::min(d, glm::length(b));
-        if ((v[i].y > p.y) != (v[j].y > p.y) && p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
-            inside = !inside;
-    }
-    return inside ? -d : d;
-}
-
-// A ring of radius r around c, limited to within `halfAngle` degrees of +X.
-float Arc(Vec2 p, Vec2 c, float r, float halfWidth, float halfAngle) {
-    Vec2 d = p - c;
-    float angle = std::atan2(d.y, d.x) * Mathf::Rad2Deg;
-    if (std::fabs(angle) <= halfAngle) return std::fabs(glm::length(d) - r) - halfWidth;
-    float a = halfAngle * Mathf::Deg2Rad;
-    Vec2 end1 = c + r * Vec2(std::cos(a), std::sin(a)), end2 = c + r * Vec2(std::cos(a), -std::sin(a));
-    return std::min(glm::length(p - end1), glm::length(p - end2)) - halfWidth;
-}
-
-// Renders a w x h white shape with anti-aliased edges into the shared atlas.
-SpriteRef Rasterize(std::string name, int w, int h, Vec4 border, const std::function<float(Vec2)>& distance) {
-    std::vector<uint8_t> alpha(size_t(w) * h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            float d = distance({x + 0.5f, y + 0.5f});
-            alpha[size_t(y) * w + x] = uint8_t(Mathf::Clamp01(0.5f - d) * 255 + 0.5f);
-        }
-    TextureAtlas& atlas = SharedAtlas();
-    auto rect = atlas.AddAlpha(w, h, alpha.data(), w);
-    auto sprite = std::make_shared<Sprite>();
-    sprite->name = std::move(name);
-    sprite->texture = atlas.texture();
-    if (rect) sprite->rect = Vec4(*rect);
-    sprite->border = border;
-    return sprite;
-}
-
-float IconDistance(Icon icon, Vec2 p) {
-    const std::vector<Vec2> speaker = {{14, 36}, {32, 36}, {52, 18}, {52, 78}, {32, 60}, {14, 60}};
-    switch (icon) {
-        case Icon::SoundOn:
-            return std::min({Polygon(p, speaker), Arc(p, {52, 48}, 16, 3.5f, 50), Arc(p, {52, 48}, 30, 3.5f, 50)});
-        case Icon::SoundOff:
-            return std::min({Polygon(p, speaker), Segment(p, {62, 36}, {84, 60}, 4), Segment(p, {62, 60}, {84, 36}, 4)});
-        case Icon::Pause:
-            return std::min(RoundBox(p, {36, 48}, {9, 28}, 3), RoundBox(p, {60, 48}, {9, 28}, 3));
-        case Icon::Play:
-            return Polygon(p, {{30, 20}, {78, 48}, {30, 76}}) - 1;
-        case Icon::Back:
-            return std::min({Segment(p, {26, 48}, {48, 70}, 5), Segment(p, {26, 48}, {48, 26}, 5),
-                             Segment(p, {26, 48}, {72, 48}, 5)});
-        case Icon::Close:
-            return std::min(Segment(p, {28, 28}, {68, 68}, 5), Segment(p, {28, 68}, {68, 28}, 5));
-    }
-    return 1;
-}
 
 SceneObject* MakeObject(Transform* parent, std::string name, Vec2 size, Vec2 position, Vec2 anchor) {
     SceneObject* o = CreateObject(std::move(name), parent);
@@ -147,32 +23,6 @@ SceneObject* MakeObject(Transform* parent, std::string name, Vec2 size, Vec2 pos
 Color Darker(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 }  // namespace
-
-SpriteRef RoundedRectSprite(float radius) {
-    static std::map<int, SpriteRef> cache;
-    int r = std::max(2, int(std::lround(radius)));
-    if (auto it = cache.find(r); it != cache.end()) return it->second;
-    int size = 2 * r + 4;
-    Vec2 half{size * 0.5f - 1};
-    float b = float(r + 1);
-    SpriteRef s = Rasterize("RoundedRect", size, size, {b, b, b, b},
-                            [&](Vec2 p) { return RoundBox(p, Vec2(size * 0.5f), half, float(r)); });
-    cache[r] = s;
-    return s;
-}
-
-SpriteRef CircleSprite() {
-    static SpriteRef s = Rasterize("Circle", 96, 96, {0, 0, 0, 0}, [](Vec2 p) { return glm::length(p - Vec2(48)) - 46; });
-    return s;
-}
-
-SpriteRef IconSprite(Icon icon) {
-    static std::map<Icon, SpriteRef> cache;
-    if (auto it = cache.find(icon); it != cache.end()) return it->second;
-    SpriteRef s = Rasterize("Icon", 96, 96, {0, 0, 0, 0}, [icon](Vec2 p) { return IconDistance(icon, p); });
-    cache[icon] = s;
-    return s;
-}
 
 Canvas* CreateScreenCanvas(std::string name, int sortingOrder) {
     SceneObject* o = CreateObject(std::move(name));
@@ -197,7 +47,7 @@ void Handler::AddTo(UiEvent<>& event) const {
 // ---- the builder --------------------------------------------------------------------
 
 engine::Text* Kit::Text(Parent parent, const TextDef& def) const {
-    Vec2 size = def.size.value_or(Vec2(900, def.fontSize * 1.5f));
+    Vec2 size{def.size.x > 0 ? def.size.x : 900, def.size.y > 0 ? def.size.y : def.fontSize * 1.5f};
     SceneObject* o = MakeObject(parent.transform(), def.name, size, def.position, def.anchor);
     auto* t = o->AddComponent<engine::Text>();
     t->SetText(def.text);
@@ -315,7 +165,7 @@ engine::ScoreCounter* Kit::ScoreCounter(Parent parent, const ScoreCounterDef& de
                                     .bold = true,
                                     .effect = TextEffect::Outline,
                                     .effectDistance = {3, 3},
-                                    .size = Vec2(600, def.fontSize * 1.3f),
+                                    .size = {600, def.fontSize * 1.3f},
                                     .position = def.position,
                                     .anchor = def.anchor});
     auto* counter = t->sceneObject().AddComponent<engine::ScoreCounter>();
@@ -345,7 +195,7 @@ ToggleWidget Kit::Toggle(Parent parent, const ToggleDef& def) const {
                                    .text = def.label,
                                    .fontSize = 52,
                                    .alignment = TextAnchor::MiddleLeft,
-                                   .size = Vec2(400, 100),
+                                   .size = {400, 100},
                                    .position = {120, 0},
                                    .anchor = {0, 0.5f}});
     return {toggle, boxImage, check, label, o};
@@ -444,6 +294,4 @@ ScrollRect* CreateScrollView(Transform* parent, std::string name, const Palette&
         .scroll;
 }
 
-}  // namespace kit
-
-}  // namespace engine
+}  // namespace engine::kit

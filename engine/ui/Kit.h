@@ -24,8 +24,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KitSprites.h"
+#include "engine/ui/Palette.h"
+#include "engine/ui/PressScale.h"
+#include "engine/ui/ScoreCounter.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEvent.h"
 
@@ -38,76 +41,26 @@ class RectTransform;
 class ScrollRect;
 class Toggle;
 
-struct Palette {
-    Color background = Rgb255(34, 40, 49);
-    Color panel = Rgb255(57, 62, 70);
-    Color primary = Rgb255(0, 173, 181);
-    Color onPrimary = Colors::White;
-    Color secondary = Rgb255(238, 238, 238);
-    Color onSecondary = Rgb255(34, 40, 49);
-    Color accent = Rgb255(255, 200, 87);
-    Color text = Colors::White;
-    Color shadow{0, 0, 0, 0.35f};
-    // Corner radius of buttons and panels, canvas units.
-    float cornerRadius = 36;
-};
-
-enum class Icon { SoundOn, SoundOff, Pause, Play, Back, Close };
-
-// Shrinks its object while pressed and springs back on release (real time, so it
-// works in a paused game). Added to kit buttons.
-class PressScale final : public Component,
-                         public IPointerDownHandler,
-                         public IPointerUpHandler,
-                         public IPointerExitHandler {
-public:
-    // Scale while held, relative to the resting scale.
-    float pressedScale = 0.92f;
-    // Seconds to reach the pressed scale or come back.
-    float duration = 0.08f;
-
-    void Awake() override;
-    void LateUpdate() override;
-    void OnPointerDown(PointerEventData& e) override;
-    void OnPointerUp(PointerEventData& e) override { pressed_ = false; }
-    void OnPointerExit(PointerEventData& e) override { pressed_ = false; }
-    void OnDisable() override;
-
-private:
-    Vec3 restScale_{1};
-    float amount_ = 0;  // 0 resting .. 1 fully pressed
-    bool pressed_ = false;
-};
-
-// A number on a text that pops (grows and settles) when it changes.
-class ScoreCounter final : public Component {
-public:
-    Ref<Text> text;
-    // Extra scale at the start of a pop, and its length in seconds.
-    float popScale = 0.2f;
-    float popDuration = 0.2f;
-
-    int value() const { return value_; }
-    // Shows the value (without allocating); pops when it changed.
-    void SetValue(int value);
-    void LateUpdate() override;
-
-private:
-    int value_ = 0;
-    float popLeft_ = 0;
-};
-
 namespace kit {
-
-// A sliced white rounded rectangle (radius in sprite pixels = canvas units at 1:1).
-SpriteRef RoundedRectSprite(float radius = 36);
-SpriteRef CircleSprite();
-SpriteRef IconSprite(Icon icon);
 
 // A screen canvas over everything.
 Canvas* CreateScreenCanvas(std::string name, int sortingOrder = 0);
 
 // ---- definitions --------------------------------------------------------------------
+
+// A colour a definition may leave unset, for the palette's: `.color = palette.accent`,
+// `.color = {1, 1, 1, 0.4f}` or nothing.
+class OptionalColor {
+public:
+    OptionalColor() = default;
+    OptionalColor(Color c) : value_(c), set_(true) {}
+    OptionalColor(float r, float g, float b, float a = 1) : OptionalColor(Color{r, g, b, a}) {}
+    Color value_or(Color fallback) const { return set_ ? value_ : fallback; }
+
+private:
+    Color value_{0};
+    bool set_ = false;
+};
 
 // Where a widget goes: under a transform, an object, a component's object or another
 // widget's object.
@@ -156,7 +109,7 @@ struct TextDef {
     std::string name = "Text";
     std::string text;
     // Unset: the palette's text colour.
-    std::optional<Color> color;
+    OptionalColor color;
     // Em height, canvas units.
     float fontSize = 40;
     bool bold = false;
@@ -171,13 +124,13 @@ struct TextDef {
     float lineSpacing = 1;
     TextEffect effect = TextEffect::None;
     // Unset: the palette's shadow colour.
-    std::optional<Color> effectColor;
+    OptionalColor effectColor;
     // Offset of the shadow, or thickness of the outline, canvas units.
     Vec2 effectDistance{2, -2};
     // Texts let the pointer through unless asked.
     bool raycastTarget = false;
-    // The text's box; unset: 900 wide, one line of fontSize high.
-    std::optional<Vec2> size;
+    // The text's box; a zero width is 900, a zero height one line of fontSize.
+    Vec2 size{0, 0};
     Vec2 position{0, 0};
     Vec2 anchor{0.5f, 0.5f};
 };
@@ -187,7 +140,7 @@ struct TitleDef {
     std::string name = "Title";
     std::string text;
     // Unset: the palette's text colour.
-    std::optional<Color> color;
+    OptionalColor color;
     // The largest size it is shown at (it shrinks to fit, down to 48).
     int maxSize = 140;
     bool wrap = true;
@@ -207,8 +160,8 @@ struct ButtonDef {
     std::string label;
     ButtonStyle style = ButtonStyle::Primary;
     // Unset: the style's colours.
-    std::optional<Color> faceColor;
-    std::optional<Color> labelColor;
+    OptionalColor faceColor;
+    OptionalColor labelColor;
     Vec2 size{520, 150};
     Vec2 position{0, 0};
     Vec2 anchor{0.5f, 0.5f};
@@ -222,8 +175,8 @@ struct IconButtonDef {
     std::optional<Icon> icon;
     SpriteRef sprite;
     // Unset: the palette's secondary face, onSecondary glyph.
-    std::optional<Color> faceColor;
-    std::optional<Color> iconColor;
+    OptionalColor faceColor;
+    OptionalColor iconColor;
     // Diameter, canvas units.
     float size = 140;
     // The glyph's side; unset: 0.62 of the diameter.
@@ -237,7 +190,7 @@ struct IconButtonDef {
 struct PanelDef {
     std::string name = "Panel";
     // Unset: the palette's panel colour.
-    std::optional<Color> color;
+    OptionalColor color;
     // Corner radius, canvas units; unset: the palette's.
     std::optional<float> cornerRadius;
     // Panels take the pointer (and hide what lies below) unless asked.
@@ -269,7 +222,7 @@ struct ImageDef {
 struct ScoreCounterDef {
     std::string name = "Score";
     // Unset: the palette's text colour.
-    std::optional<Color> color;
+    OptionalColor color;
     float fontSize = 140;
     Vec2 position{0, -160};
     Vec2 anchor{0.5f, 1};
@@ -289,7 +242,7 @@ struct ScrollViewDef {
     std::string name = "ScrollView";
     bool horizontal = false;
     // Unset: a shade darker than the palette's panel.
-    std::optional<Color> color;
+    OptionalColor color;
     Vec2 size{900, 600};
     Vec2 position{0, 0};
     Vec2 anchor{0.5f, 0.5f};

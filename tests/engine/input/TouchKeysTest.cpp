@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Script.h"
 #include "tests/engine/input/InputTestSupport.h"
 
 namespace engine::test {
@@ -69,6 +70,25 @@ TEST_F(TouchKeysTest, SpaceTapsAtTheDeclaredPoint) {
         DestroyNow(&keys->sceneObject());
         Frame();
     }
+}
+
+TEST_F(TouchKeysTest, ScriptKeyLineBecomesTheTap) {
+    Declare();
+    Frame();
+    ScriptPlayer player(ParseInputScript("0 key Space", "s.txt"));
+    std::vector<Seen> frames;
+    for (int i = 0; i < 5; ++i) {
+        player.Update(Now(), input);
+        frames.push_back(FrameSeen());
+    }
+    int downAt = -1, upAt = -1;
+    for (int i = 0; i < int(frames.size()); ++i) {
+        if (frames[i].down) downAt = i;
+        if (frames[i].up) upAt = i;
+    }
+    ASSERT_GE(downAt, 0);
+    EXPECT_EQ(upAt, downAt + 1);
+    EXPECT_EQ(frames[downAt].pointer, Vec2(540, 960));
 }
 
 TEST_F(TouchKeysTest, ArrowSwipesItsWayOverTheDeclaredLengthAndTime) {

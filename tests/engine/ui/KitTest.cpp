@@ -64,7 +64,7 @@ TEST_F(UiKit, TextDefinitionLandsOnTheText) {
                                .effectColor = Colors::Black,
                                .effectDistance = {3, 3},
                                .raycastTarget = true,
-                               .size = Vec2(600, 180),
+                               .size = {600, 180},
                                .position = {10, -20},
                                .anchor = {0.5f, 1}});
     EXPECT_EQ(t->name(), "Score");
@@ -147,6 +147,10 @@ TEST_F(UiKit, SecondaryStyleAndOwnColours) {
          palette.secondary,
          palette.text},
         {"own face colour", {.label = "GO", .faceColor = palette.accent}, palette.accent, palette.onPrimary},
+        {"own colours as numbers",
+         {.label = "GO", .faceColor = {0.1f, 0.2f, 0.3f}, .labelColor = {1, 1, 1, 0.5f}},
+         Color{0.1f, 0.2f, 0.3f, 1},
+         Color{1, 1, 1, 0.5f}},
     };
     for (const Case& c : cases) {
         auto b = ui.Button(canvas, c.def);

@@ -1,0 +1,120 @@
+#include "engine/ui/KitSprites.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/font/Atlas.h"
+
+namespace engine::kit {
+
+namespace {
+
+// ---- shapes drawn by signed distance (pixels; negative inside) ----------------------
+
+float RoundBox(Vec2 p, Vec2 center, Vec2 half, float r) {
+    Vec2 q = glm::abs(p - center) - half + Vec2(r);
+    return glm::length(glm::max(q, Vec2(0))) + std::min(std::max(q.x, q.y), 0.0f) - r;
+}
+
+float Segment(Vec2 p, Vec2 a, Vec2 b, float halfWidth) {
+    Vec2 pa = p - a, ba = b - a;
+    float h = Mathf::Clamp01(glm::dot(pa, ba) / glm::dot(ba, ba));
+    return glm::length(pa - ba * h) - halfWidth;
+}
+
+float Polygon(Vec2 p, const std::vector<Vec2>& v) {
+    float d = 1e30f;
+    bool inside = false;
+    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+        Vec2 e = v[j] - v[i], w = p - v[i];
+        Vec2 b = w - e * Mathf::Clamp01(glm::dot(w, e) / glm::dot(e, e));
+        d = std::min(d, glm::length(b));
+        if ((v[i].y > p.y) != (v[j].y > p.y) && p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
+            inside = !inside;
+    }
+    return inside ? -d : d;
+}
+
+// A ring of radius r around c, limited to within `halfAngle` degrees of +X.
+float Arc(Vec2 p, Vec2 c, float r, float halfWidth, float halfAngle) {
+    Vec2 d = p - c;
+    float angle = std::atan2(d.y, d.x) * Mathf::Rad2Deg;
+    if (std::fabs(angle) <= halfAngle) return std::fabs(glm::length(d) - r) - halfWidth;
+    float a = halfAngle * Mathf::Deg2Rad;
+    Vec2 end1 = c + r * Vec2(std::cos(a), std::sin(a)), end2 = c + r * Vec2(std::cos(a), -std::sin(a));
+    return std::min(glm::length(p - end1), glm::length(p - end2)) - halfWidth;
+}
+
+// Renders a w x h white shape with anti-aliased edges into the shared atlas.
+SpriteRef Rasterize(std::string name, int w, int h, Vec4 border, const std::function<float(Vec2)>& distance) {
+    std::vector<uint8_t> alpha(size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float d = distance({x + 0.5f, y + 0.5f});
+            alpha[size_t(y) * w + x] = uint8_t(Mathf::Clamp01(0.5f - d) * 255 + 0.5f);
+        }
+    TextureAtlas& atlas = SharedAtlas();
+    auto rect = atlas.AddAlpha(w, h, alpha.data(), w);
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = std::move(name);
+    sprite->texture = atlas.texture();
+    if (rect) sprite->rect = Vec4(*rect);
+    sprite->border = border;
+    return sprite;
+}
+
+float IconDistance(Icon icon, Vec2 p) {
+    const std::vector<Vec2> speaker = {{14, 36}, {32, 36}, {52, 18}, {52, 78}, {32, 60}, {14, 60}};
+    switch (icon) {
+        case Icon::SoundOn:
+            return std::min({Polygon(p, speaker), Arc(p, {52, 48}, 16, 3.5f, 50), Arc(p, {52, 48}, 30, 3.5f, 50)});
+        case Icon::SoundOff:
+            return std::min({Polygon(p, speaker), Segment(p, {62, 36}, {84, 60}, 4), Segment(p, {62, 60}, {84, 36}, 4)});
+        case Icon::Pause:
+            return std::min(RoundBox(p, {36, 48}, {9, 28}, 3), RoundBox(p, {60, 48}, {9, 28}, 3));
+        case Icon::Play:
+            return Polygon(p, {{30, 20}, {78, 48}, {30, 76}}) - 1;
+        case Icon::Back:
+            return std::min({Segment(p, {26, 48}, {48, 70}, 5), Segment(p, {26, 48}, {48, 26}, 5),
+                             Segment(p, {26, 48}, {72, 48}, 5)});
+        case Icon::Close:
+            return std::min(Segment(p, {28, 28}, {68, 68}, 5), Segment(p, {28, 68}, {68, 28}, 5));
+    }
+    return 1;
+}
+
+}  // namespace
+
+SpriteRef RoundedRectSprite(float radius) {
+    static std::map<int, SpriteRef> cache;
+    int r = std::max(2, int(std::lround(radius)));
+    if (auto it = cache.find(r); it != cache.end()) return it->second;
+    int size = 2 * r + 4;
+    Vec2 half{size * 0.5f - 1};
+    float b = float(r + 1);
+    SpriteRef s = Rasterize("RoundedRect", size, size, {b, b, b, b},
+                            [&](Vec2 p) { return RoundBox(p, Vec2(size * 0.5f), half, float(r)); });
+    cache[r] = s;
+    return s;
+}
+
+SpriteRef CircleSprite() {
+    static SpriteRef s = Rasterize("Circle", 96, 96, {0, 0, 0, 0}, [](Vec2 p) { return glm::length(p - Vec2(48)) - 46; });
+    return s;
+}
+
+SpriteRef IconSprite(Icon icon) {
+    static std::map<Icon, SpriteRef> cache;
+    if (auto it = cache.find(icon); it != cache.end()) return it->second;
+    SpriteRef s = Rasterize("Icon", 96, 96, {0, 0, 0, 0}, [icon](Vec2 p) { return IconDistance(icon, p); });
+    cache[icon] = s;
+    return s;
+}
+
+}  // namespace engine::kit
