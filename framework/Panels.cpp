@@ -85,7 +85,7 @@ SelectionScreenParts BuildSelectionScreenParts(const kit::Kit& kit, kit::Parent 
                                         .anchor = {0.5f, 0}})
                           ->sceneObject();
     auto button = [&](const char* name, const std::string& label, kit::Handler onClick,
-                      std::optional<Color> face = {}) {
+                      kit::OptionalColor face = {}) {
         return kit.Button(canvas, {.name = name, .label = label, .faceColor = face, .size = {520, 150},
                                    .position = {0, 220}, .anchor = {0.5f, 0}, .onClick = std::move(onClick)})
             .object;

@@ -30,4 +30,12 @@ void GameManagerfly::Fail() {
 
 void GameManagerfly::menu() { framework::standalone::BackToLauncher(); }
 
+const engine::MethodTable* GameManagerfly::Methods() const {
+    static const engine::MethodTable table{{
+        {"Fail", &GameManagerfly::Fail},
+        {"menu", &GameManagerfly::menu},
+    }};
+    return &table;
+}
+
 }  // namespace games::flappy

@@ -40,6 +40,8 @@ public:
     void Fail();
     // Back to the launcher.
     void menu();
+
+    const engine::MethodTable* Methods() const override;
 };
 
 }  // namespace games::flappy

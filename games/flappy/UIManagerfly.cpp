@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Activation.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "games/flappy/GameManagerfly.h"
@@ -12,9 +13,6 @@
 namespace games::flappy {
 
 namespace {
-void Show(engine::Ref<engine::SceneObject>& panel, bool visible) {
-    if (panel) panel->SetActive(visible);
-}
 void SetSprite(engine::Ref<engine::Image>& image, const engine::SpriteRef& sprite) {
     if (image) image->sprite = sprite;
 }
@@ -25,10 +23,10 @@ void UIManagerfly::Awake() { instance = this; }
 void UIManagerfly::Start() {
     instance = this;
     if (combo) comboAnim = combo->GetComponent<engine::Animator>();
-    Show(Menu, true);
-    Show(UI, false);
-    Show(GameOver, false);
-    Show(GamePause, false);
+    engine::SetActive(Menu, true);
+    engine::SetActive(UI, false);
+    engine::SetActive(GameOver, false);
+    engine::SetActive(GamePause, false);
     ShowSoundImages();
     ShowBloodImages();
     if (GlobalValue::Get().isRestart) Play();
@@ -39,13 +37,13 @@ void UIManagerfly::Update() {
 }
 
 void UIManagerfly::Play() {
-    Show(Menu, false);
-    Show(UI, true);
+    engine::SetActive(Menu, false);
+    engine::SetActive(UI, true);
 }
 
 void UIManagerfly::PlayGame() {
     GameManagerfly::SetCurrentState(GameManagerfly::GameState::Playing);
-    Show(StartBut, false);
+    engine::SetActive(StartBut, false);
 }
 
 void UIManagerfly::Restart() {
@@ -57,12 +55,12 @@ void UIManagerfly::Restart() {
 void UIManagerfly::Pause() {
     SoundManagerfly::PlaySfx(clickSound);
     if (engine::Time::TimeScale() != 1) {
-        Show(UI, true);
-        Show(GamePause, false);
+        engine::SetActive(UI, true);
+        engine::SetActive(GamePause, false);
         engine::Time::SetTimeScale(1);
     } else {
-        Show(UI, false);
-        Show(GamePause, true);
+        engine::SetActive(UI, false);
+        engine::SetActive(GamePause, true);
         engine::Time::SetTimeScale(0);
     }
 }
@@ -94,8 +92,8 @@ void UIManagerfly::Combo(int no) {
 
 engine::Routine UIManagerfly::ShowGameOverDelay(float time) {
     co_await engine::WaitForSeconds(time);
-    Show(UI, false);
-    Show(GameOver, true);
+    engine::SetActive(UI, false);
+    engine::SetActive(GameOver, true);
     int score = GameManagerfly::Score();
     int best = kBest.Submit(score);
     if (goScore) goScore->SetText(score);

@@ -120,6 +120,24 @@ TEST(FlappyPipes, TapShutsEveryPipeForATenthOfASecond) {
     }
 }
 
+TEST(FlappyPipes, SpacePlaysTheMenuTheStartAndEverySnap) {
+    FlappyScene game;
+    game.harness.PressKey(engine::Key::Space);
+    game.harness.RunFrames(4);
+    EXPECT_FALSE(game.Active(game.ui().Menu)) << "Space presses PLAY";
+    game.harness.PressKey(engine::Key::Space);
+    game.harness.RunFrames(4);
+    ASSERT_EQ(GameManagerfly::CurrentState(), GameState::Playing) << "Space presses TAP TO START";
+    game.harness.RunSeconds(0.5);
+    game.harness.PressKey(engine::Key::Space);
+    bool shut = false;
+    for (int frame = 0; frame < 6; ++frame) {
+        game.harness.RunFrames(1);
+        shut = shut || game.pipes()[0]->boxColl->enabled();
+    }
+    EXPECT_TRUE(shut) << "Space snaps the pipes";
+}
+
 TEST(FlappyPipes, TapsAnimateThePipesUnlessTheGameIsLost) {
     struct Case {
         const char* moment;

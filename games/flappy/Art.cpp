@@ -1,0 +1,216 @@
+#include "games/flappy/Art.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+
+namespace games::flappy {
+
+using namespace engine;
+
+Palette UiPalette() {
+    Palette p;
+    p.background = Rgb255(92, 172, 238);
+    p.panel = Rgb255(255, 247, 230);
+    p.primary = Rgb255(255, 122, 69);
+    p.onPrimary = Colors::White;
+    p.secondary = Colors::White;
+    p.onSecondary = Rgb255(84, 58, 48);
+    p.accent = Rgb255(255, 205, 64);
+    p.text = Colors::White;
+    p.shadow = {0.2f, 0.12f, 0.1f, 0.5f};
+    p.cornerRadius = 44;
+    return p;
+}
+
+namespace {
+
+float Cover(float distance) { return Mathf::Clamp01(0.5f - distance); }
+
+float CircleDistance(Vec2 p, Vec2 centre, float radius) { return glm::length(p - centre) - radius; }
+
+float CapsuleDistance(Vec2 p, Vec2 a, Vec2 b, float radius) {
+    Vec2 ab = b - a;
+    float t = Mathf::Clamp01(glm::dot(p - a, ab) / glm::dot(ab, ab));
+    return glm::length(p - (a + ab * t)) - radius;
+}
+
+// A sprite painted pixel by pixel: shade gets the pixel centre in pixels and returns
+// its colour with coverage in alpha. Made once per name.
+SpriteRef Paint(const std::string& name, int w, int h, float pixelsPerUnit,
+                const std::function<Color(Vec2)>& shade) {
+    static std::map<std::string, SpriteRef> cache;
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    std::vector<uint8_t> px(size_t(w) * size_t(h) * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Color c = shade({x + 0.5f, y + 0.5f});
+            uint8_t* p = &px[(size_t(y) * size_t(w) + size_t(x)) * 4];
+            for (int k = 0; k < 4; ++k) p[k] = uint8_t(std::lround(Mathf::Clamp01(c[k]) * 255));
+        }
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = name;
+    sprite->texture = CreateTexture(w, h, px.data(), true);
+    sprite->rect = {0, 0, float(w), float(h)};
+    sprite->pixelsPerUnit = pixelsPerUnit;
+    cache[name] = sprite;
+    return sprite;
+}
+
+// Paints colour `top` over `below` with coverage a.
+Color Over(Color below, Color top, float a) {
+    a *= top.a;
+    float outA = a + below.a * (1 - a);
+    if (outA <= 0) return Colors::Clear;
+    Color c = (Color(top.r, top.g, top.b, 1) * a + Color(below.r, below.g, below.b, 1) * below.a * (1 - a)) / outA;
+    c.a = outA;
+    return c;
+}
+
+// A cartoon bone: a bar with two knobs at each end, white with a warm outline.
+}  // namespace
+
+SpriteRef BoneSprite() {
+    return Paint("flappy.bone", 72, 28, 100, [](Vec2 p) {
+        auto shape = [](Vec2 q) {
+            float d = CapsuleDistance(q, {16, 14}, {56, 14}, 4.5f);
+            for (Vec2 knob : {Vec2(11, 9), Vec2(11, 19), Vec2(61, 9), Vec2(61, 19)})
+                d = std::min(d, CircleDistance(q, knob, 6.5f));
+            return d;
+        };
+        float d = shape(p);
+        Color c = Over(Colors::Clear, Rgb255(120, 96, 80), Cover(d));
+        return Over(c, Rgb255(252, 248, 236), Cover(d + 2.5f));
+    });
+}
+
+// A drop, white, to be tinted; `crossed` strikes it through for "off".
+SpriteRef DropSprite(bool crossed) {
+    return Paint(crossed ? "flappy.drop.off" : "flappy.drop.on", 96, 96, 100, [crossed](Vec2 p) {
+        // A round bottom and a point on top.
+        Vec2 centre{48, 38};
+        float round = CircleDistance(p, centre, 26);
+        Vec2 tip{48, 88};
+        // The point: the region between two tangents from the tip to the circle.
+        Vec2 toP = p - tip;
+        float angle = std::atan2(std::fabs(toP.x), -toP.y);
+        float tangent = std::asin(26.0f / glm::length(centre - tip));
+        float cone = p.y > centre.y ? (angle - tangent) * glm::length(toP) : 1e9f;
+        float d = std::min(round, std::max(cone, p.y - tip.y));
+        if (crossed) {
+            // Hollow, struck through, with a clear margin either side of the stroke.
+            float slash = CapsuleDistance(p, {14, 14}, {82, 86}, 5);
+            d = std::max(std::fabs(d + 3) - 4, -(slash - 6));
+            d = std::min(d, slash);
+        }
+        return Color(1, 1, 1, Cover(d));
+    });
+}
+
+// A medal: a disc with a rim and a star, in its own colours.
+SpriteRef MedalSprite(const char* name, Color face, Color rim, Color star) {
+    return Paint(name, 220, 220, 100, [=](Vec2 p) {
+        Vec2 c{110, 110};
+        float r = glm::length(p - c);
+        Color out = Over(Colors::Clear, Color(0, 0, 0, 0.25f), Cover(CircleDistance(p, c + Vec2(0, -6), 100)));
+        out = Over(out, rim, Cover(r - 100));
+        out = Over(out, face, Cover(r - 80));
+        // A five-pointed star.
+        float a = std::atan2(p.y - c.y, p.x - c.x) - Mathf::PI / 2;
+        float sector = Mathf::PI * 2 / 5;
+        float local = std::fmod(std::fabs(std::fmod(a, sector) + sector), sector) - sector / 2;
+        float k = std::fabs(local) / (sector / 2);
+        float edge = Mathf::LerpUnclamped(58, 24, k);
+        out = Over(out, star, Cover(r - edge));
+        return out;
+    });
+}
+
+SpriteRef NoMedalSprite() {
+    return Paint("flappy.medal.none", 220, 220, 100, [](Vec2 p) {
+        Vec2 c{110, 110};
+        float r = glm::length(p - c);
+        Color out = Over(Colors::Clear, Rgb255(214, 204, 190), Cover(r - 100));
+        out = Over(out, Rgb255(236, 228, 214), Cover(r - 84));
+        return out;
+    });
+}
+
+Sounds Sounds::Make() {
+    Sounds s;
+    ToneDef clack{Waveform::Square, 320, 120, 0.09f, 0.28f, {0.002f, 0.03f, 0.3f, 0.04f}};
+    NoiseDef snap{0.06f, 0.3f, 4000, 800, 7, {0.001f, 0.02f, 0.2f, 0.03f}};
+    AudioLayer pipeLayers[] = {{AudioClip::Tone("clack", clack)}, {AudioClip::Noise("snap", snap)}};
+    s.pipe = AudioClip::Mix("pipe", pipeLayers);
+    s.hit = AudioClip::Tone("bonk", {Waveform::Sine, 560, 240, 0.12f, 0.5f, {0.002f, 0.04f, 0.5f, 0.05f}});
+    AudioLayer squash[] = {
+        {AudioClip::Noise("splat", {0.2f, 0.45f, 2200, 300, 3, {0.001f, 0.05f, 0.4f, 0.1f}})},
+        {AudioClip::Tone("thud", {Waveform::Sine, 200, 60, 0.16f, 0.5f, {0.002f, 0.05f, 0.4f, 0.06f}})}};
+    s.dead = AudioClip::Mix("squash", squash);
+    AudioClipPtr chirp = AudioClip::Tone("chirp", {Waveform::Sine, 1400, 2100, 0.07f, 0.22f, {0.005f, 0.02f, 0.6f, 0.03f}});
+    AudioClipPtr chirps[] = {chirp, AudioClip::Silence("rest", 0.04f), chirp};
+    s.spawn = AudioClip::Concat("tweet", chirps);
+    s.fail = AudioClip::Preset("gameover");
+    AudioClipPtr flap = AudioClip::Noise("flap", {0.09f, 0.35f, 1500, 400, 11, {0.01f, 0.03f, 0.4f, 0.04f}});
+    AudioClipPtr flaps[] = {flap, AudioClip::Silence("gap", 0.05f), flap, AudioClip::Silence("gap", 0.05f), flap};
+    s.flying = AudioClip::Concat("flying", flaps);
+    s.click = AudioClip::Preset("click");
+    s.music = AudioClip::Preset("music");
+    return s;
+}
+
+ControllerPtr PipeAnimator(float gapHalf) {
+    auto shut = AnimationClip::Create("Shut", 0.28f);
+    shut->Position("Top", 0, {0, gapHalf, 0}).Position("Top", 0.05f, {0, 0, 0}, Interpolation::Constant);
+    shut->Position("Top", 0.12f, {0, 0, 0}, Interpolation::Smooth).Position("Top", 0.28f, {0, gapHalf, 0});
+    shut->Position("Bottom", 0, {0, -gapHalf, 0}).Position("Bottom", 0.05f, {0, 0, 0}, Interpolation::Constant);
+    shut->Position("Bottom", 0.12f, {0, 0, 0}, Interpolation::Smooth).Position("Bottom", 0.28f, {0, -gapHalf, 0});
+    shut->Event(0, "Shut");
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("Idle", nullptr).AddState("Shut", shut);
+    c->AddAnyStateTransition("Shut").When("Shut").CanTransitionToSelf(true);
+    c->AddTransition("Shut", "Idle").AfterExitTime(1);
+    return c;
+}
+
+ControllerPtr BirdAnimator() {
+    auto fly = AnimationClip::Create("Fly", 0.32f, true);
+    fly->Rotation("Art/Wing", 0, {0, 0, 25}, Interpolation::Smooth)
+        .Rotation("Art/Wing", 0.16f, {0, 0, -35}, Interpolation::Smooth)
+        .Rotation("Art/Wing", 0.32f, {0, 0, 25});
+    fly->Key("Art", AnimProperty::PositionY, 0, 0.04f, Interpolation::Smooth)
+        .Key("Art", AnimProperty::PositionY, 0.16f, -0.04f, Interpolation::Smooth)
+        .Key("Art", AnimProperty::PositionY, 0.32f, 0.04f);
+    // Flying off after the game is lost: faster beats, nose up.
+    auto escape = AnimationClip::Create("Escape", 0.16f, true);
+    escape->Rotation("Art/Wing", 0, {0, 0, 30}, Interpolation::Smooth)
+        .Rotation("Art/Wing", 0.08f, {0, 0, -40}, Interpolation::Smooth)
+        .Rotation("Art/Wing", 0.16f, {0, 0, 30});
+    escape->Rotation("Art", 0, {0, 0, 18});
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("Fly", fly).AddState("Escape", escape);
+    c->AddTransition("Fly", "Escape").When("Escape").Duration(0.1f);
+    return c;
+}
+
+ControllerPtr ComboAnimator() {
+    auto hidden = AnimationClip::Create("Hidden", 0.05f);
+    hidden->Alpha("", 0, 0);
+    auto pop = AnimationClip::Create("Pop", 1.1f);
+    pop->Scale("", 0, 0.4f, Interpolation::Smooth).Scale("", 0.14f, 1.25f, Interpolation::Smooth).Scale("", 0.26f, 1);
+    pop->Alpha("", 0, 1).Alpha("", 0.8f, 1).Alpha("", 1.1f, 0);
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("Hidden", hidden).AddState("Pop", pop);
+    c->AddAnyStateTransition("Pop").When("combo").CanTransitionToSelf(true);
+    c->AddTransition("Pop", "Hidden").AfterExitTime(1);
+    return c;
+}
+
+}  // namespace games::flappy
