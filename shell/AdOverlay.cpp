@@ -63,43 +63,33 @@ AdOverlay* AdOverlay::Create(engine::Transform* parent) {
     EnsureRectTransform(*strip).Place({0, 0}, {960, 150});
     auto* stripImage = strip->AddComponent<Image>();
     stripImage->color = stripColor;
-    Image* badge = kit::CreatePanel(&strip->transform(), "Badge", Palette{}, {86, 50}, {14, -12}, {0, 1});
-    badge->color = adBadge;
-    kit::CreateText(&badge->transform(), "Label", "Ad", stripInk, 30, {86, 50})->fontStyle = FontStyle::Bold;
-    Text* stripText = kit::CreateText(&strip->transform(), "Text", "Funfair  -  more games every week!", stripInk, 44,
-                                      {0, 0});
+    const kit::Kit kit;
+    auto badge = kit.Panel(strip, {.name = "Badge", .color = adBadge, .size = {86, 50}, .position = {14, -12},
+                                   .anchor = {0, 1}});
+    kit.Text(badge, {.name = "Label", .text = "Ad", .color = stripInk, .fontSize = 30, .bold = true, .size = Vec2{86, 50}});
+    Text* stripText = kit.Text(strip, {.name = "Text", .text = "Funfair  -  more games every week!", .color = stripInk,
+                                       .fontSize = 44, .bestFit = true, .minSize = 16, .maxSize = 44});
     stripText->rectTransform().Stretch(120, 0, 20, 0);
-    stripText->bestFit = true;
-    stripText->minSize = 16;
-    stripText->maxSize = 44;
-    stripText->alignment = TextAnchor::MiddleCenter;
     strip->SetActive(false);
 
     // The interstitial: a full-screen card that takes every touch until closed.
     SceneObject* card = CreateObject("Interstitial", root);
     EnsureRectTransform(*card).Stretch();
     card->AddComponent<Image>()->color = cardColor;
-    Image* glow = kit::CreatePanel(&card->transform(), "Art", Palette{}, {720, 720}, {0, 160});
-    glow->sprite = ProceduralSprites::Star(256, 5, 0.5f);
-    glow->type = ImageType::Simple;
-    glow->color = cardAccent;
-    Text* headline = kit::CreateText(&card->transform(), "Headline", "Advertisement", cardInk, 96, {960, 160},
-                                     {0, -380});
-    headline->fontStyle = FontStyle::Bold;
-    kit::CreateText(&card->transform(), "Body", "Close the ad to go on playing.", Rgb255(200, 204, 220), 48,
-                    {960, 100}, {0, -520});
-    Palette closePalette;
-    closePalette.secondary = Colors::White;
-    closePalette.onSecondary = cardColor;
-    Button* close = kit::CreateIconButton(&card->transform(), "CloseAd", Icon::Close, closePalette, 144);
-    close->onClick.Add("CloseInterstitial", overlay, [o = Ref<AdOverlay>(overlay)] {
-        if (o) o->CloseInterstitial();
-    });
+    kit.Image(card, {.name = "Art", .sprite = ProceduralSprites::Star(256, 5, 0.5f), .color = cardAccent,
+                     .size = {720, 720}, .position = {0, 160}});
+    kit.Text(card, {.name = "Headline", .text = "Advertisement", .color = cardInk, .fontSize = 96, .bold = true,
+                    .size = Vec2{960, 160}, .position = {0, -380}});
+    kit.Text(card, {.name = "Body", .text = "Close the ad to go on playing.", .color = Rgb255(200, 204, 220),
+                    .fontSize = 48, .size = Vec2{960, 100}, .position = {0, -520}});
+    auto close = kit.IconButton(card, {.name = "CloseAd", .icon = Icon::Close, .faceColor = Colors::White,
+                                       .iconColor = cardColor, .size = 144,
+                                       .onClick = {"CloseInterstitial", overlay, [overlay] { overlay->CloseInterstitial(); }}});
     card->SetActive(false);
 
     overlay->banner = strip;
     overlay->card = card;
-    overlay->closeButton = &EnsureRectTransform(close->sceneObject());
+    overlay->closeButton = &EnsureRectTransform(*close.object);
     return overlay;
 }
 

@@ -304,25 +304,6 @@ private:
     Palette palette_;
 };
 
-// ---- older calls, kept while scenes move to Kit (each is one Kit call) --------------
-
-Image* CreatePanel(Transform* parent, std::string name, const Palette& palette, Vec2 size, Vec2 position = {0, 0},
-                   Vec2 anchor = {0.5f, 0.5f});
-Text* CreateText(Transform* parent, std::string name, std::string_view text, Color color, float fontSize, Vec2 size,
-                 Vec2 position = {0, 0}, Vec2 anchor = {0.5f, 0.5f}, TextAnchor alignment = TextAnchor::MiddleCenter);
-Text* CreateTitle(Transform* parent, std::string name, std::string_view text, const Palette& palette,
-                  Vec2 position = {0, -260}, Vec2 anchor = {0.5f, 1});
-Button* CreateButton(Transform* parent, std::string name, std::string_view label, const Palette& palette,
-                     Vec2 size = {520, 150}, Vec2 position = {0, 0}, Vec2 anchor = {0.5f, 0.5f});
-Button* CreateIconButton(Transform* parent, std::string name, Icon icon, const Palette& palette, float size = 140,
-                         Vec2 position = {0, 0}, Vec2 anchor = {0.5f, 0.5f});
-ScoreCounter* CreateScoreCounter(Transform* parent, std::string name, const Palette& palette, float fontSize = 140,
-                                 Vec2 position = {0, -160}, Vec2 anchor = {0.5f, 1});
-Toggle* CreateToggle(Transform* parent, std::string name, std::string_view label, const Palette& palette,
-                     Vec2 position = {0, 0}, Vec2 anchor = {0.5f, 0.5f});
-ScrollRect* CreateScrollView(Transform* parent, std::string name, const Palette& palette, Vec2 size,
-                             bool horizontal, Vec2 position = {0, 0}, Vec2 anchor = {0.5f, 0.5f});
-
 }  // namespace kit
 
 }  // namespace engine
