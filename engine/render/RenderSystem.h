@@ -1,10 +1,11 @@
 #pragma once
 // The render system: the Render hook of the frame. Each frame it tests every
 // renderer's world bounds against every camera's view (headless too) and tells the
-// objects whose visibility changed; draws the cameras in depth order, sorted and
-// batched (opaque things by material and mesh, instanced; transparent things back to
-// front, merged per texture); draws the UI's screen quads; and, in EndFrame, takes
-// any screen capture asked for and presents. Particle systems advance in Animate.
+// objects whose visibility changed; draws the cameras (those with target textures
+// first, into them), each group in depth order, sorted and batched (opaque things by
+// material and mesh, instanced; transparent things back to front, merged per
+// texture); draws the UI's screen quads; and, in EndFrame, takes any capture asked
+// for (of the screen or a render texture) and presents. Particle systems advance in Animate.
 //
 //   rt.AddSystem(std::make_unique<engine::RenderSystem>());              // headless
 //   rt.AddSystem(std::make_unique<engine::RenderSystem>(MakeGlBackend(window)));
@@ -16,6 +17,7 @@
 #include "engine/core/System.h"
 #include "engine/render/Backend.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenCapture.h"
 
 namespace engine {
@@ -59,11 +61,12 @@ public:
     bool HasPicture() const;
     const RenderStats& stats() const { return stats_; }
 
-    // Screen capture requests, served in EndFrame.
-    void RequestCapture(std::string path, std::shared_ptr<ScreenImage> image);
+    // Capture requests, served in EndFrame: the screen's picture, or the texture's.
+    void RequestCapture(std::string path, std::shared_ptr<ScreenImage> image, RenderTextureRef texture = nullptr);
 
 private:
-    void DrawCamera(Camera& camera, std::vector<char>& seen);
+    // Draws into the target texture, or on the screen when it is null.
+    void DrawCamera(Camera& camera, const RenderTexture* target, std::vector<char>& seen);
     void FlushItems();
     void DrawScreenQuads();
     void SendVisibilityNotices(const std::vector<char>& seen);
@@ -85,6 +88,7 @@ private:
     struct Capture {
         std::string path;
         std::shared_ptr<ScreenImage> image;
+        RenderTextureRef texture;  // null = the screen
     };
     std::vector<Capture> captures_;
 };

@@ -47,6 +47,10 @@ void UpdateTexture(TextureId id, int width, int height, const uint8_t* rgba) {
         LogError("UpdateTexture: unknown texture {}", id);
         return;
     }
+    if (it->second.renderTarget) {
+        LogError("UpdateTexture: texture {} is a render texture; cameras draw it", id);
+        return;
+    }
     if (!ValidSize(width, height)) {
         LogError("UpdateTexture: bad size {} x {}", width, height);
         return;
@@ -76,6 +80,21 @@ const TextureData* FindTexture(TextureId id) {
     Store& s = store();
     auto it = s.textures.find(id);
     return it == s.textures.end() ? nullptr : &it->second;
+}
+TextureId CreateTargetTexture(int width, int height) {
+    Store& s = store();
+    detail::TextureData& t = s.textures[s.next];
+    t.width = width;
+    t.height = height;
+    t.renderTarget = true;
+    return s.next++;
+}
+void ResizeTargetTexture(TextureId id, int width, int height) {
+    auto it = store().textures.find(id);
+    if (it == store().textures.end() || !it->second.renderTarget) return;
+    it->second.width = width;
+    it->second.height = height;
+    ++it->second.version;
 }
 std::vector<TextureId> TakeDestroyedTextures() {
     std::vector<TextureId> out;
