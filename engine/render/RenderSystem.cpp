@@ -121,6 +121,7 @@ void RenderSystem::Render() {
     backend_->BeginPass(first);
     for (size_t i = firstOnScreen; i < cameras_.size(); ++i) DrawCamera(*cameras_[i], nullptr, seen_);
     DrawScreenQuads();
+    DrawCameraCaptures();
     drewFrame_ = true;
     SendVisibilityNotices(seen_);
 }
@@ -354,6 +355,34 @@ void RenderSystem::SendVisibilityNotices(const std::vector<char>& seen) {
     }
 }
 
+void RenderSystem::DrawCameraCaptures() {
+    for (size_t i = 0; i < captures_.size();) {
+        Capture& c = captures_[i];
+        if (!c.ofCamera) {
+            ++i;
+        } else if (Camera* camera = c.camera.Get()) {
+            // Screen and texture have one size, so the camera sees what it sees on screen.
+            c.texture->Resize(Screen::width(), Screen::height());
+            DrawCamera(*camera, c.texture.get(), seen_);
+            c.drawn = true;
+            ++i;
+        } else {
+            Log::Warning("screenshot: the camera is gone");
+            if (c.image) c.image->failed = true;
+            captures_.erase(captures_.begin() + std::ptrdiff_t(i));
+        }
+    }
+}
+
+void RenderSystem::RequestCameraCapture(Camera& camera, std::shared_ptr<ScreenImage> image) {
+    Capture c;
+    c.image = std::move(image);
+    c.texture = MakeRenderTexture(Screen::width(), Screen::height());
+    c.ofCamera = true;
+    c.camera = Ref<Camera>(&camera);
+    captures_.push_back(std::move(c));
+}
+
 void RenderSystem::RequestCapture(std::string path, std::shared_ptr<ScreenImage> image, RenderTextureRef texture) {
     captures_.push_back({std::move(path), std::move(image), std::move(texture)});
 }
@@ -362,7 +391,14 @@ void RenderSystem::EndFrame() {
     if (!captures_.empty() && drewFrame_) {
         if (!backend_->HasPicture()) Log::Warning("screenshot needs a renderer");
         ScreenImage picture;
+        size_t kept = 0;
         for (Capture& c : captures_) {
+            if (c.ofCamera && !c.drawn) {
+                // Asked for after Render: served at the end of the next frame.
+                if (&captures_[kept] != &c) captures_[kept] = std::move(c);
+                ++kept;
+                continue;
+            }
             bool ok = backend_->HasPicture() && backend_->ReadPixels(c.texture ? c.texture->texture() : 0, picture);
             if (c.image) {
                 if (ok) {
@@ -374,7 +410,7 @@ void RenderSystem::EndFrame() {
             }
             if (ok && !c.path.empty()) picture.WritePng(c.path);
         }
-        captures_.clear();
+        captures_.resize(kept);
     }
     if (drewFrame_) backend_->Present();
     drewFrame_ = false;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/System.h"
 #include "engine/render/Backend.h"
 #include "engine/render/DrawList.h"
@@ -63,12 +64,16 @@ public:
 
     // Capture requests, served in EndFrame: the screen's picture, or the texture's.
     void RequestCapture(std::string path, std::shared_ptr<ScreenImage> image, RenderTextureRef texture = nullptr);
+    // The camera alone, drawn once more this frame into a texture at the screen's size
+    // (asked for after this frame's Render: the next frame's picture).
+    void RequestCameraCapture(Camera& camera, std::shared_ptr<ScreenImage> image);
 
 private:
     // Draws into the target texture, or on the screen when it is null.
     void DrawCamera(Camera& camera, const RenderTexture* target, std::vector<char>& seen);
     void FlushItems();
     void DrawScreenQuads();
+    void DrawCameraCaptures();
     void SendVisibilityNotices(const std::vector<char>& seen);
     void DrawVertexBatch(const VertexBatch& batch);
     void DrawMeshBatch(const MeshBatch& batch);
@@ -89,6 +94,10 @@ private:
         std::string path;
         std::shared_ptr<ScreenImage> image;
         RenderTextureRef texture;  // null = the screen
+        // A capture of one camera: drawn into texture for this capture alone.
+        bool ofCamera = false;
+        Ref<Camera> camera;
+        bool drawn = false;  // this frame
     };
     std::vector<Capture> captures_;
 };

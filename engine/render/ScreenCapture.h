@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Camera;
+
 // 24-bit RGB pixels, rows from the bottom (as the screen's y).
 struct ScreenImage {
     int width = 0, height = 0;
@@ -37,6 +39,10 @@ std::shared_ptr<ScreenImage> CaptureImage();
 // The render texture's pixels at the end of this frame (ready or failed), after every
 // camera drew into it.
 std::shared_ptr<ScreenImage> CaptureRenderTexture(RenderTextureRef texture);
+// What this camera alone sees this frame, at the screen's size (no UI, no other
+// camera), filled in at the end of the frame. A capture asked for after the frame's
+// Render step is of the next frame. Fails (logged) without a camera.
+std::shared_ptr<ScreenImage> CaptureCamera(Camera* camera);
 }  // namespace ScreenCapture
 
 }  // namespace engine

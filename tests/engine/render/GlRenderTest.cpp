@@ -334,3 +334,28 @@ TEST_F(GlRender, CameraDrawsIntoItsRenderTextureNotOnTheScreen) {
     ExpectColor(At(*img, screen->WorldToScreenPoint({0.8f, 0.8f, 0})), Colors::Blue, "the texture's clear on screen");
     ExpectColor(At(*img, screen->WorldToScreenPoint({1.5f, 0, 0})), Colors::Black, "beside the picture");
 }
+
+TEST_F(GlRender, CameraCaptureHasThatCameraAlone) {
+    Camera* main = MakeCamera(true, Colors::Red);
+    Camera* overlay = rendertest::MakeCamera({0, 0, -10}, true, {0, 0, 0}, "Overlay");
+    overlay->sceneObject().tag = "Untagged";
+    overlay->depth = 1;
+    overlay->backgroundColor = Colors::Blue;
+    overlay->rect = {0, 0, 0.5f, 0.5f};  // over the screen's lower left quarter
+
+    auto alone = ScreenCapture::CaptureCamera(main);
+    auto screen = Frame();
+    ASSERT_TRUE(alone->ready);
+    EXPECT_EQ(alone->width, Screen::width());
+    EXPECT_EQ(alone->height, Screen::height());
+    ExpectColor(At(*screen, {10, 10, 0}), Colors::Blue, "the overlay on the screen");
+    ExpectColor(alone->Pixel(10, 10), Colors::Red, "the main camera alone");
+
+    // A camera gone before the frame is drawn: the capture fails and says so.
+    auto gone = ScreenCapture::CaptureCamera(overlay);
+    DestroyNow(&overlay->sceneObject());
+    Frame();
+    EXPECT_TRUE(gone->failed);
+    EXPECT_TRUE(Log::Contains("screenshot: the camera is gone"));
+    EXPECT_TRUE(ScreenCapture::CaptureCamera(nullptr)->failed);
+}
