@@ -2,46 +2,37 @@
 
 #include <cmath>
 #include <functional>
-#include <map>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "engine/core/Resources.h"
+
 namespace engine::ProceduralSprites {
 namespace {
 
-std::map<std::string, SpriteRef>& cache() {
-    static std::map<std::string, SpriteRef> c;
-    return c;
-}
-
-// Makes (once per key) a w x h sprite whose coverage at a pixel centre comes from
-// `alpha` (0..1, given the pixel's centre in pixels); colour from `color` if set.
+// Makes (once per key, in the resource cache) a w x h sprite whose coverage at a pixel
+// centre comes from `alpha` (0..1, given the pixel's centre in pixels); colour from
+// `color` if set.
 SpriteRef Make(const std::string& key, int w, int h, float ppu, const std::function<float(float, float)>& alpha,
                const std::function<Color(float, float)>& color = nullptr) {
-    auto& c = cache();
-    if (auto it = c.find(key); it != c.end()) return it->second;
-    w = std::clamp(w, 1, 4096);
-    h = std::clamp(h, 1, 4096);
-    std::vector<uint8_t> px(size_t(w) * h * 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            float cx = x + 0.5f, cy = y + 0.5f;
-            Color col = color ? color(cx, cy) : Colors::White;
-            float a = Mathf::Clamp01(alpha(cx, cy)) * col.a;
-            uint8_t* p = &px[(size_t(y) * w + x) * 4];
-            p[0] = uint8_t(std::lround(Mathf::Clamp01(col.r) * 255));
-            p[1] = uint8_t(std::lround(Mathf::Clamp01(col.g) * 255));
-            p[2] = uint8_t(std::lround(Mathf::Clamp01(col.b) * 255));
-            p[3] = uint8_t(std::lround(a * 255));
-        }
-    auto s = std::make_shared<Sprite>();
-    s->name = key;
-    s->texture = CreateTexture(w, h, px.data(), true);
-    s->rect = {0, 0, float(w), float(h)};
-    s->pixelsPerUnit = ppu > 0 ? ppu : 100;
-    c[key] = s;
-    return s;
+    return Resources::Get<const Sprite>("ProceduralSprites." + key, [&] {
+        w = std::clamp(w, 1, 4096);
+        h = std::clamp(h, 1, 4096);
+        std::vector<uint8_t> px(size_t(w) * h * 4);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                float cx = x + 0.5f, cy = y + 0.5f;
+                Color col = color ? color(cx, cy) : Colors::White;
+                float a = Mathf::Clamp01(alpha(cx, cy)) * col.a;
+                uint8_t* p = &px[(size_t(y) * w + x) * 4];
+                p[0] = uint8_t(std::lround(Mathf::Clamp01(col.r) * 255));
+                p[1] = uint8_t(std::lround(Mathf::Clamp01(col.g) * 255));
+                p[2] = uint8_t(std::lround(Mathf::Clamp01(col.b) * 255));
+                p[3] = uint8_t(std::lround(a * 255));
+            }
+        return MakeSprite(key, w, h, px.data(), ppu);
+    });
 }
 
 // Coverage of an edge at signed distance d (negative inside), one pixel wide.

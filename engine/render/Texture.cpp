@@ -14,9 +14,11 @@ struct Store {
     Store() { textures[0] = detail::TextureData{1, 1, {255, 255, 255, 255}, false, 1}; }
 };
 
+// Never destroyed: a texture may be destroyed in a static destructor, after any
+// function static of this file would have been.
 Store& store() {
-    static Store s;
-    return s;
+    static Store* s = new Store;
+    return *s;
 }
 
 bool ValidSize(int width, int height) { return width > 0 && height > 0 && width <= 16384 && height <= 16384; }
