@@ -37,7 +37,7 @@ using SpriteRef = std::shared_ptr<const Sprite>;
 
 // A sprite over the whole of a new texture made from RGBA8 pixels (rows from the
 // bottom); the texture is destroyed with the last reference to the sprite.
-SpriteRef MakeSprite(std::string name, int width, int height, const uint8_t* rgba, float pixelsPerUnit = 100,
+std::shared_ptr<Sprite> MakeSprite(std::string name, int width, int height, const uint8_t* rgba, float pixelsPerUnit = 100,
                      bool smooth = true);
 
 }  // namespace engine
