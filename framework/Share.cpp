@@ -1,6 +1,7 @@
 #include "framework/Share.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Singleton.h"
@@ -20,8 +21,9 @@ void ScreenshotSharer::Awake() {
 
 bool ScreenshotSharer::OnPlayerDied() {
     if (!SharingEnabled() || sharedImageFormat == SharedImageType::GIF) return false;
-    // The picture is taken once the frame of the death is drawn.
-    pending_ = engine::ScreenCapture::CaptureImage();
+    // The main camera's picture alone (no header or panels over it), taken once the
+    // frame of the death is drawn.
+    pending_ = engine::ScreenCapture::CaptureCamera(engine::Camera::main());
     return true;
 }
 

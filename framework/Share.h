@@ -1,10 +1,10 @@
 #pragma once
 // The screenshot sharer and the share panel. The sharer (a persistent single instance
-// on "ScreenshotSharer") captures the screen when a game reports its player's death,
-// as long as the premium-features switch allows sharing; the share panel shows the last
-// picture scaled to fit, switches between the still picture and an animated clip (never
-// recorded, so the clip view says so) and "shares" by writing a log line: no picture
-// leaves the device.
+// on "ScreenshotSharer") captures what the main camera sees (the game without its UI)
+// when a game reports its player's death, as long as the premium-features switch
+// allows sharing; the share panel shows the last picture scaled to fit, switches
+// between the still picture and an animated clip (never recorded, so the clip view
+// says so) and "shares" by writing a log line: no picture leaves the device.
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -50,8 +50,9 @@ public:
 
     // Share features allowed, sharing not disabled.
     bool SharingEnabled() const { return !disableSharing && IsPremiumFeaturesEnabled(); }
-    // The player died: captures this frame's picture when sharing is enabled and the
-    // format includes still pictures. True when a capture was asked for.
+    // The player died: captures the main camera's picture of this frame when sharing
+    // is enabled and the format includes still pictures. True when a capture was asked
+    // for.
     bool OnPlayerDied();
     // A capture is asked for and not yet finished.
     bool Capturing() const { return pending_ != nullptr; }

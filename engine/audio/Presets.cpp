@@ -1,11 +1,12 @@
-// The engine's ready-made sounds. Each is built on first use and kept for the run.
+// The engine's ready-made sounds. Each is built on first use and kept in the resource
+// cache (Resources.h).
 #include <array>
 #include <cctype>
 #include <cmath>
-#include <map>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 namespace engine {
 
@@ -128,11 +129,9 @@ std::string Key(std::string_view name) {
 }  // namespace
 
 AudioClipPtr AudioClip::Preset(std::string_view name) {
-    static std::map<std::string, AudioClipPtr, std::less<>> made;
     std::string key = Key(name);
-    if (auto it = made.find(key); it != made.end()) return it->second;
     for (const PresetMaker& p : kPresets)
-        if (p.name == key) return made[key] = p.make();
+        if (p.name == key) return Resources::Get<const AudioClip>("AudioClip.Preset." + key, p.make);
     LogWarning("audio: no preset sound named '{}'", name);
     return nullptr;
 }

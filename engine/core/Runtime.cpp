@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
@@ -29,6 +30,9 @@ Runtime::Runtime() {
 
 Runtime::~Runtime() {
     DestroyEverything();
+    // Code-made art and sounds go with the app's scene, while the systems (and the
+    // GPU and audio backends they own) still exist.
+    Resources::Clear();
     if (gCurrent == this) gCurrent = nullptr;
 }
 

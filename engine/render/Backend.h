@@ -20,7 +20,8 @@ enum class FogMode { Linear, Exponential, ExponentialSquared };
 
 // One camera (or the UI) pass: where it draws and how it clears.
 struct PassInfo {
-    glm::ivec4 viewport{0, 0, 1, 1};  // pixels: x, y, width, height
+    TextureId target = 0;             // a render texture's colour texture; 0 = the screen
+    glm::ivec4 viewport{0, 0, 1, 1};  // pixels of the target: x, y, width, height
     bool clearColor = false, clearDepth = false;
     Color clear = Colors::Black;
     Mat4 viewProjection{1};
@@ -78,8 +79,9 @@ public:
     virtual void BeginPass(const PassInfo& pass) = 0;
     virtual void DrawMeshes(const MeshBatch& batch) = 0;
     virtual void DrawVertices(const VertexBatch& batch) = 0;
-    // Reads the finished picture (before Present); false when there is none.
-    virtual bool ReadPixels(ScreenImage& out) = 0;
+    // Reads the finished picture of the screen (target 0, before Present) or of a
+    // render texture; false when there is none.
+    virtual bool ReadPixels(TextureId target, ScreenImage& out) = 0;
     virtual void Present() = 0;
 };
 

@@ -37,7 +37,8 @@ std::vector<Camera*> Camera::allCameras() {
 }
 
 Vec4 Camera::pixelRect() const {
-    float w = float(Screen::width()), h = float(Screen::height());
+    float w = float(targetTexture ? targetTexture->width() : Screen::width());
+    float h = float(targetTexture ? targetTexture->height() : Screen::height());
     Vec4 r = glm::clamp(rect, Vec4(0), Vec4(1));
     return {r.x * w, r.y * h, std::min(r.z, 1 - r.x) * w, std::min(r.w, 1 - r.y) * h};
 }

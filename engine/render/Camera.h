@@ -1,14 +1,17 @@
 #pragma once
 // A camera: looks along its object's forward (+Z) axis and draws the renderers on
-// the layers of its culling mask into its viewport rectangle. Cameras draw in order
-// of depth (lowest first). Screen points are pixels from the bottom left of the
-// screen, viewport points 0..1 across the camera's rectangle; the z of a point is its
-// distance in world units in front of the camera.
+// the layers of its culling mask into its viewport rectangle, on the screen or, with a
+// target texture, into that texture instead. Cameras with targets draw first, then
+// the screen's; each group in order of depth (lowest first). Screen points are pixels
+// from the bottom left of the screen (of the target texture, for a camera with one),
+// viewport points 0..1 across the camera's rectangle; the z of a point is its distance
+// in world units in front of the camera.
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 
@@ -34,8 +37,10 @@ public:
     Color skyBottom = Rgb255(200, 220, 240);
     // Cameras draw in increasing depth.
     float depth = 0;
-    // The part of the screen drawn into: x, y, width, height, each 0..1.
+    // The part of the screen (or target texture) drawn into: x, y, width, height, 0..1.
     Vec4 rect{0, 0, 1, 1};
+    // Where the camera draws: null = the screen.
+    RenderTextureRef targetTexture;
     // Bit i set: objects on layer i are drawn.
     uint32_t cullingMask = 0xffffffffu;
 
@@ -44,7 +49,7 @@ public:
     // Every enabled camera, in depth order.
     static std::vector<Camera*> allCameras();
 
-    // The camera's rectangle in screen pixels: x, y, width, height.
+    // The camera's rectangle in pixels of the screen or its target: x, y, width, height.
     Vec4 pixelRect() const;
     int pixelWidth() const { return int(pixelRect().z); }
     int pixelHeight() const { return int(pixelRect().w); }

@@ -5,9 +5,11 @@
 namespace engine {
 namespace {
 std::atomic<uint64_t> gNextMeshId{1};
+// Never destroyed: a mesh may die in a static destructor, after any function static
+// of this file would have been.
 std::vector<uint64_t>& destroyedMeshes() {
-    static std::vector<uint64_t> ids;
-    return ids;
+    static auto* ids = new std::vector<uint64_t>;
+    return *ids;
 }
 constexpr float kPi = Mathf::PI;
 }  // namespace

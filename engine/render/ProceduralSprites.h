@@ -1,7 +1,8 @@
 #pragma once
 // Sprites drawn in code: white shapes (tint them with the renderer's colour) with
-// smooth edges. Each call with the same arguments returns the same shared sprite, so
-// scenes may ask for them every time they are built. Sizes are texture pixels;
+// smooth edges. Each call with the same arguments returns the same shared sprite (kept
+// in the resource cache, Resources.h), so scenes may ask for them every time they are
+// built. Sizes are texture pixels;
 // pixelsPerUnit sets the size in the world (100 px per unit: a 100 px circle is one
 // unit across).
 #include "engine/render/Sprite.h"

@@ -100,29 +100,43 @@ void RenderSystem::Render() {
     cameras_.clear();
     for (Camera* c : detail::Registry().cameras)
         if (c->isActiveAndEnabled()) cameras_.push_back(c);
-    StableSortInPlace(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    // Cameras with targets first (the screen's cameras may show their textures), each
+    // group by depth.
+    StableSortInPlace(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) {
+        bool ta = a->targetTexture != nullptr, tb = b->targetTexture != nullptr;
+        return ta != tb ? ta : a->depth < b->depth;
+    });
 
     backend_->BeginFrame();
+    size_t firstOnScreen = 0;
+    while (firstOnScreen < cameras_.size() && cameras_[firstOnScreen]->targetTexture) {
+        Camera* c = cameras_[firstOnScreen++];
+        DrawCamera(*c, c->targetTexture.get(), seen_);
+    }
     glm::ivec2 size = backend_->DrawableSize();
     PassInfo first;
     first.viewport = {0, 0, size.x, size.y};
     first.clearColor = first.clearDepth = true;
     first.clear = Colors::Black;
     backend_->BeginPass(first);
-    for (Camera* c : cameras_) DrawCamera(*c, seen_);
+    for (size_t i = firstOnScreen; i < cameras_.size(); ++i) DrawCamera(*cameras_[i], nullptr, seen_);
     DrawScreenQuads();
+    DrawCameraCaptures();
     drewFrame_ = true;
     SendVisibilityNotices(seen_);
 }
 
-void RenderSystem::DrawCamera(Camera& camera, std::vector<char>& seen) {
+void RenderSystem::DrawCamera(Camera& camera, const RenderTexture* target, std::vector<char>& seen) {
     ++stats_.cameras;
-    glm::ivec2 size = backend_->DrawableSize();
-    Vec2 scale(Screen::width() > 0 ? float(size.x) / Screen::width() : 1, Screen::height() > 0 ? float(size.y) / Screen::height() : 1);
-    Vec4 pr = camera.pixelRect();
+    // The camera's rectangle across the drawable screen or the whole target texture.
+    glm::ivec2 size = target ? glm::ivec2(target->width(), target->height()) : backend_->DrawableSize();
+    Vec4 r = glm::clamp(camera.rect, Vec4(0), Vec4(1));
+    r.z = std::min(r.z, 1 - r.x);
+    r.w = std::min(r.w, 1 - r.y);
     PassInfo pass;
-    pass.viewport = glm::ivec4(std::lround(pr.x * scale.x), std::lround(pr.y * scale.y), std::lround(pr.z * scale.x),
-                               std::lround(pr.w * scale.y));
+    pass.target = target ? target->texture() : 0;
+    pass.viewport = glm::ivec4(std::lround(r.x * size.x), std::lround(r.y * size.y), std::lround(r.z * size.x),
+                               std::lround(r.w * size.y));
     switch (camera.clearFlags) {
         case CameraClearFlags::SolidColor:
             pass.clearColor = pass.clearDepth = true;
@@ -341,16 +355,51 @@ void RenderSystem::SendVisibilityNotices(const std::vector<char>& seen) {
     }
 }
 
-void RenderSystem::RequestCapture(std::string path, std::shared_ptr<ScreenImage> image) {
-    captures_.push_back({std::move(path), std::move(image)});
+void RenderSystem::DrawCameraCaptures() {
+    for (size_t i = 0; i < captures_.size();) {
+        Capture& c = captures_[i];
+        if (!c.ofCamera) {
+            ++i;
+        } else if (Camera* camera = c.camera.Get()) {
+            // Screen and texture have one size, so the camera sees what it sees on screen.
+            c.texture->Resize(Screen::width(), Screen::height());
+            DrawCamera(*camera, c.texture.get(), seen_);
+            c.drawn = true;
+            ++i;
+        } else {
+            Log::Warning("screenshot: the camera is gone");
+            if (c.image) c.image->failed = true;
+            captures_.erase(captures_.begin() + std::ptrdiff_t(i));
+        }
+    }
+}
+
+void RenderSystem::RequestCameraCapture(Camera& camera, std::shared_ptr<ScreenImage> image) {
+    Capture c;
+    c.image = std::move(image);
+    c.texture = MakeRenderTexture(Screen::width(), Screen::height());
+    c.ofCamera = true;
+    c.camera = Ref<Camera>(&camera);
+    captures_.push_back(std::move(c));
+}
+
+void RenderSystem::RequestCapture(std::string path, std::shared_ptr<ScreenImage> image, RenderTextureRef texture) {
+    captures_.push_back({std::move(path), std::move(image), std::move(texture)});
 }
 
 void RenderSystem::EndFrame() {
     if (!captures_.empty() && drewFrame_) {
+        if (!backend_->HasPicture()) Log::Warning("screenshot needs a renderer");
         ScreenImage picture;
-        bool ok = backend_->HasPicture() && backend_->ReadPixels(picture);
-        if (!ok) Log::Warning("screenshot needs a renderer");
+        size_t kept = 0;
         for (Capture& c : captures_) {
+            if (c.ofCamera && !c.drawn) {
+                // Asked for after Render: served at the end of the next frame.
+                if (&captures_[kept] != &c) captures_[kept] = std::move(c);
+                ++kept;
+                continue;
+            }
+            bool ok = backend_->HasPicture() && backend_->ReadPixels(c.texture ? c.texture->texture() : 0, picture);
             if (c.image) {
                 if (ok) {
                     *c.image = picture;
@@ -361,7 +410,7 @@ void RenderSystem::EndFrame() {
             }
             if (ok && !c.path.empty()) picture.WritePng(c.path);
         }
-        captures_.clear();
+        captures_.resize(kept);
     }
     if (drewFrame_) backend_->Present();
     drewFrame_ = false;

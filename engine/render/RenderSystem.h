@@ -1,10 +1,11 @@
 #pragma once
 // The render system: the Render hook of the frame. Each frame it tests every
 // renderer's world bounds against every camera's view (headless too) and tells the
-// objects whose visibility changed; draws the cameras in depth order, sorted and
-// batched (opaque things by material and mesh, instanced; transparent things back to
-// front, merged per texture); draws the UI's screen quads; and, in EndFrame, takes
-// any screen capture asked for and presents. Particle systems advance in Animate.
+// objects whose visibility changed; draws the cameras (those with target textures
+// first, into them), each group in depth order, sorted and batched (opaque things by
+// material and mesh, instanced; transparent things back to front, merged per
+// texture); draws the UI's screen quads; and, in EndFrame, takes any capture asked
+// for (of the screen or a render texture) and presents. Particle systems advance in Animate.
 //
 //   rt.AddSystem(std::make_unique<engine::RenderSystem>());              // headless
 //   rt.AddSystem(std::make_unique<engine::RenderSystem>(MakeGlBackend(window)));
@@ -13,9 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/System.h"
 #include "engine/render/Backend.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenCapture.h"
 
 namespace engine {
@@ -59,13 +62,18 @@ public:
     bool HasPicture() const;
     const RenderStats& stats() const { return stats_; }
 
-    // Screen capture requests, served in EndFrame.
-    void RequestCapture(std::string path, std::shared_ptr<ScreenImage> image);
+    // Capture requests, served in EndFrame: the screen's picture, or the texture's.
+    void RequestCapture(std::string path, std::shared_ptr<ScreenImage> image, RenderTextureRef texture = nullptr);
+    // The camera alone, drawn once more this frame into a texture at the screen's size
+    // (asked for after this frame's Render: the next frame's picture).
+    void RequestCameraCapture(Camera& camera, std::shared_ptr<ScreenImage> image);
 
 private:
-    void DrawCamera(Camera& camera, std::vector<char>& seen);
+    // Draws into the target texture, or on the screen when it is null.
+    void DrawCamera(Camera& camera, const RenderTexture* target, std::vector<char>& seen);
     void FlushItems();
     void DrawScreenQuads();
+    void DrawCameraCaptures();
     void SendVisibilityNotices(const std::vector<char>& seen);
     void DrawVertexBatch(const VertexBatch& batch);
     void DrawMeshBatch(const MeshBatch& batch);
@@ -85,6 +93,11 @@ private:
     struct Capture {
         std::string path;
         std::shared_ptr<ScreenImage> image;
+        RenderTextureRef texture;  // null = the screen
+        // A capture of one camera: drawn into texture for this capture alone.
+        bool ofCamera = false;
+        Ref<Camera> camera;
+        bool drawn = false;  // this frame
     };
     std::vector<Capture> captures_;
 };

@@ -67,5 +67,35 @@ std::shared_ptr<ScreenImage> CaptureImage() {
     return image;
 }
 
+std::shared_ptr<ScreenImage> CaptureCamera(Camera* camera) {
+    auto image = std::make_shared<ScreenImage>();
+    RenderSystem* rs = RenderSystem::Current();
+    if (!rs || !rs->HasPicture()) {
+        Log::Warning("screenshot needs a renderer");
+        image->failed = true;
+    } else if (!camera) {
+        Log::Warning("screenshot: no camera to capture");
+        image->failed = true;
+    } else {
+        rs->RequestCameraCapture(*camera, image);
+    }
+    return image;
+}
+
+std::shared_ptr<ScreenImage> CaptureRenderTexture(RenderTextureRef texture) {
+    auto image = std::make_shared<ScreenImage>();
+    RenderSystem* rs = RenderSystem::Current();
+    if (!texture) {
+        Log::Error("CaptureRenderTexture: no texture");
+        image->failed = true;
+    } else if (!rs || !rs->HasPicture()) {
+        Log::Warning("screenshot needs a renderer");
+        image->failed = true;
+    } else {
+        rs->RequestCapture("", image, std::move(texture));
+    }
+    return image;
+}
+
 }  // namespace ScreenCapture
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// Screen capture: the picture of the current frame, taken once it is drawn (at the
-// end of the frame), as an RGB image or a PNG file. Needs a renderer: with the null
+// Screen capture: the picture of the current frame (or of a render texture), taken
+// once it is drawn (at the end of the frame), as an RGB image or a PNG file. Needs a renderer: with the null
 // backend nothing is captured and the log says "screenshot needs a renderer".
 #include <cstdint>
 #include <memory>
@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
+
+class Camera;
 
 // 24-bit RGB pixels, rows from the bottom (as the screen's y).
 struct ScreenImage {
@@ -33,6 +36,13 @@ namespace ScreenCapture {
 bool CaptureToFile(const std::string& path);
 // This frame's picture, filled in at the end of the frame (ready or failed).
 std::shared_ptr<ScreenImage> CaptureImage();
+// The render texture's pixels at the end of this frame (ready or failed), after every
+// camera drew into it.
+std::shared_ptr<ScreenImage> CaptureRenderTexture(RenderTextureRef texture);
+// What this camera alone sees this frame, at the screen's size (no UI, no other
+// camera), filled in at the end of the frame. A capture asked for after the frame's
+// Render step is of the next frame. Fails (logged) without a camera.
+std::shared_ptr<ScreenImage> CaptureCamera(Camera* camera);
 }  // namespace ScreenCapture
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // A sprite: a rectangle of a texture with a pivot and a size in world units.
-// Sprites are made in code (see ProceduralSprites.h); the UI's images and the
-// sprite renderer draw them.
+// Sprites are made in code (see ProceduralSprites.h and SpritePainter.h, or MakeSprite
+// below); the UI's images and the sprite renderer draw them.
 #include <memory>
 #include <string>
 
@@ -34,5 +34,10 @@ struct Sprite {
 
 // Sprites are shared by every renderer and image that shows them.
 using SpriteRef = std::shared_ptr<const Sprite>;
+
+// A sprite over the whole of a new texture made from RGBA8 pixels (rows from the
+// bottom); the texture is destroyed with the last reference to the sprite.
+std::shared_ptr<Sprite> MakeSprite(std::string name, int width, int height, const uint8_t* rgba, float pixelsPerUnit = 100,
+                     bool smooth = true);
 
 }  // namespace engine

@@ -14,9 +14,11 @@ struct Store {
     Store() { textures[0] = detail::TextureData{1, 1, {255, 255, 255, 255}, false, 1}; }
 };
 
+// Never destroyed: a texture may be destroyed in a static destructor, after any
+// function static of this file would have been.
 Store& store() {
-    static Store s;
-    return s;
+    static Store* s = new Store;
+    return *s;
 }
 
 bool ValidSize(int width, int height) { return width > 0 && height > 0 && width <= 16384 && height <= 16384; }
@@ -45,6 +47,10 @@ void UpdateTexture(TextureId id, int width, int height, const uint8_t* rgba) {
     auto it = s.textures.find(id);
     if (id == 0 || it == s.textures.end()) {
         LogError("UpdateTexture: unknown texture {}", id);
+        return;
+    }
+    if (it->second.renderTarget) {
+        LogError("UpdateTexture: texture {} is a render texture; cameras draw it", id);
         return;
     }
     if (!ValidSize(width, height)) {
@@ -76,6 +82,21 @@ const TextureData* FindTexture(TextureId id) {
     Store& s = store();
     auto it = s.textures.find(id);
     return it == s.textures.end() ? nullptr : &it->second;
+}
+TextureId CreateTargetTexture(int width, int height) {
+    Store& s = store();
+    detail::TextureData& t = s.textures[s.next];
+    t.width = width;
+    t.height = height;
+    t.renderTarget = true;
+    return s.next++;
+}
+void ResizeTargetTexture(TextureId id, int width, int height) {
+    auto it = store().textures.find(id);
+    if (it == store().textures.end() || !it->second.renderTarget) return;
+    it->second.width = width;
+    it->second.height = height;
+    ++it->second.version;
 }
 std::vector<TextureId> TakeDestroyedTextures() {
     std::vector<TextureId> out;

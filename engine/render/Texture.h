@@ -14,11 +14,16 @@ struct TextureData {
     std::vector<uint8_t> rgba;  // rows from the bottom
     bool smooth = true;
     uint32_t version = 1;
+    // Drawn into by cameras (a RenderTexture): backends keep the pixels, rgba is empty.
+    bool renderTarget = false;
 };
 
 // The texture behind an id (0 is the built-in white pixel), or null.
 const TextureData* FindTexture(TextureId id);
 // Ids destroyed since the last call, for backends to free their copies.
 std::vector<TextureId> TakeDestroyedTextures();
+// The colour texture of a RenderTexture: no pixels in memory, drawn by backends.
+TextureId CreateTargetTexture(int width, int height);
+void ResizeTargetTexture(TextureId id, int width, int height);
 
 }  // namespace engine::detail

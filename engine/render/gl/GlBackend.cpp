@@ -124,6 +124,12 @@ struct GpuTexture {
     uint32_t version = 0;
 };
 
+// A render texture's framebuffer: its colour texture and a depth buffer.
+struct GpuTarget {
+    GLuint fbo = 0, depth = 0;
+    uint32_t version = 0;
+};
+
 class GlBackend final : public RenderBackend {
 public:
     explicit GlBackend(Window& window) : window_(window) { Init(); }
@@ -136,7 +142,7 @@ public:
     void BeginPass(const PassInfo& pass) override;
     void DrawMeshes(const MeshBatch& batch) override;
     void DrawVertices(const VertexBatch& batch) override;
-    bool ReadPixels(ScreenImage& out) override;
+    bool ReadPixels(TextureId target, ScreenImage& out) override;
     void Present() override { window_.Swap(); }
 
 private:
@@ -147,6 +153,10 @@ private:
     MeshProgram MakeMeshProgram(GLuint id);
     GpuMesh& Upload(const Mesh& mesh);
     GLuint Texture(TextureId id);
+    // Binds the framebuffer of a render texture (made or resized as needed), or the
+    // screen's for 0; returns the target's size in pixels ({0, 0} when unknown).
+    glm::ivec2 BindTarget(GLenum binding, TextureId target);
+    void FreeTarget(TextureId id);
     void SetBlend(BlendMode blend);
 
     Window& window_;
@@ -159,6 +169,8 @@ private:
     GLuint instanceVbo_ = 0, dynVao_ = 0, dynVbo_ = 0, dynEbo_ = 0;
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     std::unordered_map<TextureId, GpuTexture> textures_;
+    std::unordered_map<TextureId, GpuTarget> targets_;
+    GLuint screenFbo_ = 0;  // the window's own framebuffer (not always 0)
     PassInfo pass_;
 };
 
@@ -256,6 +268,9 @@ void GlBackend::Init() {
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
     glDepthFunc(GL_LEQUAL);
+    GLint screen = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+    screenFbo_ = GLuint(screen);
 }
 
 GlBackend::~GlBackend() {
@@ -263,6 +278,10 @@ GlBackend::~GlBackend() {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ebo);
+    }
+    for (auto& [id, t] : targets_) {
+        glDeleteFramebuffers(1, &t.fbo);
+        glDeleteRenderbuffers(1, &t.depth);
     }
     for (auto& [id, t] : textures_) glDeleteTextures(1, &t.id);
     for (auto& [name, p] : variantPrograms_) glDeleteProgram(p.id);
@@ -282,15 +301,59 @@ void GlBackend::BeginFrame() {
             glDeleteBuffers(1, &it->second.ebo);
             meshes_.erase(it);
         }
-    for (TextureId id : detail::TakeDestroyedTextures())
+    for (TextureId id : detail::TakeDestroyedTextures()) {
+        FreeTarget(id);
         if (auto it = textures_.find(id); it != textures_.end()) {
             glDeleteTextures(1, &it->second.id);
             textures_.erase(it);
         }
+    }
+}
+
+void GlBackend::FreeTarget(TextureId id) {
+    if (auto it = targets_.find(id); it != targets_.end()) {
+        glDeleteFramebuffers(1, &it->second.fbo);
+        glDeleteRenderbuffers(1, &it->second.depth);
+        targets_.erase(it);
+    }
+}
+
+glm::ivec2 GlBackend::BindTarget(GLenum binding, TextureId target) {
+    const detail::TextureData* data = target ? detail::FindTexture(target) : nullptr;
+    if (!data || !data->renderTarget) {
+        glBindFramebuffer(binding, screenFbo_);
+        return target ? glm::ivec2(0) : DrawableSize();
+    }
+    GLuint colour = Texture(target);
+    GpuTarget& t = targets_[target];
+    if (!t.fbo) {
+        glGenFramebuffers(1, &t.fbo);
+        glGenRenderbuffers(1, &t.depth);
+    }
+    glBindFramebuffer(binding, t.fbo);
+    if (t.version != data->version) {
+        // Attached and cleared through both bindings (a first read sees it clear too).
+        binding = GL_FRAMEBUFFER;
+        glBindFramebuffer(binding, t.fbo);
+        t.version = data->version;
+        glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, data->width, data->height);
+        glFramebufferTexture2D(binding, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+        glFramebufferRenderbuffer(binding, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+        if (glCheckFramebufferStatus(binding) != GL_FRAMEBUFFER_COMPLETE)
+            LogError("render texture {}: the framebuffer is incomplete", target);
+        // A new or resized texture starts clear (transparent black), not undefined.
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    return {data->width, data->height};
 }
 
 void GlBackend::BeginPass(const PassInfo& pass) {
     pass_ = pass;
+    BindTarget(GL_FRAMEBUFFER, pass.target);
     glViewport(pass.viewport.x, pass.viewport.y, pass.viewport.z, pass.viewport.w);
     if (pass.clearColor || pass.clearDepth) {
         glEnable(GL_SCISSOR_TEST);
@@ -384,12 +447,15 @@ GLuint GlBackend::Texture(TextureId id) {
     t.version = data->version;
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, data->width, data->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data->rgba.data());
+    // A render texture's pixels live on the GPU only: storage without an upload.
+    const uint8_t* pixels = data->renderTarget ? nullptr : data->rgba.data();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, data->width, data->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     GLint filter = data->smooth ? GL_LINEAR : GL_NEAREST;
+    GLint wrap = data->renderTarget ? GL_CLAMP_TO_EDGE : GL_REPEAT;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     return t.id;
 }
 
@@ -479,15 +545,21 @@ void GlBackend::DrawVertices(const VertexBatch& b) {
     glBindVertexArray(0);
 }
 
-bool GlBackend::ReadPixels(ScreenImage& out) {
-    glm::ivec2 size = DrawableSize();
-    if (size.x <= 0 || size.y <= 0) return false;
-    out.width = size.x;
-    out.height = size.y;
-    out.rgb.resize(size_t(size.x) * size.y * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_BYTE, out.rgb.data());
-    return glGetError() == GL_NO_ERROR;
+bool GlBackend::ReadPixels(TextureId target, ScreenImage& out) {
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glm::ivec2 size = BindTarget(GL_READ_FRAMEBUFFER, target);
+    bool ok = size.x > 0 && size.y > 0;
+    if (ok) {
+        out.width = size.x;
+        out.height = size.y;
+        out.rgb.resize(size_t(size.x) * size.y * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_BYTE, out.rgb.data());
+        ok = glGetError() == GL_NO_ERROR;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
+    return ok;
 }
 
 }  // namespace

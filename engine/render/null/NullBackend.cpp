@@ -1,6 +1,7 @@
 #include "engine/render/null/NullBackend.h"
 
 #include "engine/core/Application.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -9,6 +10,9 @@ glm::ivec2 NullBackend::DrawableSize() const { return {Screen::width(), Screen::
 void NullBackend::BeginFrame() {
     passes.clear();
     draws.clear();
+    // Nothing to free on a GPU, but the lists must not grow for the whole run.
+    detail::TakeDestroyedMeshes();
+    detail::TakeDestroyedTextures();
 }
 
 void NullBackend::BeginPass(const PassInfo& pass) { passes.push_back(pass); }

@@ -1,6 +1,7 @@
 #pragma once
-// The null backend: draws nothing, but keeps what each frame would have drawn, so
-// headless runs and benchmarks see the same draw calls as the GL backend.
+// The null backend: draws nothing, but keeps what each frame would have drawn (passes,
+// with their targets, and draws), so headless runs and benchmarks see the same draw
+// calls as the GL backend.
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,7 +31,7 @@ public:
     void BeginPass(const PassInfo& pass) override;
     void DrawMeshes(const MeshBatch& batch) override;
     void DrawVertices(const VertexBatch& batch) override;
-    bool ReadPixels(ScreenImage&) override { return false; }
+    bool ReadPixels(TextureId, ScreenImage&) override { return false; }
     void Present() override { ++presented; }
 
     // The current (or, after Present, the last) frame's passes and draws.

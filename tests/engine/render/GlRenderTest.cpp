@@ -22,6 +22,10 @@ using namespace engine;
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:swrast_dri.so\nleak:libgallium\nleak:libLLVM\nleak:libEGL_mesa\nleak:libGLX_mesa\nleak:libglapi\n";
 }
+// The sanitizer runtime misreads the dynamic TLS blocks of the GL driver's threads
+// under this glibc, and its leak check then crashes at exit (google/sanitizers#1322);
+// the documented way round is not to track __tls_get_addr.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 
 namespace {
 
@@ -292,4 +296,66 @@ TEST_F(GlRender, TextMeshDrawsItsGlyphsAroundItsAnchor) {
     EXPECT_GT(box.z, box.w) << "five letters are wider than tall";
     EXPECT_GT(BrightPixels(*img, box), box.z * box.w / 10);
     EXPECT_EQ(BrightPixels(*img, {0, 0, 40, 40}), 0);
+}
+
+TEST_F(GlRender, CameraDrawsIntoItsRenderTextureNotOnTheScreen) {
+    Camera* screen = MakeCamera(true, Colors::Black);
+    screen->cullingMask = 1u << 1;  // sees only the picture of the texture
+    Camera* offscreen = rendertest::MakeCamera({0, 0, -10}, true, {0, 0, 0}, "Offscreen");
+    offscreen->backgroundColor = Colors::Blue;
+    offscreen->orthographicSize = 2;
+    offscreen->cullingMask = 1u << 0;
+    auto target = MakeRenderTexture(64, 64);
+    offscreen->targetTexture = target;
+    auto* cube = CreateObject("Cube");
+    cube->AddComponent<MeshRenderer>(Meshes::Box(), Unlit(Colors::Red));
+
+    auto texture = ScreenCapture::CaptureRenderTexture(target);
+    auto img = Frame();
+    ASSERT_TRUE(texture->ready);
+    ASSERT_EQ(texture->width, 64);
+    ASSERT_EQ(texture->height, 64);
+    // The cube is 1 unit of the 4 the view spans: the middle quarter of the texture.
+    ExpectColor(texture->Pixel(32, 32), Colors::Red, "texture centre");
+    ExpectColor(texture->Pixel(2, 2), Colors::Blue, "texture corner");
+    ExpectColor(texture->Pixel(32, 50), Colors::Blue, "above the cube");
+    ExpectColor(At(*img, screen->WorldToScreenPoint({0, 0, 0})), Colors::Black, "the screen shows no cube");
+
+    // Its colour texture is an ordinary one: a sprite on the screen shows it.
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = target->texture();
+    sprite->rect = {0, 0, 64, 64};
+    sprite->pixelsPerUnit = 32;  // 2 units across
+    auto* picture = CreateObject("Picture");
+    picture->layer = 1;
+    picture->AddComponent<SpriteRenderer>(sprite);
+    img = Frame();
+    ExpectColor(At(*img, screen->WorldToScreenPoint({0, 0, 0})), Colors::Red, "the texture's cube on screen");
+    ExpectColor(At(*img, screen->WorldToScreenPoint({0.8f, 0.8f, 0})), Colors::Blue, "the texture's clear on screen");
+    ExpectColor(At(*img, screen->WorldToScreenPoint({1.5f, 0, 0})), Colors::Black, "beside the picture");
+}
+
+TEST_F(GlRender, CameraCaptureHasThatCameraAlone) {
+    Camera* main = MakeCamera(true, Colors::Red);
+    Camera* overlay = rendertest::MakeCamera({0, 0, -10}, true, {0, 0, 0}, "Overlay");
+    overlay->sceneObject().tag = "Untagged";
+    overlay->depth = 1;
+    overlay->backgroundColor = Colors::Blue;
+    overlay->rect = {0, 0, 0.5f, 0.5f};  // over the screen's lower left quarter
+
+    auto alone = ScreenCapture::CaptureCamera(main);
+    auto screen = Frame();
+    ASSERT_TRUE(alone->ready);
+    EXPECT_EQ(alone->width, Screen::width());
+    EXPECT_EQ(alone->height, Screen::height());
+    ExpectColor(At(*screen, {10, 10, 0}), Colors::Blue, "the overlay on the screen");
+    ExpectColor(alone->Pixel(10, 10), Colors::Red, "the main camera alone");
+
+    // A camera gone before the frame is drawn: the capture fails and says so.
+    auto gone = ScreenCapture::CaptureCamera(overlay);
+    DestroyNow(&overlay->sceneObject());
+    Frame();
+    EXPECT_TRUE(gone->failed);
+    EXPECT_TRUE(Log::Contains("screenshot: the camera is gone"));
+    EXPECT_TRUE(ScreenCapture::CaptureCamera(nullptr)->failed);
 }

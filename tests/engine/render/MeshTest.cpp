@@ -62,3 +62,12 @@ TEST(Meshes, BuiltInCodeWithRecalculatedNormalsAndCopies) {
     EXPECT_NE(copy.id(), m.id()) << "a copy is a mesh of its own";
     EXPECT_EQ(copy.vertices, m.vertices);
 }
+
+// A mesh kept in a function static (as scenes keep shared art) that was made before any
+// other mesh died is destroyed after the engine's own statics at exit: that must
+// not touch freed memory (the sanitizers fail the test process if it does).
+TEST(Meshes, AStaticMeshMayOutliveTheEnginesStatics) {
+    static MeshRef kept = Meshes::Box();
+    Meshes::Sphere();  // made and destroyed now, after kept
+    EXPECT_EQ(kept->name, "Cube");
+}
