@@ -78,7 +78,8 @@ SelectionScreenParts BuildSelectionScreenParts(const kit::Kit& kit, kit::Parent 
                                          .position = {-170, -110}, .anchor = {1, 1}});
     CoinIcon(kit, canvas, "CoinIcon", def.coinColor, 64, {-60, -110}, {1, 1});
     parts.priceText = kit.Text(canvas, {.name = "PriceText", .text = "0", .color = p.text, .fontSize = 76,
-                                        .bold = true, .size = Vec2{500, 90}, .position = {0, 380}, .anchor = {0.5f, 0}});
+                                        .bold = true, .size = Vec2{500, 90}, .position = {0, 380},
+                                        .anchor = {0.5f, 0}});
     CoinIcon(kit, parts.priceText, "PriceCoin", def.coinColor, 60, {-110, 0});
     parts.priceImg = &kit.Text(canvas, {.name = "PriceImg", .text = def.price, .color = p.text, .fontSize = 44,
                                         .bold = true, .size = Vec2{400, 60}, .position = {0, 450},

@@ -84,7 +84,8 @@ void BuildRewardPanel(UI& ui, const engine::kit::Kit& kit, engine::kit::Parent p
     auto card = kit.Panel(parent, {.name = "RewardUI", .size = def.size, .position = def.position});
     auto* panel = card.object->AddComponent<Controller>();
     Color sun = def.sunburstColor.value_or(Color(p.accent.r, p.accent.g, p.accent.b, 0.35f));
-    panel->sunburst = kit.Panel(card, {.name = "Sunburst", .color = sun, .size = {600, 600}, .position = {0, 60}}).object;
+    panel->sunburst =
+        kit.Panel(card, {.name = "Sunburst", .color = sun, .size = {600, 600}, .position = {0, 60}}).object;
     panel->animatedGiftBox =
         kit.Panel(card, {.name = "GiftBox", .color = def.giftColor, .size = {220, 220}, .position = {0, 60}}).object;
     SceneObject* reward = Group(card, "Reward", {600, 200}, {0, 60});

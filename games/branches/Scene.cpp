@@ -183,7 +183,8 @@ void BuildDidireri() {
     manager->threeBranchFrequency = 0.25f;
     manager->twoBranchFrequency = 0.45f;
     manager->oneBranchFrequency = 0.7f;
-    manager->firstTrunk = Instantiate(manager->trunkTemplate, Vec3(-2, 0, 0), IdentityRotation, &managerObject->transform());
+    manager->firstTrunk =
+        Instantiate(manager->trunkTemplate, Vec3(-2, 0, 0), IdentityRotation, &managerObject->transform());
 
     // The runner on top of the trunk, carried by its parent.
     SceneObject* parentObject = CreateObject("ParentPlayer");

@@ -2,10 +2,11 @@
 
 #include <memory>
 
+#include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics3d/Definitions.h"
 #include "engine/render/Material.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleBurst.h"
 #include "engine/render/Renderer.h"
 #include "games/branches/BranchController.h"
 #include "games/branches/Framework.h"
@@ -16,7 +17,12 @@ namespace games::branches {
 using namespace engine;
 
 Shapes Shapes::Make() {
-    return {Meshes::Box(), Meshes::Sphere(), Meshes::Cylinder(), Meshes::Cone(), Meshes::Capsule()};
+    // Made once for the app and shared by every part of every template.
+    return {Resources::Get<Mesh>("branches.box", [] { return Meshes::Box(); }),
+            Resources::Get<Mesh>("branches.sphere", [] { return Meshes::Sphere(); }),
+            Resources::Get<Mesh>("branches.cylinder", [] { return Meshes::Cylinder(); }),
+            Resources::Get<Mesh>("branches.cone", [] { return Meshes::Cone(); }),
+            Resources::Get<Mesh>("branches.capsule", [] { return Meshes::Capsule(); })};
 }
 
 std::span<const Look> Looks() {
@@ -84,22 +90,9 @@ Prefab CoinTemplate(const Shapes& shapes) {
 // at 0.45 s so that the runner's half second of prewarm lands on it.
 Prefab CoinBurstTemplate() {
     return Prefab("CoinBurst", [](SceneObject& root) {
-        auto* ps = root.AddComponent<ParticleSystem>();
-        ps->main.duration = 1;
-        ps->main.looping = false;
-        ps->main.playOnAwake = false;
-        ps->main.startLifetime = {0.35f, 0.5f};
-        ps->main.startSpeed = {2.5f, 4.5f};
-        ps->main.startSize = {0.12f, 0.22f};
-        ps->main.startColor = colors::goldFace;
-        ps->main.gravityModifier = 0.4f;
-        ps->main.simulationSpace = ParticleSimulationSpace::World;
-        ps->emission.rateOverTime = 0;
-        ps->emission.bursts = {{0.45f, 24}};
-        ps->shape.shape = ParticleShape::Sphere;
-        ps->shape.radius = 0.15f;
-        ps->overLifetime.endColor = {1, 0.8f, 0.3f, 0};
-        ps->overLifetime.endSize = 0.3f;
+        AddParticleBurst(root, {.count = 24, .time = 0.45f, .lifetime = {0.35f, 0.5f}, .speed = {2.5f, 4.5f},
+                                .size = {0.12f, 0.22f}, .color = colors::goldFace, .endColor = {1, 0.8f, 0.3f, 0},
+                                .endSize = 0.3f, .gravity = 0.4f, .playOnAwake = false});
     });
 }
 

@@ -1,15 +1,13 @@
 #include "games/flappy/Art.h"
 
 #include <cmath>
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Math.h"
-#include "engine/render/Texture.h"
+#include "engine/core/Resources.h"
+#include "engine/render/SpritePainter.h"
 
 namespace games::flappy {
 
@@ -30,55 +28,8 @@ Palette UiPalette() {
     return p;
 }
 
-namespace {
-
-float Cover(float distance) { return Mathf::Clamp01(0.5f - distance); }
-
-float CircleDistance(Vec2 p, Vec2 centre, float radius) { return glm::length(p - centre) - radius; }
-
-float CapsuleDistance(Vec2 p, Vec2 a, Vec2 b, float radius) {
-    Vec2 ab = b - a;
-    float t = Mathf::Clamp01(glm::dot(p - a, ab) / glm::dot(ab, ab));
-    return glm::length(p - (a + ab * t)) - radius;
-}
-
-// A sprite painted pixel by pixel: shade gets the pixel centre in pixels and returns
-// its colour with coverage in alpha. Made once per name.
-SpriteRef Paint(const std::string& name, int w, int h, float pixelsPerUnit,
-                const std::function<Color(Vec2)>& shade) {
-    static std::map<std::string, SpriteRef> cache;
-    if (auto it = cache.find(name); it != cache.end()) return it->second;
-    std::vector<uint8_t> px(size_t(w) * size_t(h) * 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            Color c = shade({x + 0.5f, y + 0.5f});
-            uint8_t* p = &px[(size_t(y) * size_t(w) + size_t(x)) * 4];
-            for (int k = 0; k < 4; ++k) p[k] = uint8_t(std::lround(Mathf::Clamp01(c[k]) * 255));
-        }
-    auto sprite = std::make_shared<Sprite>();
-    sprite->name = name;
-    sprite->texture = CreateTexture(w, h, px.data(), true);
-    sprite->rect = {0, 0, float(w), float(h)};
-    sprite->pixelsPerUnit = pixelsPerUnit;
-    cache[name] = sprite;
-    return sprite;
-}
-
-// Paints colour `top` over `below` with coverage a.
-Color Over(Color below, Color top, float a) {
-    a *= top.a;
-    float outA = a + below.a * (1 - a);
-    if (outA <= 0) return Colors::Clear;
-    Color c = (Color(top.r, top.g, top.b, 1) * a + Color(below.r, below.g, below.b, 1) * below.a * (1 - a)) / outA;
-    c.a = outA;
-    return c;
-}
-
-// A cartoon bone: a bar with two knobs at each end, white with a warm outline.
-}  // namespace
-
 SpriteRef BoneSprite() {
-    return Paint("flappy.bone", 72, 28, 100, [](Vec2 p) {
+    auto shade = [](Vec2 p) {
         auto shape = [](Vec2 q) {
             float d = CapsuleDistance(q, {16, 14}, {56, 14}, 4.5f);
             for (Vec2 knob : {Vec2(11, 9), Vec2(11, 19), Vec2(61, 9), Vec2(61, 19)})
@@ -88,12 +39,13 @@ SpriteRef BoneSprite() {
         float d = shape(p);
         Color c = Over(Colors::Clear, Rgb255(120, 96, 80), Cover(d));
         return Over(c, Rgb255(252, 248, 236), Cover(d + 2.5f));
-    });
+    };
+    return PaintSprite({.name = "flappy.bone", .width = 72, .height = 28, .shade = shade});
 }
 
 // A drop, white, to be tinted; `crossed` strikes it through for "off".
 SpriteRef DropSprite(bool crossed) {
-    return Paint(crossed ? "flappy.drop.off" : "flappy.drop.on", 96, 96, 100, [crossed](Vec2 p) {
+    auto shade = [crossed](Vec2 p) {
         // A round bottom and a point on top.
         Vec2 centre{48, 38};
         float round = CircleDistance(p, centre, 26);
@@ -111,12 +63,14 @@ SpriteRef DropSprite(bool crossed) {
             d = std::min(d, slash);
         }
         return Color(1, 1, 1, Cover(d));
-    });
+    };
+    return PaintSprite(
+        {.name = crossed ? "flappy.drop.off" : "flappy.drop.on", .width = 96, .height = 96, .shade = shade});
 }
 
 // A medal: a disc with a rim and a star, in its own colours.
 SpriteRef MedalSprite(const char* name, Color face, Color rim, Color star) {
-    return Paint(name, 220, 220, 100, [=](Vec2 p) {
+    auto shade = [=](Vec2 p) {
         Vec2 c{110, 110};
         float r = glm::length(p - c);
         Color out = Over(Colors::Clear, Color(0, 0, 0, 0.25f), Cover(CircleDistance(p, c + Vec2(0, -6), 100)));
@@ -130,40 +84,45 @@ SpriteRef MedalSprite(const char* name, Color face, Color rim, Color star) {
         float edge = Mathf::LerpUnclamped(58, 24, k);
         out = Over(out, star, Cover(r - edge));
         return out;
-    });
+    };
+    return PaintSprite({.name = name, .width = 220, .height = 220, .shade = shade});
 }
 
 SpriteRef NoMedalSprite() {
-    return Paint("flappy.medal.none", 220, 220, 100, [](Vec2 p) {
+    auto shade = [](Vec2 p) {
         Vec2 c{110, 110};
         float r = glm::length(p - c);
         Color out = Over(Colors::Clear, Rgb255(214, 204, 190), Cover(r - 100));
         out = Over(out, Rgb255(236, 228, 214), Cover(r - 84));
         return out;
-    });
+    };
+    return PaintSprite({.name = "flappy.medal.none", .width = 220, .height = 220, .shade = shade});
 }
 
-Sounds Sounds::Make() {
-    Sounds s;
-    ToneDef clack{Waveform::Square, 320, 120, 0.09f, 0.28f, {0.002f, 0.03f, 0.3f, 0.04f}};
-    NoiseDef snap{0.06f, 0.3f, 4000, 800, 7, {0.001f, 0.02f, 0.2f, 0.03f}};
-    AudioLayer pipeLayers[] = {{AudioClip::Tone("clack", clack)}, {AudioClip::Noise("snap", snap)}};
-    s.pipe = AudioClip::Mix("pipe", pipeLayers);
-    s.hit = AudioClip::Tone("bonk", {Waveform::Sine, 560, 240, 0.12f, 0.5f, {0.002f, 0.04f, 0.5f, 0.05f}});
-    AudioLayer squash[] = {
-        {AudioClip::Noise("splat", {0.2f, 0.45f, 2200, 300, 3, {0.001f, 0.05f, 0.4f, 0.1f}})},
-        {AudioClip::Tone("thud", {Waveform::Sine, 200, 60, 0.16f, 0.5f, {0.002f, 0.05f, 0.4f, 0.06f}})}};
-    s.dead = AudioClip::Mix("squash", squash);
-    AudioClipPtr chirp = AudioClip::Tone("chirp", {Waveform::Sine, 1400, 2100, 0.07f, 0.22f, {0.005f, 0.02f, 0.6f, 0.03f}});
-    AudioClipPtr chirps[] = {chirp, AudioClip::Silence("rest", 0.04f), chirp};
-    s.spawn = AudioClip::Concat("tweet", chirps);
-    s.fail = AudioClip::Preset("gameover");
-    AudioClipPtr flap = AudioClip::Noise("flap", {0.09f, 0.35f, 1500, 400, 11, {0.01f, 0.03f, 0.4f, 0.04f}});
-    AudioClipPtr flaps[] = {flap, AudioClip::Silence("gap", 0.05f), flap, AudioClip::Silence("gap", 0.05f), flap};
-    s.flying = AudioClip::Concat("flying", flaps);
-    s.click = AudioClip::Preset("click");
-    s.music = AudioClip::Preset("music");
-    return s;
+const Sounds& Sounds::Get() {
+    return *Resources::Get<const Sounds>("flappy.sounds", [] {
+        Sounds s;
+        ToneDef clack{Waveform::Square, 320, 120, 0.09f, 0.28f, {0.002f, 0.03f, 0.3f, 0.04f}};
+        NoiseDef snap{0.06f, 0.3f, 4000, 800, 7, {0.001f, 0.02f, 0.2f, 0.03f}};
+        AudioLayer pipeLayers[] = {{AudioClip::Tone("clack", clack)}, {AudioClip::Noise("snap", snap)}};
+        s.pipe = AudioClip::Mix("pipe", pipeLayers);
+        s.hit = AudioClip::Tone("bonk", {Waveform::Sine, 560, 240, 0.12f, 0.5f, {0.002f, 0.04f, 0.5f, 0.05f}});
+        AudioLayer squash[] = {
+            {AudioClip::Noise("splat", {0.2f, 0.45f, 2200, 300, 3, {0.001f, 0.05f, 0.4f, 0.1f}})},
+            {AudioClip::Tone("thud", {Waveform::Sine, 200, 60, 0.16f, 0.5f, {0.002f, 0.05f, 0.4f, 0.06f}})}};
+        s.dead = AudioClip::Mix("squash", squash);
+        AudioClipPtr chirp =
+            AudioClip::Tone("chirp", {Waveform::Sine, 1400, 2100, 0.07f, 0.22f, {0.005f, 0.02f, 0.6f, 0.03f}});
+        AudioClipPtr chirps[] = {chirp, AudioClip::Silence("rest", 0.04f), chirp};
+        s.spawn = AudioClip::Concat("tweet", chirps);
+        s.fail = AudioClip::Preset("gameover");
+        AudioClipPtr flap = AudioClip::Noise("flap", {0.09f, 0.35f, 1500, 400, 11, {0.01f, 0.03f, 0.4f, 0.04f}});
+        AudioClipPtr flaps[] = {flap, AudioClip::Silence("gap", 0.05f), flap, AudioClip::Silence("gap", 0.05f), flap};
+        s.flying = AudioClip::Concat("flying", flaps);
+        s.click = AudioClip::Preset("click");
+        s.music = AudioClip::Preset("music");
+        return std::make_shared<const Sounds>(std::move(s));
+    });
 }
 
 ControllerPtr PipeAnimator(float gapHalf) {

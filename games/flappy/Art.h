@@ -39,7 +39,8 @@ engine::SpriteRef NoMedalSprite();
 
 struct Sounds {
     engine::AudioClipPtr pipe, hit, dead, spawn, fail, flying, click, music;
-    static Sounds Make();
+    // The game's sounds, synthesised once for the app (in the resource cache).
+    static const Sounds& Get();
 };
 
 // A pipe's shut: both halves slam to the middle and spring back (gap half-height

@@ -321,7 +321,7 @@ void BuildUi(const Sounds& sounds, GameManagerfly* game) {
 }
 
 void BuildFlappy() {
-    const Sounds sounds = Sounds::Make();
+    const Sounds& sounds = Sounds::Get();
     BuildCamera();
     BuildBackground();
     BuildGround();

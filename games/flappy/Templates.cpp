@@ -5,7 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics2d/Definitions2D.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleBurst.h"
 #include "engine/render/ProceduralSprites.h"
 #include "engine/render/Renderer.h"
 #include "games/flappy/AutoDestroy.h"
@@ -33,23 +33,9 @@ SpriteRenderer* Rect(Transform* parent, const char* name, Color color, int order
 
 Prefab BloodTemplate() {
     return Prefab("Blood", [](SceneObject& root) {
-        auto* ps = root.AddComponent<ParticleSystem>();
-        ps->main.duration = 0.5f;
-        ps->main.looping = false;
-        ps->main.startLifetime = {0.35f, 0.7f};
-        ps->main.startSpeed = {2.0f, 5.5f};
-        ps->main.startSize = {0.12f, 0.32f};
-        ps->main.startColor = colors::blood;
-        ps->main.gravityModifier = 0.9f;
-        ps->main.simulationSpace = ParticleSimulationSpace::World;
-        ps->main.maxParticles = 64;
-        ps->emission.rateOverTime = 0;
-        ps->emission.bursts = {{0, 26}};
-        ps->shape.shape = ParticleShape::Sphere;
-        ps->shape.radius = 0.15f;
-        ps->overLifetime.endColor = {1, 1, 1, 0};
-        ps->overLifetime.endSize = 0.5f;
-        ps->sortingOrder = 40;
+        AddParticleBurst(root, {.count = 26, .lifetime = {0.35f, 0.7f}, .speed = {2.0f, 5.5f},
+                                .size = {0.12f, 0.32f}, .color = colors::blood, .gravity = 0.9f, .duration = 0.5f,
+                                .sortingOrder = 40});
         root.AddComponent<AutoDestroy>()->time = 1;
     });
 }
