@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/core/Math.h"
+#include "engine/core/Resources.h"
 #include "engine/render/font/Atlas.h"
 
 namespace engine::kit {
@@ -91,30 +93,28 @@ float IconDistance(Icon icon, Vec2 p) {
 
 }  // namespace
 
+// Each kit sprite is made once for the app, in the resource cache.
 SpriteRef RoundedRectSprite(float radius) {
-    static std::map<int, SpriteRef> cache;
     int r = std::max(2, int(std::lround(radius)));
-    if (auto it = cache.find(r); it != cache.end()) return it->second;
-    int size = 2 * r + 4;
-    Vec2 half{size * 0.5f - 1};
-    float b = float(r + 1);
-    SpriteRef s = Rasterize("RoundedRect", size, size, {b, b, b, b},
-                            [&](Vec2 p) { return RoundBox(p, Vec2(size * 0.5f), half, float(r)); });
-    cache[r] = s;
-    return s;
+    return Resources::Get<const Sprite>(fmt::format("kit.roundedRect.{}", r), [r] {
+        int size = 2 * r + 4;
+        Vec2 half{size * 0.5f - 1};
+        float b = float(r + 1);
+        return Rasterize("RoundedRect", size, size, {b, b, b, b},
+                         [&](Vec2 p) { return RoundBox(p, Vec2(size * 0.5f), half, float(r)); });
+    });
 }
 
 SpriteRef CircleSprite() {
-    static SpriteRef s = Rasterize("Circle", 96, 96, {0, 0, 0, 0}, [](Vec2 p) { return glm::length(p - Vec2(48)) - 46; });
-    return s;
+    return Resources::Get<const Sprite>("kit.circle", [] {
+        return Rasterize("Circle", 96, 96, {0, 0, 0, 0}, [](Vec2 p) { return glm::length(p - Vec2(48)) - 46; });
+    });
 }
 
 SpriteRef IconSprite(Icon icon) {
-    static std::map<Icon, SpriteRef> cache;
-    if (auto it = cache.find(icon); it != cache.end()) return it->second;
-    SpriteRef s = Rasterize("Icon", 96, 96, {0, 0, 0, 0}, [icon](Vec2 p) { return IconDistance(icon, p); });
-    cache[icon] = s;
-    return s;
+    return Resources::Get<const Sprite>(fmt::format("kit.icon.{}", int(icon)), [icon] {
+        return Rasterize("Icon", 96, 96, {0, 0, 0, 0}, [icon](Vec2 p) { return IconDistance(icon, p); });
+    });
 }
 
 }  // namespace engine::kit
