@@ -34,17 +34,17 @@ using namespace engine;
 namespace {
 
 Palette UiPalette() {
-    Palette p;
-    p.background = colors::sky;
-    p.panel = Rgb255(255, 246, 232);
-    p.primary = Rgb255(96, 156, 64);
-    p.onPrimary = Colors::White;
-    p.secondary = Rgb255(255, 246, 232);
-    p.onSecondary = Rgb255(92, 60, 36);
-    p.accent = colors::gold;
-    p.text = Rgb255(92, 60, 36);
-    p.shadow = {0.25f, 0.15f, 0.08f, 0.45f};
-    return p;
+    return {
+        .background = colors::sky,
+        .panel = Rgb255(255, 246, 232),
+        .primary = Rgb255(96, 156, 64),
+        .onPrimary = Colors::White,
+        .secondary = Rgb255(255, 246, 232),
+        .onSecondary = Rgb255(92, 60, 36),
+        .accent = colors::gold,
+        .text = Rgb255(92, 60, 36),
+        .shadow = {0.25f, 0.15f, 0.08f, 0.45f},
+    };
 }
 
 framework::Sound Tone(const char* name, float frequency, float endFrequency, float seconds) {

@@ -14,18 +14,18 @@ namespace games::flappy {
 using namespace engine;
 
 Palette UiPalette() {
-    Palette p;
-    p.background = Rgb255(92, 172, 238);
-    p.panel = Rgb255(255, 247, 230);
-    p.primary = Rgb255(255, 122, 69);
-    p.onPrimary = Colors::White;
-    p.secondary = Colors::White;
-    p.onSecondary = Rgb255(84, 58, 48);
-    p.accent = Rgb255(255, 205, 64);
-    p.text = Colors::White;
-    p.shadow = {0.2f, 0.12f, 0.1f, 0.5f};
-    p.cornerRadius = 44;
-    return p;
+    return {
+        .background = Rgb255(92, 172, 238),
+        .panel = Rgb255(255, 247, 230),
+        .primary = Rgb255(255, 122, 69),
+        .onPrimary = Colors::White,
+        .secondary = Colors::White,
+        .onSecondary = Rgb255(84, 58, 48),
+        .accent = Rgb255(255, 205, 64),
+        .text = Colors::White,
+        .shadow = {0.2f, 0.12f, 0.1f, 0.5f},
+        .cornerRadius = 44,
+    };
 }
 
 SpriteRef BoneSprite() {

@@ -7,25 +7,25 @@
 
 namespace games::flappy {
 
-namespace colors {
-using engine::Color;
-using engine::Rgb255;
-inline const Color pipe = Rgb255(116, 196, 56);
-inline const Color pipeShine = Rgb255(178, 236, 96);
-inline const Color pipeShade = Rgb255(84, 156, 40);
-inline const Color pipeEdge = Rgb255(52, 92, 30);
-inline const Color grass = Rgb255(120, 204, 84);
-inline const Color grassEdge = Rgb255(72, 150, 52);
-inline const Color dirt = Rgb255(226, 190, 132);
-inline const Color dirtDots = Rgb255(204, 164, 106);
-inline const Color hill = Rgb255(170, 226, 150);
-inline const Color cloud{1, 1, 1, 0.92f};
-inline const Color outline = Rgb255(60, 40, 36);
-inline const Color beak = Rgb255(255, 150, 40);
-inline const Color pupil = Rgb255(40, 30, 30);
-inline const Color blood = Rgb255(214, 30, 46);
-inline const Color dim{0.08f, 0.06f, 0.1f, 0.55f};
-}  // namespace colors
+// The world's colours, apart from the birds' own.
+struct WorldColors {
+    engine::Color pipe = engine::Rgb255(116, 196, 56);
+    engine::Color pipeShine = engine::Rgb255(178, 236, 96);
+    engine::Color pipeShade = engine::Rgb255(84, 156, 40);
+    engine::Color pipeEdge = engine::Rgb255(52, 92, 30);
+    engine::Color grass = engine::Rgb255(120, 204, 84);
+    engine::Color grassEdge = engine::Rgb255(72, 150, 52);
+    engine::Color dirt = engine::Rgb255(226, 190, 132);
+    engine::Color dirtDots = engine::Rgb255(204, 164, 106);
+    engine::Color hill = engine::Rgb255(170, 226, 150);
+    engine::Color cloud{1, 1, 1, 0.92f};
+    engine::Color outline = engine::Rgb255(60, 40, 36);
+    engine::Color beak = engine::Rgb255(255, 150, 40);
+    engine::Color pupil = engine::Rgb255(40, 30, 30);
+    engine::Color blood = engine::Rgb255(214, 30, 46);
+    engine::Color dim{0.08f, 0.06f, 0.1f, 0.55f};
+};
+inline const WorldColors colors;
 
 engine::Palette UiPalette();
 

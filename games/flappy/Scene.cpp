@@ -92,15 +92,15 @@ void BuildBackground() {
         Transform* cloud = &CreateObject("Cloud", scenery)->transform();
         cloud->SetLocalPosition({c.at, 0});
         cloud->SetLocalScale(Vec3(c.size));
-        Draw(cloud, "Puff", circle, colors::cloud, -90, {-0.9f, 0, 0}, Vec3(0.7f));
-        Draw(cloud, "Puff", circle, colors::cloud, -90, {0, 0.3f, 0}, Vec3(1.0f));
-        Draw(cloud, "Puff", circle, colors::cloud, -90, {0.9f, 0.05f, 0}, Vec3(0.75f));
-        Rect(cloud, "Base", colors::cloud, -90, {0, -0.35f}, {2.4f, 0.7f});
+        Draw(cloud, "Puff", circle, colors.cloud, -90, {-0.9f, 0, 0}, Vec3(0.7f));
+        Draw(cloud, "Puff", circle, colors.cloud, -90, {0, 0.3f, 0}, Vec3(1.0f));
+        Draw(cloud, "Puff", circle, colors.cloud, -90, {0.9f, 0.05f, 0}, Vec3(0.75f));
+        Rect(cloud, "Base", colors.cloud, -90, {0, -0.35f}, {2.4f, 0.7f});
     }
     // Soft hills behind the ground.
-    Draw(scenery, "Hill", circle, colors::hill, -80, {-3.2f, kGroundTop - 1.2f, 0}, Vec3(2.4f));
-    Draw(scenery, "Hill", circle, colors::hill, -80, {0.8f, kGroundTop - 2.2f, 0}, Vec3(3.2f));
-    Draw(scenery, "Hill", circle, colors::hill, -80, {4.2f, kGroundTop - 1.4f, 0}, Vec3(2.2f));
+    Draw(scenery, "Hill", circle, colors.hill, -80, {-3.2f, kGroundTop - 1.2f, 0}, Vec3(2.4f));
+    Draw(scenery, "Hill", circle, colors.hill, -80, {0.8f, kGroundTop - 2.2f, 0}, Vec3(3.2f));
+    Draw(scenery, "Hill", circle, colors.hill, -80, {4.2f, kGroundTop - 1.4f, 0}, Vec3(2.2f));
 }
 
 void BuildGround() {
@@ -108,12 +108,12 @@ void BuildGround() {
     ground->transform().SetPosition({0, kGroundTop - 1.5f, 0});
     physics2d::AddBox(*ground, {.size = {14, 3}});
     Transform* t = &ground->transform();
-    Rect(t, "Dirt", colors::dirt, 30, {0, 0}, {14, 3});
+    Rect(t, "Dirt", colors.dirt, 30, {0, 0}, {14, 3});
     for (int i = 0; i < 12; ++i)
-        Draw(t, "Pebble", ProceduralSprites::Circle(64), colors::dirtDots, 31,
+        Draw(t, "Pebble", ProceduralSprites::Circle(64), colors.dirtDots, 31,
              {-5.2f + i * 0.95f, -0.4f + 0.35f * std::sin(i * 2.3f), 0}, Vec3(0.14f + 0.04f * (i % 3)));
-    Rect(t, "GrassEdge", colors::grassEdge, 32, {0, 1.28f}, {14, 0.5f});
-    Rect(t, "Grass", colors::grass, 33, {0, 1.36f}, {14, 0.34f});
+    Rect(t, "GrassEdge", colors.grassEdge, 32, {0, 1.28f}, {14, 0.5f});
+    Rect(t, "Grass", colors.grass, 33, {0, 1.36f}, {14, 0.34f});
 }
 
 // One half of a pipe: the lip at the gap and the body beyond it; dir is +1 for the
@@ -124,15 +124,15 @@ void BuildPipeHalf(Transform* pipe, const char* name, float dir, float length) {
     Transform* t = &half->transform();
     float bodyLength = length - kCapHeight;
     float bodyMid = dir * (kCapHeight + bodyLength / 2);
-    Rect(t, "BodyEdge", colors::pipeEdge, 20, {0, bodyMid}, {kPipeWidth + 0.12f, bodyLength});
-    Rect(t, "Body", colors::pipe, 21, {0, bodyMid}, {kPipeWidth, bodyLength});
-    Rect(t, "BodyShade", colors::pipeShade, 22, {kPipeWidth * 0.32f, bodyMid}, {kPipeWidth * 0.22f, bodyLength});
-    Rect(t, "BodyShine", colors::pipeShine, 22, {-kPipeWidth * 0.26f, bodyMid}, {kPipeWidth * 0.14f, bodyLength});
+    Rect(t, "BodyEdge", colors.pipeEdge, 20, {0, bodyMid}, {kPipeWidth + 0.12f, bodyLength});
+    Rect(t, "Body", colors.pipe, 21, {0, bodyMid}, {kPipeWidth, bodyLength});
+    Rect(t, "BodyShade", colors.pipeShade, 22, {kPipeWidth * 0.32f, bodyMid}, {kPipeWidth * 0.22f, bodyLength});
+    Rect(t, "BodyShine", colors.pipeShine, 22, {-kPipeWidth * 0.26f, bodyMid}, {kPipeWidth * 0.14f, bodyLength});
     float capMid = dir * kCapHeight / 2;
-    Draw(t, "CapEdge", ProceduralSprites::RoundedRect(168, 62, 14), colors::pipeEdge, 23, {0, capMid, 0});
-    Draw(t, "Cap", ProceduralSprites::RoundedRect(156, 50, 10), colors::pipe, 24, {0, capMid, 0});
-    Rect(t, "CapShine", colors::pipeShine, 25, {-kCapWidth * 0.27f, capMid}, {kCapWidth * 0.12f, kCapHeight * 0.7f});
-    Rect(t, "CapShade", colors::pipeShade, 25, {kCapWidth * 0.3f, capMid}, {kCapWidth * 0.18f, kCapHeight * 0.7f});
+    Draw(t, "CapEdge", ProceduralSprites::RoundedRect(168, 62, 14), colors.pipeEdge, 23, {0, capMid, 0});
+    Draw(t, "Cap", ProceduralSprites::RoundedRect(156, 50, 10), colors.pipe, 24, {0, capMid, 0});
+    Rect(t, "CapShine", colors.pipeShine, 25, {-kCapWidth * 0.27f, capMid}, {kCapWidth * 0.12f, kCapHeight * 0.7f});
+    Rect(t, "CapShade", colors.pipeShade, 25, {kCapWidth * 0.3f, capMid}, {kCapWidth * 0.18f, kCapHeight * 0.7f});
     // The face birds bump into: a thin strip along the left edge, clear of the inner box.
     SceneObject* side = CreateObject("Side", t);
     side->tag = "PipeSide";
@@ -208,7 +208,7 @@ GameManagerfly* BuildManagers(const Sounds& sounds) {
 SceneObject* Screen(Transform* canvas, const char* name, bool dimmed) {
     SceneObject* o = CreateObject(name, canvas);
     EnsureRectTransform(*o).Stretch();
-    if (dimmed) kit::Kit().Image(o, {.name = "Dim", .color = colors::dim, .raycastTarget = true, .stretch = true});
+    if (dimmed) kit::Kit().Image(o, {.name = "Dim", .color = colors.dim, .raycastTarget = true, .stretch = true});
     return o;
 }
 
@@ -238,7 +238,7 @@ void BuildUi(const Sounds& sounds, GameManagerfly* game) {
     auto bloodButton = [&](kit::Parent parent, const char* name, Vec2 position, Vec2 anchor) {
         Image* icon = switchButton(parent, name, "Blood", position, anchor);
         icon->sprite = manager->BloodOn;
-        icon->color = colors::blood;
+        icon->color = colors.blood;
         return icon;
     };
     auto label = [&](kit::Parent parent, kit::TextDef def) {

@@ -34,7 +34,7 @@ SpriteRenderer* Rect(Transform* parent, const char* name, Color color, int order
 Prefab BloodTemplate() {
     return Prefab("Blood", [](SceneObject& root) {
         AddParticleBurst(root, {.count = 26, .lifetime = {0.35f, 0.7f}, .speed = {2.0f, 5.5f},
-                                .size = {0.12f, 0.32f}, .color = colors::blood, .gravity = 0.9f, .duration = 0.5f,
+                                .size = {0.12f, 0.32f}, .color = colors.blood, .gravity = 0.9f, .duration = 0.5f,
                                 .sortingOrder = 40});
         root.AddComponent<AutoDestroy>()->time = 1;
     });
@@ -74,17 +74,17 @@ Prefab BirdTemplate(const BirdKind& kind, const Sounds& sounds, const Prefab& bl
         Transform* a = &CreateObject("Art", &root.transform())->transform();
         SpriteRef circle = ProceduralSprites::Circle(128);
         SpriteRef triangle = ProceduralSprites::Triangle(96);
-        Draw(a, "Tail", triangle, colors::outline, 10, {-0.42f, 0.06f, 0}, {0.34f, 0.3f, 1})
+        Draw(a, "Tail", triangle, colors.outline, 10, {-0.42f, 0.06f, 0}, {0.34f, 0.3f, 1})
             ->transform()
             .SetLocalEulerAngles({0, 0, 90});
-        Draw(a, "Outline", circle, colors::outline, 11, {0, 0, 0}, Vec3(0.86f));
+        Draw(a, "Outline", circle, colors.outline, 11, {0, 0, 0}, Vec3(0.86f));
         Draw(a, "Body", circle, kind.body, 12, {0, 0, 0}, Vec3(0.78f));
         Draw(a, "Belly", circle, kind.belly, 13, {0.08f, -0.14f, 0}, {0.5f, 0.4f, 1});
-        Draw(a, "Beak", triangle, colors::beak, 13, {0.44f, -0.04f, 0}, {0.26f, 0.3f, 1})
+        Draw(a, "Beak", triangle, colors.beak, 13, {0.44f, -0.04f, 0}, {0.26f, 0.3f, 1})
             ->transform()
             .SetLocalEulerAngles({0, 0, -90});
         Draw(a, "Eye", circle, Colors::White, 14, {0.18f, 0.14f, 0}, Vec3(0.28f));
-        Draw(a, "Pupil", circle, colors::pupil, 15, {0.23f, 0.14f, 0}, Vec3(0.12f));
+        Draw(a, "Pupil", circle, colors.pupil, 15, {0.23f, 0.14f, 0}, Vec3(0.12f));
         // The wing turns about its root, at the shoulder.
         SceneObject* wing = CreateObject("Wing", a);
         wing->transform().SetLocalPosition({-0.1f, 0.02f, 0});
