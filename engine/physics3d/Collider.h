@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics3d/PhysicsTypes.h"
-#include "engine/render/Bounds.h"
+#include "engine/core/Bounds.h"
 
 class btCollisionShape;
 

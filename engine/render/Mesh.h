@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/Bounds.h"
+#include "engine/core/Bounds.h"
 
 namespace engine {
 

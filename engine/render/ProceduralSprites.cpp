@@ -22,20 +22,6 @@ SpriteRef Make(const std::string& key, int w, int h, float ppu, const std::funct
                         }});
 }
 
-// Signed distance to a convex or star polygon, by the winding test and nearest edge.
-float PolygonDistance(Vec2 p, const std::vector<Vec2>& poly) {
-    float best = 1e9f;
-    bool inside = false;
-    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-        Vec2 a = poly[j], b = poly[i];
-        Vec2 ab = b - a;
-        float t = Mathf::Clamp01(glm::dot(p - a, ab) / glm::dot(ab, ab));
-        best = std::min(best, glm::length(p - (a + ab * t)));
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
-    }
-    return inside ? -best : best;
-}
-
 }  // namespace
 
 SpriteRef Circle(int d, float ppu) {

@@ -20,6 +20,7 @@ public:
     RenderTexture(const RenderTexture&) = delete;
     RenderTexture& operator=(const RenderTexture&) = delete;
 
+    // Size in pixels.
     int width() const { return width_; }
     int height() const { return height_; }
     // The colour texture, for sprites and images.
@@ -34,6 +35,7 @@ private:
 
 using RenderTextureRef = std::shared_ptr<RenderTexture>;
 
+// A shared render texture of this size in pixels.
 inline RenderTextureRef MakeRenderTexture(int width, int height) { return std::make_shared<RenderTexture>(width, height); }
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 
 #include "engine/core/Colorable.h"
 #include "engine/core/Component.h"
-#include "engine/render/Bounds.h"
+#include "engine/core/Bounds.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"

@@ -25,6 +25,7 @@ SpriteRef PaintSprite(const SpritePaint& paint) {
             }
         auto sprite = MakeSprite(paint.name, w, h, px.data(), paint.pixelsPerUnit, paint.smooth);
         sprite->pivot = paint.pivot;
+        sprite->border = paint.border;
         return sprite;
     });
 }
@@ -44,6 +45,19 @@ float BoxDistance(Vec2 p, Vec2 centre, Vec2 halfSize, float cornerRadius) {
     float r = std::clamp(cornerRadius, 0.0f, std::min(halfSize.x, halfSize.y));
     Vec2 q = glm::abs(p - centre) - (halfSize - Vec2(r));
     return glm::length(glm::max(q, Vec2(0))) + std::min(std::max(q.x, q.y), 0.0f) - r;
+}
+
+float PolygonDistance(Vec2 p, std::span<const Vec2> corners) {
+    if (corners.empty()) return 1e9f;
+    // The nearest edge gives the size; the even-odd crossing test gives the sign.
+    float best = 1e9f;
+    bool inside = false;
+    for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+        Vec2 a = corners[j], b = corners[i];
+        best = std::min(best, CapsuleDistance(p, a, b, 0));
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+    }
+    return inside ? -best : best;
 }
 
 Color Over(Color below, Color top, float coverage) {

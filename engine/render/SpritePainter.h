@@ -12,6 +12,7 @@
 //       return Over(Colors::Clear, Colors::White, Cover(d));
 //   }});
 #include <functional>
+#include <span>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -28,6 +29,8 @@ struct SpritePaint {
     float pixelsPerUnit = 100;
     // 0..1 within the sprite; (0.5, 0.5) is the centre.
     Vec2 pivot{0.5f, 0.5f};
+    // Borders in pixels (left, bottom, right, top) kept unscaled by sliced images.
+    Vec4 border{0, 0, 0, 0};
     // Filtered when scaled (false: hard pixels).
     bool smooth = true;
     // The colour at a pixel centre (pixels from the bottom left, so (0.5, 0.5) is the
@@ -47,6 +50,8 @@ float CircleDistance(Vec2 p, Vec2 centre, float radius);
 float CapsuleDistance(Vec2 p, Vec2 a, Vec2 b, float radius);
 // To a box of this half size, its corners rounded by cornerRadius (inside the size).
 float BoxDistance(Vec2 p, Vec2 centre, Vec2 halfSize, float cornerRadius = 0);
+// To a closed polygon (convex or not, corners in order either way round).
+float PolygonDistance(Vec2 p, std::span<const Vec2> corners);
 // Colour `top` painted over `below` with this coverage (times top's alpha); straight,
 // not premultiplied, alpha.
 Color Over(Color below, Color top, float coverage = 1);

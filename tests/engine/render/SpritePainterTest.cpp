@@ -23,7 +23,7 @@ TEST(SpritePainter, PaintsEachPixelFromItsCentre) {
     Resources::Clear();
     // A red disc of radius 3 centred on pixel (5, 5)'s centre, over clear.
     SpriteRef s = PaintSprite({.name = "test.disc", .width = 12, .height = 10, .pixelsPerUnit = 20, .pivot = {0.5f, 0},
-                               .shade = [](Vec2 p) {
+                               .border = {1, 2, 3, 4}, .shade = [](Vec2 p) {
                                    return Over(Colors::Clear, Colors::Red, Cover(CircleDistance(p, {5.5f, 5.5f}, 3)));
                                }});
     ASSERT_NE(s, nullptr);
@@ -32,6 +32,7 @@ TEST(SpritePainter, PaintsEachPixelFromItsCentre) {
     EXPECT_EQ(s->rect, Vec4(0, 0, 12, 10));
     EXPECT_EQ(s->WorldSize(), Vec2(0.6f, 0.5f));
     EXPECT_EQ(s->pivot, Vec2(0.5f, 0));
+    EXPECT_EQ(s->border, Vec4(1, 2, 3, 4));
     struct Case {
         int x, y;
         glm::ivec4 rgba;
@@ -67,6 +68,7 @@ TEST(SpritePainter, OneSpritePerNamePaintedOnce) {
 }
 
 TEST(SpritePainter, DistancesAreSignedInPixels) {
+    const Vec2 notch[] = {{0, 0}, {10, 0}, {10, 10}, {5, 4}, {0, 10}};  // a square with a V cut into its top
     struct Case {
         float got, want;
         const char* what;
@@ -80,6 +82,9 @@ TEST(SpritePainter, DistancesAreSignedInPixels) {
         {BoxDistance({7, 0}, {0, 0}, {4, 2}), 3, "box: right of it"},
         {BoxDistance({7, 6}, {0, 0}, {4, 2}), 5, "box: off a sharp corner"},
         {BoxDistance({4, 2}, {0, 0}, {4, 2}, 1), std::sqrt(2.0f) - 1, "box: its rounded corner"},
+        {PolygonDistance({5, 2}, notch), -2, "polygon: inside, nearest the bottom"},
+        {PolygonDistance({5, 6}, notch), 10 / std::sqrt(61.0f), "polygon: in the notch, outside"},
+        {PolygonDistance({15, 5}, notch), 5, "polygon: right of it"},
         {Cover(0), 0.5f, "cover on the edge"},
         {Cover(-0.5f), 1, "cover half a pixel inside"},
         {Cover(0.25f), 0.25f, "cover just outside"},

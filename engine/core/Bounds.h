@@ -1,5 +1,5 @@
 #pragma once
-// An axis-aligned box in world units: the render bounds of a renderer or a mesh.
+// An axis-aligned box in world units: the bounds of a renderer, a mesh or a collider.
 #include "engine/core/Math.h"
 
 namespace engine {
