@@ -11,37 +11,14 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Resources.h"
+#include "engine/render/SpritePainter.h"
 #include "engine/render/font/Atlas.h"
 
 namespace engine::kit {
 
 namespace {
 
-// ---- shapes drawn by signed distance (pixels; negative inside) ----------------------
-
-float RoundBox(Vec2 p, Vec2 center, Vec2 half, float r) {
-    Vec2 q = glm::abs(p - center) - half + Vec2(r);
-    return glm::length(glm::max(q, Vec2(0))) + std::min(std::max(q.x, q.y), 0.0f) - r;
-}
-
-float Segment(Vec2 p, Vec2 a, Vec2 b, float halfWidth) {
-    Vec2 pa = p - a, ba = b - a;
-    float h = Mathf::Clamp01(glm::dot(pa, ba) / glm::dot(ba, ba));
-    return glm::length(pa - ba * h) - halfWidth;
-}
-
-float Polygon(Vec2 p, const std::vector<Vec2>& v) {
-    float d = 1e30f;
-    bool inside = false;
-    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
-        Vec2 e = v[j] - v[i], w = p - v[i];
-        Vec2 b = w - e * Mathf::Clamp01(glm::dot(w, e) / glm::dot(e, e));
-        d = std::min(d, glm::length(b));
-        if ((v[i].y > p.y) != (v[j].y > p.y) && p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
-            inside = !inside;
-    }
-    return inside ? -d : d;
-}
+// ---- shapes drawn by signed distance (pixels; negative inside; the painter's helpers) --
 
 // A ring of radius r around c, limited to within `halfAngle` degrees of +X.
 float Arc(Vec2 p, Vec2 c, float r, float halfWidth, float halfAngle) {
@@ -75,18 +52,21 @@ float IconDistance(Icon icon, Vec2 p) {
     const std::vector<Vec2> speaker = {{14, 36}, {32, 36}, {52, 18}, {52, 78}, {32, 60}, {14, 60}};
     switch (icon) {
         case Icon::SoundOn:
-            return std::min({Polygon(p, speaker), Arc(p, {52, 48}, 16, 3.5f, 50), Arc(p, {52, 48}, 30, 3.5f, 50)});
+            return std::min({PolygonDistance(p, speaker), Arc(p, {52, 48}, 16, 3.5f, 50), Arc(p, {52, 48}, 30, 3.5f, 50)});
         case Icon::SoundOff:
-            return std::min({Polygon(p, speaker), Segment(p, {62, 36}, {84, 60}, 4), Segment(p, {62, 60}, {84, 36}, 4)});
+            return std::min({PolygonDistance(p, speaker), CapsuleDistance(p, {62, 36}, {84, 60}, 4),
+                             CapsuleDistance(p, {62, 60}, {84, 36}, 4)});
         case Icon::Pause:
-            return std::min(RoundBox(p, {36, 48}, {9, 28}, 3), RoundBox(p, {60, 48}, {9, 28}, 3));
-        case Icon::Play:
-            return Polygon(p, {{30, 20}, {78, 48}, {30, 76}}) - 1;
+            return std::min(BoxDistance(p, {36, 48}, {9, 28}, 3), BoxDistance(p, {60, 48}, {9, 28}, 3));
+        case Icon::Play: {
+            const Vec2 triangle[] = {{30, 20}, {78, 48}, {30, 76}};
+            return PolygonDistance(p, triangle) - 1;
+        }
         case Icon::Back:
-            return std::min({Segment(p, {26, 48}, {48, 70}, 5), Segment(p, {26, 48}, {48, 26}, 5),
-                             Segment(p, {26, 48}, {72, 48}, 5)});
+            return std::min({CapsuleDistance(p, {26, 48}, {48, 70}, 5), CapsuleDistance(p, {26, 48}, {48, 26}, 5),
+                             CapsuleDistance(p, {26, 48}, {72, 48}, 5)});
         case Icon::Close:
-            return std::min(Segment(p, {28, 28}, {68, 68}, 5), Segment(p, {28, 68}, {68, 28}, 5));
+            return std::min(CapsuleDistance(p, {28, 28}, {68, 68}, 5), CapsuleDistance(p, {28, 68}, {68, 28}, 5));
     }
     return 1;
 }
@@ -101,7 +81,7 @@ SpriteRef RoundedRectSprite(float radius) {
         Vec2 half{size * 0.5f - 1};
         float b = float(r + 1);
         return Rasterize("RoundedRect", size, size, {b, b, b, b},
-                         [&](Vec2 p) { return RoundBox(p, Vec2(size * 0.5f), half, float(r)); });
+                         [&](Vec2 p) { return BoxDistance(p, Vec2(size * 0.5f), half, float(r)); });
     });
 }
 
