@@ -65,7 +65,7 @@ public:
     void Start() override {
         if (score) scoreAnimator = score->GetComponent<engine::Animator>();
         if (dailyRewardBtn) dailyRewardAnimator = dailyRewardBtn->GetComponent<engine::Animator>();
-        if (auto* ads = engine::SceneObject::Find("AdsController")) ControllerAds = ads->GetComponent<shell::AdsController>();
+        ControllerAds = shell::FindAdService();
         Reset();
         ShowStartUI();
     }

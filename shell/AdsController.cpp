@@ -56,4 +56,9 @@ void AdsController::DestroyBanner() {
     if (bannerView_) bannerView_->Destroy();
 }
 
+AdsController* FindAdService() {
+    engine::SceneObject* object = engine::SceneObject::Find(kAdsControllerObject);
+    return object ? object->GetComponent<AdsController>() : nullptr;
+}
+
 }  // namespace shell

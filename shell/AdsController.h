@@ -40,4 +40,10 @@ private:
     std::shared_ptr<engine::InterstitialAd> interstitial_;
 };
 
+// The object the service lives on; games find the service by this name.
+inline constexpr const char* kAdsControllerObject = "AdsController";
+// The live ad service on that object; null when the game was opened without the
+// launcher (the launcher makes it).
+AdsController* FindAdService();
+
 }  // namespace shell

@@ -387,7 +387,7 @@ void BuildMenu() {
     const kit::Kit ui{LauncherPalette()};
 
     // The ad service comes first: it starts before the launcher looks it up.
-    SceneObject* ads = CreateObject("AdsController");
+    SceneObject* ads = CreateObject(kAdsControllerObject);
     ads->AddComponent<AdsController>();
     AdOverlay::Create(&ads->transform());
 

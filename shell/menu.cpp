@@ -48,7 +48,7 @@ void menu::Show(engine::Ref<engine::SceneObject>& page, bool visible) {
 }
 
 void menu::Start() {
-    if (engine::SceneObject* ads = engine::SceneObject::Find("AdsController")) {
+    if (engine::SceneObject* ads = engine::SceneObject::Find(kAdsControllerObject)) {
         AdsController = ads;
         ControllerAds = ads->GetComponent<shell::AdsController>();
     }

@@ -8,16 +8,9 @@
 namespace framework::standalone {
 
 namespace {
-// The object the launcher keeps its ad service on, across every later load.
-constexpr const char* kAdServiceObject = "AdsController";
 // The scene name that opens the launcher.
 constexpr const char* kLauncherScene = "menu";
 }  // namespace
-
-engine::Ref<shell::AdsController> FindAdService() {
-    engine::SceneObject* object = engine::SceneObject::Find(kAdServiceObject);
-    return object ? object->GetComponent<shell::AdsController>() : nullptr;
-}
 
 void ShowGameOverAd(const engine::Ref<shell::AdsController>& ads) {
     if (ads) ads->ShowBanner();

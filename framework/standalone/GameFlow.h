@@ -4,7 +4,7 @@
 // when a game is lost, the game's scene reloaded to play again, the way back to the
 // launcher, and the best score kept under the game's own key.
 //
-//   ads = framework::standalone::FindAdService();         // in the controller's Start
+//   ads = shell::FindAdService();                         // in the controller's Start
 //   framework::standalone::ShowGameOverAd(ads);           // when the game is lost
 //   framework::standalone::RestartScene(kBuildIndex);     // or RestartScene("SceneName")
 //   framework::standalone::BackToLauncher();
@@ -14,10 +14,6 @@
 #include "shell/AdsController.h"
 
 namespace framework::standalone {
-
-// The ad service on the object "AdsController"; null when the game was opened without
-// the launcher (its service comes into being on the launcher's first visit).
-engine::Ref<shell::AdsController> FindAdService();
 
 // A lost game shows the interstitial (the service's ShowBanner), when there is a service.
 void ShowGameOverAd(const engine::Ref<shell::AdsController>& ads);

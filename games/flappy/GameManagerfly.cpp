@@ -8,7 +8,7 @@
 namespace games::flappy {
 
 void GameManagerfly::Start() {
-    ControllerAds = framework::standalone::FindAdService();
+    ControllerAds = shell::FindAdService();
     instance = this;
     state = GameState::Menu;
 }

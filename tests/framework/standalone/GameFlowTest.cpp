@@ -23,7 +23,7 @@ namespace {
 class Controller final : public engine::Component {
 public:
     engine::Ref<shell::AdsController> ads;
-    void Start() override { ads = FindAdService(); }
+    void Start() override { ads = shell::FindAdService(); }
     void GameOver() { ShowGameOverAd(ads); }
 };
 
