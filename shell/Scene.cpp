@@ -56,13 +56,7 @@ const Color kMutedText = Rgb255(176, 182, 220);
 
 // The launcher scenes' camera: orthographic, cleared to the palette's background.
 Camera* CreateLauncherCamera(const Palette& palette) {
-    SceneObject* cam = CreateObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform().SetPosition({0, 0, -10});
-    auto* camera = cam->AddComponent<Camera>();
-    camera->orthographic = true;
-    camera->backgroundColor = palette.background;
-    return camera;
+    return CreateCamera({.orthographic = true, .backgroundColor = palette.background});
 }
 
 // The launcher's night-sky gradient behind a canvas, letting taps through.

@@ -125,4 +125,21 @@ Light* Light::main() {
 }
 Vec3 Light::direction() const { return transform().forward(); }
 
+Camera* CreateCamera(const CameraDef& def) {
+    SceneObject* o = CreateObject(def.name);
+    o->tag = def.tag;
+    o->transform().SetPosition(def.position);
+    o->transform().SetLocalEulerAngles(def.eulerAngles);
+    auto* camera = o->AddComponent<Camera>();
+    camera->orthographic = def.orthographic;
+    camera->orthographicSize = def.orthographicSize;
+    camera->fieldOfView = def.fieldOfView;
+    camera->farClipPlane = def.farClipPlane;
+    camera->clearFlags = def.clearFlags;
+    camera->backgroundColor = def.backgroundColor;
+    camera->skyTop = def.skyTop;
+    camera->skyBottom = def.skyBottom;
+    return camera;
+}
+
 }  // namespace engine

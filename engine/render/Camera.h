@@ -7,6 +7,7 @@
 // viewport points 0..1 across the camera's rectangle; the z of a point is its distance
 // in world units in front of the camera.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -99,5 +100,27 @@ public:
 private:
     bool registered_ = false;
 };
+
+// A camera object from a definition whose fields default to a scene's main camera:
+//   CreateCamera({.orthographic = true, .orthographicSize = 8, .backgroundColor = sky});
+struct CameraDef {
+    std::string name = "Main Camera";
+    // "MainCamera" makes it Camera::main().
+    std::string tag = "MainCamera";
+    Vec3 position{0, 0, -10};
+    // Degrees, applied Z, then X, then Y.
+    Vec3 eulerAngles{0};
+    bool orthographic = false;
+    // Half the view's height in world units (orthographic); vertical degrees (perspective).
+    float orthographicSize = 5;
+    float fieldOfView = 60;
+    float farClipPlane = 1000;
+    CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
+    Color backgroundColor = Rgb255(49, 77, 121);
+    // The sky gradient of CameraClearFlags::Skybox.
+    Color skyTop = Rgb255(90, 140, 210);
+    Color skyBottom = Rgb255(200, 220, 240);
+};
+Camera* CreateCamera(const CameraDef& def);
 
 }  // namespace engine

@@ -86,18 +86,6 @@ void BuildLighting(bool fog) {
     light->intensity = 1.05f;
 }
 
-Camera* BuildCamera(Vec3 position, Vec3 euler, Color horizon, Color zenith) {
-    SceneObject* o = CreateObject("Main Camera");
-    o->tag = "MainCamera";
-    o->transform().SetPosition(position);
-    o->transform().SetLocalEulerAngles(euler);
-    auto* camera = o->AddComponent<Camera>();
-    camera->clearFlags = CameraClearFlags::Skybox;
-    camera->backgroundColor = horizon;
-    camera->skyBottom = horizon;
-    camera->skyTop = zenith;
-    return camera;
-}
 
 // ---- the game scene -------------------------------------------------------------------
 
@@ -207,9 +195,9 @@ void BuildDidireri() {
     // Behind and above the runner's left, looking down the trunk: the runner sits in the
     // lower left third and the column runs up to the hazy horizon, while a runner that
     // falls behind still drifts off the left edge.
-    Camera* camera = BuildCamera({-5.5f, 3.2f, -3.0f}, {18, 68, 0}, colors::sky, colors::skyTop);
-    camera->fieldOfView = 60;
-    camera->farClipPlane = 80;
+    Camera* camera = CreateCamera({.position = {-5.5f, 3.2f, -3.0f}, .eulerAngles = {18, 68, 0}, .farClipPlane = 80,
+                                   .clearFlags = CameraClearFlags::Skybox, .backgroundColor = colors::sky,
+                                   .skyTop = colors::skyTop, .skyBottom = colors::sky});
     auto* follow = camera->sceneObject().AddComponent<CameraControllerbran>();
     follow->gameManager = manager;
     follow->parentPlayerController = parent;
@@ -228,7 +216,8 @@ void BuildSelection() {
     const Shapes shapes = Shapes::Make();
     BuildFrameworkObjects(shapes);
     BuildLighting(false);
-    BuildCamera({0, 1.5f, -7.5f}, {8, 0, 0}, colors::skyAlt1, colors::skyAlt1Top);
+    CreateCamera({.position = {0, 1.5f, -7.5f}, .eulerAngles = {8, 0, 0}, .clearFlags = CameraClearFlags::Skybox,
+                  .backgroundColor = colors::skyAlt1, .skyTop = colors::skyAlt1Top, .skyBottom = colors::skyAlt1});
     // The arrows swipe the row along.
     CreateObject("TouchKeys")->AddComponent<TouchKeys>()->arrows = TouchKeys::Arrows::Swipe;
 

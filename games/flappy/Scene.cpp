@@ -53,17 +53,6 @@ constexpr float kEscapeX = 5.0f;  // the escape zone starts at the right edge, 4
 
 // ---- the world ---------------------------------------------------------------------
 
-void BuildCamera() {
-    SceneObject* cam = CreateObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform().SetPosition({0, 0, -10});
-    auto* camera = cam->AddComponent<Camera>();
-    camera->orthographic = true;
-    camera->orthographicSize = kCameraSize;
-    camera->clearFlags = CameraClearFlags::SolidColor;
-    camera->backgroundColor = Rgb255(120, 190, 240);
-}
-
 void BuildBackground() {
     SceneObject* sky = CreateObject("BackGround");
     SpriteRef day = ProceduralSprites::Gradient(Rgb255(214, 240, 255), Rgb255(88, 168, 236));
@@ -322,7 +311,7 @@ void BuildUi(const Sounds& sounds, GameManagerfly* game) {
 
 void BuildFlappy() {
     const Sounds& sounds = Sounds::Get();
-    BuildCamera();
+    CreateCamera({.orthographic = true, .orthographicSize = kCameraSize, .backgroundColor = Rgb255(120, 190, 240)});
     BuildBackground();
     BuildGround();
     BuildPipes(sounds);
