@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/core/Activation.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -43,10 +44,6 @@ const TileRow kTiles[] = {
 
 std::span<const TileRow> TileTable() { return kTiles; }
 
-void menu::Show(engine::Ref<engine::SceneObject>& page, bool visible) {
-    if (page) page->SetActive(visible);
-}
-
 void menu::Start() {
     if (engine::SceneObject* ads = engine::SceneObject::Find(kAdsControllerObject)) {
         AdsController = ads;
@@ -54,37 +51,37 @@ void menu::Start() {
     }
     engine::Time::SetTimeScale(1);
     engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
-    Show(Menu1, true);
-    Show(Menu2, false);
-    Show(promogamepanel, false);
+    engine::SetActive(Menu1, true);
+    engine::SetActive(Menu2, false);
+    engine::SetActive(promogamepanel, false);
     engine::Services().analytics().LogLoginEvent();
     if (ControllerAds) ControllerAds->ShowBanner1();
 }
 
 void menu::menu2() {
-    Show(Menu1, false);
-    Show(Menu2, true);
+    engine::SetActive(Menu1, false);
+    engine::SetActive(Menu2, true);
 }
 void menu::menu3() {
-    Show(Menu1, false);
-    Show(Menu2, false);
-    Show(Menu3, true);
+    engine::SetActive(Menu1, false);
+    engine::SetActive(Menu2, false);
+    engine::SetActive(Menu3, true);
 }
 void menu::menu4() {
-    Show(Menu1, true);
-    Show(Menu2, false);
-    Show(Menu3, false);
+    engine::SetActive(Menu1, true);
+    engine::SetActive(Menu2, false);
+    engine::SetActive(Menu3, false);
 }
 void menu::menu2active() {
-    Show(Menu1, true);
-    Show(Menu2, false);
+    engine::SetActive(Menu1, true);
+    engine::SetActive(Menu2, false);
 }
 void menu::chat() {
-    Show(Menu1, false);
-    Show(Menu2, false);
+    engine::SetActive(Menu1, false);
+    engine::SetActive(Menu2, false);
 }
-void menu::promogameopen() { Show(promogamepanel, true); }
-void menu::promogameclose() { Show(promogamepanel, false); }
+void menu::promogameopen() { engine::SetActive(promogamepanel, true); }
+void menu::promogameclose() { engine::SetActive(promogamepanel, false); }
 
 void menu::RateApp() {
     std::string_view link = storePageLink;
@@ -113,7 +110,7 @@ bool menu::OpenTile(std::string_view handler) {
                     if (ControllerAds) ControllerAds->ShowBanner();
                     break;
                 case 'o':
-                    if (loads) Show(loading, true);
+                    if (loads) engine::SetActive(loading, true);
                     break;
                 case 'b':
                     if (ControllerAds) ControllerAds->ShowBanner1();

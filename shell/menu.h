@@ -66,9 +66,6 @@ public:
     bool OpenTile(std::string_view handler);
 
     const engine::MethodTable* Methods() const override;
-
-private:
-    void Show(engine::Ref<engine::SceneObject>& page, bool visible);
 };
 
 // One row of the launcher's tile table.
