@@ -1,8 +1,33 @@
 #include "framework/Panels.h"
 
+#include <memory>
+
+#include "engine/anim/AnimationClip.h"
+
 namespace framework {
 
 using namespace engine;
+
+ControllerPtr ScoreLabelAnimator() {
+    auto pop = AnimationClip::Create("NewScore", 0.2f);
+    pop->Scale("", 0, 1.25f, Interpolation::Smooth).Scale("", 0.2f, 1);
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("Idle", nullptr).AddState("NewScore", pop);
+    c->AddTransition("NewScore", "Idle").AfterExitTime(1);
+    return c;
+}
+
+ControllerPtr RewardButtonAnimator() {
+    auto pulse = AnimationClip::Create("Ready", 1.2f, true);
+    pulse->Scale("", 0, 1, Interpolation::Smooth).Scale("", 0.6f, 1.06f, Interpolation::Smooth).Scale("", 1.2f, 1);
+    auto still = AnimationClip::Create("Waiting", 0.1f);
+    still->Scale("", 0, 1);
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("Waiting", still).AddState("Ready", pulse);
+    c->AddTransition("Waiting", "Ready").When("activate");
+    c->AddTransition("Ready", "Waiting").When("deactivate");
+    return c;
+}
 
 Image* CoinIcon(const kit::Kit& kit, kit::Parent parent, std::string name, Color color, float size, Vec2 position,
                 Vec2 anchor) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/anim/AnimatorController.h"
 #include "engine/ui/Kit.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/CharacterScroller.h"
@@ -18,6 +19,13 @@
 #include "framework/Share.h"
 
 namespace framework {
+
+// The score label's animations: resting, and "NewScore", a short pop the UI manager
+// plays on every score update.
+engine::ControllerPtr ScoreLabelAnimator();
+// The daily reward button's: "Ready" (a slow pulse, on the trigger "activate") and
+// "Waiting" (still, on "deactivate").
+engine::ControllerPtr RewardButtonAnimator();
 
 // A small round coin in `color`: the header's wallet, the price's coin.
 engine::Image* CoinIcon(const engine::kit::Kit& kit, engine::kit::Parent parent, std::string name, engine::Color color,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/TouchKeys.h"
@@ -116,6 +117,7 @@ void BuildUi(UIManagerbran* ui, const kit::Kit& kit) {
     ui->header = header;
     ui->score = kit.Text(header, {.name = "Score", .text = "0", .color = p.onPrimary, .fontSize = 150, .bold = true,
                                   .size = Vec2{600, 180}, .position = {0, -20}});
+    ui->score->sceneObject().AddComponent<Animator>()->SetController(framework::ScoreLabelAnimator());
     ui->coinText = kit.Text(header, {.name = "CoinText", .text = "0", .color = p.onPrimary, .fontSize = 60,
                                      .bold = true, .alignment = TextAnchor::MiddleRight, .size = Vec2{160, 70},
                                      .position = {350, 70}});
@@ -127,6 +129,7 @@ void BuildUi(UIManagerbran* ui, const kit::Kit& kit) {
     auto reward = kit.Button(root, {.name = "DailyRewardBtn", .label = "GRAB YOUR REWARD!", .size = {760, 130},
                                     .position = {0, -730}, .onClick = {ui, "GrabDailyReward"}});
     ui->dailyRewardBtn = reward.object;
+    reward.object->AddComponent<Animator>()->SetController(framework::RewardButtonAnimator());
     ui->dailyRewardBtnText = reward.label;
 
     // Game over: the run's score big, the best under it, then one row of buttons; the

@@ -1,6 +1,8 @@
 // Didireri, headless: the real scene driven by taps and clicks.
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
+
 #include "engine/app/Harness.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
@@ -123,6 +125,22 @@ TEST(Didireri, TheArrowsSwipeTheSelectionRow) {
     game.harness.PressKey(engine::Key::Right);
     game.harness.RunSeconds(1);
     EXPECT_EQ(row->currentCharacter->characterSequenceNumber, 0);
+}
+
+TEST(Didireri, TheRewardButtonPulsesWhileDueAndTheScorePopsOnEveryPoint) {
+    Didireri game;
+    auto* ui = engine::FindObjectOfType<UIManagerbran>();
+    auto* button = ui->dailyRewardBtn->GetComponent<engine::Animator>();
+    game.harness.RunFrames(2);
+    EXPECT_TRUE(button->IsInState("Ready")) << "a new player's first gift is due";
+    ASSERT_TRUE(game.harness.Click("DailyRewardBtn"));
+    game.harness.RunFrames(2);
+    EXPECT_TRUE(button->IsInState("Waiting"));
+    ASSERT_TRUE(game.harness.Click("CloseReward"));
+    game.Start();
+    game.ClearWay();
+    game.harness.RunSeconds(1.05);
+    EXPECT_TRUE(ui->score->GetComponent<engine::Animator>()->IsInState("NewScore"));
 }
 
 TEST(Didireri, ScoresOnceASecondOfRunningAndKeepsTheBest) {
