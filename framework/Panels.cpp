@@ -63,7 +63,7 @@ SharePanelParts BuildSharePanelParts(const kit::Kit& kit, kit::Parent parent, co
     panel->container = frame.object;
 
     SceneObject* toolbar = Group(card, "Toolbar", {480, 480}, {150, 0});
-    kit.Text(toolbar, {.name = "ShareTitle", .text = def.title, .color = p.onSecondary, .fontSize = 42, .bold = true,
+    kit.Text(toolbar, {.name = "ShareTitle", .text = def.title, .color = p.onSecondary, .fontSize = 36, .bold = true,
                        .size = Vec2{400, 60}, .position = {0, 130}});
     // The format buttons light up for the format shown; each picks its own, so pressing
     // the lit one keeps it.
