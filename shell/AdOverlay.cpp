@@ -84,13 +84,18 @@ AdOverlay* AdOverlay::Create(engine::Transform* parent) {
                     .fontSize = 48, .size = Vec2{960, 100}, .position = {0, -520}});
     auto close = kit.IconButton(card, {.name = "CloseAd", .icon = Icon::Close, .faceColor = Colors::White,
                                        .iconColor = cardColor, .size = 144,
-                                       .onClick = {"CloseInterstitial", overlay, [overlay] { overlay->CloseInterstitial(); }}});
+                                       .onClick = {overlay, "CloseInterstitial"}});
     card->SetActive(false);
 
     overlay->banner = strip;
     overlay->card = card;
     overlay->closeButton = &EnsureRectTransform(*close.object);
     return overlay;
+}
+
+const engine::MethodTable* AdOverlay::Methods() const {
+    static const engine::MethodTable table{{{"CloseInterstitial", &AdOverlay::CloseInterstitial}}};
+    return &table;
 }
 
 }  // namespace shell

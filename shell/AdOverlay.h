@@ -24,6 +24,8 @@ public:
     // The card's close button.
     void CloseInterstitial();
 
+    const engine::MethodTable* Methods() const override;
+
     // Builds the overlay canvas (strip, card, close button) under parent.
     static AdOverlay* Create(engine::Transform* parent);
 
