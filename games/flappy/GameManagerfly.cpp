@@ -1,6 +1,7 @@
 #include "games/flappy/GameManagerfly.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "games/flappy/SoundManagerfly.h"
 #include "games/flappy/UIManagerfly.h"
@@ -8,6 +9,7 @@
 namespace games::flappy {
 
 void GameManagerfly::Start() {
+    AdsController = engine::SceneObject::Find(shell::kAdsControllerObject);
     ControllerAds = shell::FindAdService();
     instance = this;
     state = GameState::Menu;

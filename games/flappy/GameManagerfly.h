@@ -19,7 +19,9 @@ public:
     GameState state = GameState::Menu;
     // Birds caught in this scene load, combos included.
     int score = 0;
-    // The ad service, looked up at start (null when the launcher never ran).
+    // Looked up at start: the ad service's object and the service (null when the
+    // launcher never ran).
+    engine::Ref<engine::SceneObject> AdsController;
     engine::Ref<shell::AdsController> ControllerAds;
     // Set in the scene.
     engine::AudioClipPtr soundFail, soundFlying;
