@@ -15,6 +15,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "framework/Banks.h"
 #include "framework/DailyReward.h"
@@ -71,6 +72,11 @@ public:
     }
 
     void Update() override {
+        // The device's back key leaves for the launcher, as the MENU button does.
+        if (engine::Input::BackPressed()) {
+            menu();
+            return;
+        }
         auto* bank = ScoreBank<Game>::Instance.Get();
         auto* coins = CoinBank<Game>::Instance.Get();
         bool labels = !Game::config.canvasLayout || IsActive(mainCanvas);

@@ -143,6 +143,17 @@ TEST(Didireri, TheRewardButtonPulsesWhileDueAndTheScorePopsOnEveryPoint) {
     EXPECT_TRUE(ui->score->GetComponent<engine::Animator>()->IsInState("NewScore"));
 }
 
+TEST(Didireri, TheBackKeyLeavesForTheLauncherAsTheMenuButtonDoes) {
+    for (bool playing : {false, true}) {
+        Didireri game;
+        if (playing) game.Start();
+        game.harness.Back();
+        game.harness.RunFrames(2);
+        EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Menu") << "playing " << playing;
+        EXPECT_EQ(engine::SceneObject::Find("ScoreManager"), nullptr) << "the persistent objects go too";
+    }
+}
+
 TEST(Didireri, ScoresOnceASecondOfRunningAndKeepsTheBest) {
     Didireri game;
     engine::Prefs::SetInt("HIGHSCOREBRAN", 2);
