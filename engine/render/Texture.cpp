@@ -11,7 +11,7 @@ struct Store {
     std::unordered_map<TextureId, detail::TextureData> textures;
     std::vector<TextureId> destroyed;
     TextureId next = 1;
-    Store() { textures[0] = detail::TextureData{1, 1, {255, 255, 255, 255}, false, 1}; }
+    Store() { textures[0] = detail::TextureData{.width = 1, .height = 1, .pixels = {255, 255, 255, 255}, .smooth = false}; }
 };
 
 // Never destroyed: a texture may be destroyed in a static destructor, after any
@@ -36,9 +36,9 @@ TextureId CreateTexture(int width, int height, const uint8_t* rgba, bool smooth)
     t.height = height;
     t.smooth = smooth;
     if (rgba)
-        t.rgba.assign(rgba, rgba + size_t(width) * height * 4);
+        t.pixels.assign(rgba, rgba + size_t(width) * height * 4);
     else
-        t.rgba.assign(size_t(width) * height * 4, 0);
+        t.pixels.assign(size_t(width) * height * 4, 0);
     return s.next++;
 }
 
@@ -59,10 +59,11 @@ void UpdateTexture(TextureId id, int width, int height, const uint8_t* rgba) {
     }
     it->second.width = width;
     it->second.height = height;
+    it->second.format = detail::TextureFormat::Rgba8;
     if (rgba)
-        it->second.rgba.assign(rgba, rgba + size_t(width) * height * 4);
+        it->second.pixels.assign(rgba, rgba + size_t(width) * height * 4);
     else
-        it->second.rgba.assign(size_t(width) * height * 4, 0);
+        it->second.pixels.assign(size_t(width) * height * 4, 0);
     ++it->second.version;
 }
 
@@ -82,6 +83,25 @@ const TextureData* FindTexture(TextureId id) {
     Store& s = store();
     auto it = s.textures.find(id);
     return it == s.textures.end() ? nullptr : &it->second;
+}
+TextureId CreateAlphaTexture(int width, int height, bool smooth) {
+    if (!ValidSize(width, height)) {
+        LogError("CreateAlphaTexture: bad size {} x {}", width, height);
+        return 0;
+    }
+    Store& s = store();
+    TextureData& t = s.textures[s.next];
+    t.width = width;
+    t.height = height;
+    t.format = TextureFormat::Alpha8;
+    t.smooth = smooth;
+    t.pixels.assign(size_t(width) * height, 0);
+    return s.next++;
+}
+TextureData* MutableTexture(TextureId id) {
+    auto it = store().textures.find(id);
+    if (id == 0 || it == store().textures.end() || it->second.renderTarget) return nullptr;
+    return &it->second;
 }
 TextureId CreateTargetTexture(int width, int height) {
     Store& s = store();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -14,9 +15,9 @@ constexpr int kWhiteSize = 4;
 }  // namespace
 
 TextureAtlas::TextureAtlas(int width, int height, int maxHeight)
-    : width_(width), height_(height), maxHeight_(maxHeight), pixels_(size_t(width) * height * 4, 0) {
-    std::vector<uint8_t> white(kWhiteSize * kWhiteSize * 4, 255);
-    if (auto r = Add(kWhiteSize, kWhiteSize, white.data())) white_ = *r;
+    : width_(width), height_(height), maxHeight_(maxHeight) {
+    // Only its place now: the white pixels are written when the texture is made.
+    if (auto at = Place(kWhiteSize, kWhiteSize)) white_ = {at->x, at->y, kWhiteSize, kWhiteSize};
 }
 
 std::optional<glm::ivec2> TextureAtlas::Place(int w, int h) {
@@ -42,24 +43,18 @@ bool TextureAtlas::Grow() {
     if (height_ * 2 > maxHeight_) return false;
     // Rows run from the bottom, so existing pixel rectangles stay where they are.
     height_ *= 2;
-    pixels_.resize(size_t(width_) * height_ * 4, 0);
-    sizeChanged_ = dirty_ = true;
+    if (detail::TextureData* t = texture_ ? detail::MutableTexture(texture_) : nullptr) {
+        t->height = height_;
+        t->pixels.resize(size_t(width_) * height_, 0);
+        dirty_ = true;
+    }
     ++version_;
     return true;
 }
 
-std::optional<glm::ivec4> TextureAtlas::Add(int w, int h, const uint8_t* rgba) {
-    if (w <= 0 || h <= 0) return glm::ivec4(white_.x, white_.y, 0, 0);
-    auto at = Place(w, h);
-    if (!at) {
-        LogError("texture atlas is full: no room for {} x {}", w, h);
-        return std::nullopt;
-    }
-    for (int row = 0; row < h; ++row)
-        std::memcpy(&pixels_[(size_t(at->y + row) * width_ + at->x) * 4], rgba + size_t(row) * w * 4, size_t(w) * 4);
-    dirty_ = true;
-    ++version_;
-    return glm::ivec4(at->x, at->y, w, h);
+std::vector<uint8_t>& TextureAtlas::Pixels() {
+    texture();
+    return detail::MutableTexture(texture_)->pixels;
 }
 
 std::optional<glm::ivec4> TextureAtlas::AddAlpha(int w, int h, const uint8_t* alpha, int stride) {
@@ -69,14 +64,9 @@ std::optional<glm::ivec4> TextureAtlas::AddAlpha(int w, int h, const uint8_t* al
         LogError("texture atlas is full: no room for {} x {}", w, h);
         return std::nullopt;
     }
-    for (int row = 0; row < h; ++row) {
-        uint8_t* dst = &pixels_[(size_t(at->y + row) * width_ + at->x) * 4];
-        const uint8_t* src = alpha + std::ptrdiff_t(row) * stride;
-        for (int x = 0; x < w; ++x) {
-            dst[x * 4 + 0] = dst[x * 4 + 1] = dst[x * 4 + 2] = 255;
-            dst[x * 4 + 3] = src[x];
-        }
-    }
+    std::vector<uint8_t>& pixels = Pixels();
+    for (int row = 0; row < h; ++row)
+        std::memcpy(&pixels[size_t(at->y + row) * width_ + at->x], alpha + std::ptrdiff_t(row) * stride, size_t(w));
     dirty_ = true;
     ++version_;
     return glm::ivec4(at->x, at->y, w, h);
@@ -84,20 +74,18 @@ std::optional<glm::ivec4> TextureAtlas::AddAlpha(int w, int h, const uint8_t* al
 
 TextureId TextureAtlas::texture() {
     if (!texture_) {
-        texture_ = CreateTexture(width_, height_, pixels_.data(), true);
-        dirty_ = sizeChanged_ = false;
+        texture_ = detail::CreateAlphaTexture(width_, height_);
+        std::vector<uint8_t>& pixels = detail::MutableTexture(texture_)->pixels;
+        for (int row = 0; row < white_.w; ++row)
+            std::memset(&pixels[size_t(white_.y + row) * width_ + white_.x], 255, size_t(white_.z));
     }
     return texture_;
 }
 
 void TextureAtlas::Flush() {
-    if (!texture_) {
-        texture();
-        return;
-    }
     if (!dirty_) return;
-    UpdateTexture(texture_, width_, height_, pixels_.data());
-    dirty_ = sizeChanged_ = false;
+    if (detail::TextureData* t = detail::MutableTexture(texture_)) ++t->version;
+    dirty_ = false;
 }
 
 Vec2 TextureAtlas::WhiteUv() const {

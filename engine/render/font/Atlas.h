@@ -1,8 +1,10 @@
 #pragma once
-// A texture atlas kept in memory: small RGBA images packed into shelves of one
-// texture, uploaded once per frame when something was added. The shared atlas holds
-// the glyphs of every font and the small procedural sprites of the UI, so that text
-// and shapes draw from one texture (one draw call for a whole screen of widgets).
+// A texture atlas of coverage masks: small one-channel images packed into shelves of
+// one texture (drawn as white with that alpha, tinted by the quad's colour). The
+// shared atlas holds the glyphs of every font and the small procedural sprites of the
+// UI, so that text and shapes draw from one texture (one draw call for a whole screen
+// of widgets). Its pixels live in the texture itself, made on the first image added
+// or the first texture() call: a scene with no text or kit sprite pays nothing.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -17,16 +19,15 @@ public:
     // Starts at width x height pixels and doubles its height when full, up to maxHeight.
     TextureAtlas(int width, int height, int maxHeight);
 
-    // Copies a w x h RGBA image (rows from the bottom) into a free place and returns
-    // its pixel rectangle (x, y, w, h); empty when the atlas is full.
-    std::optional<glm::ivec4> Add(int w, int h, const uint8_t* rgba);
-    // The same for a coverage mask: white pixels with alpha from `alpha` (rows from
-    // the bottom, `stride` bytes apart).
+    // Copies a w x h coverage mask (rows from the bottom, `stride` bytes apart) into a
+    // free place and returns its pixel rectangle (x, y, w, h); empty when the atlas is
+    // full.
     std::optional<glm::ivec4> AddAlpha(int w, int h, const uint8_t* alpha, int stride);
 
-    // The texture, created on first use. Call Flush() before drawing.
+    // The texture, made on first use. Call Flush() before drawing.
     TextureId texture();
-    // Uploads pending changes; cheap when there are none.
+    // Tells the renderer to upload what changed since the last Flush; cheap when
+    // nothing did.
     void Flush();
     glm::ivec2 size() const { return {width_, height_}; }
     // A texture coordinate inside a block of white pixels, for untextured shapes.
@@ -35,7 +36,6 @@ public:
     Vec2 InverseSize() const { return {1.0f / width_, 1.0f / height_}; }
     // Moves on whenever pixels change.
     uint64_t version() const { return version_; }
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
 
 private:
     struct Shelf {
@@ -43,15 +43,15 @@ private:
     };
     std::optional<glm::ivec2> Place(int w, int h);
     bool Grow();
+    // The texture's pixels, making the texture (with its white block) first.
+    std::vector<uint8_t>& Pixels();
 
     int width_, height_, maxHeight_;
-    std::vector<uint8_t> pixels_;
     std::vector<Shelf> shelves_;
     int usedHeight_ = 0;
     glm::ivec4 white_{0};
     TextureId texture_ = 0;
-    bool dirty_ = true;
-    bool sizeChanged_ = false;
+    bool dirty_ = false;
     uint64_t version_ = 1;
 };
 

@@ -448,8 +448,18 @@ GLuint GlBackend::Texture(TextureId id) {
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // A render texture's pixels live on the GPU only: storage without an upload.
-    const uint8_t* pixels = data->renderTarget ? nullptr : data->rgba.data();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, data->width, data->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    const uint8_t* pixels = data->renderTarget ? nullptr : data->pixels.data();
+    if (data->format == detail::TextureFormat::Alpha8) {
+        // One byte a pixel on the GPU too; sampled as white with that alpha.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, data->width, data->height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+        // Per channel: OpenGL ES has no four-channel swizzle call.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, data->width, data->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
     GLint filter = data->smooth ? GL_LINEAR : GL_NEAREST;
     GLint wrap = data->renderTarget ? GL_CLAMP_TO_EDGE : GL_REPEAT;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);

@@ -14,7 +14,7 @@ namespace {
 // The painted RGBA bytes of pixel (x, y) from the bottom left.
 glm::ivec4 PixelOf(const SpriteRef& s, int x, int y) {
     const detail::TextureData* t = detail::FindTexture(s->texture);
-    const uint8_t* p = &t->rgba[(size_t(y) * t->width + x) * 4];
+    const uint8_t* p = &t->pixels[(size_t(y) * t->width + x) * 4];
     return {p[0], p[1], p[2], p[3]};
 }
 }  // namespace
