@@ -1,7 +1,6 @@
 #include "engine/render/ProceduralSprites.h"
 
 #include <cmath>
-#include <functional>
 #include <vector>
 
 #include <fmt/format.h>
@@ -11,15 +10,22 @@
 namespace engine::ProceduralSprites {
 namespace {
 
-// Paints (once per key) a w x h sprite whose coverage at a pixel centre comes from
-// `alpha` (0..1, given the pixel's centre in pixels); colour from `color` if set.
-SpriteRef Make(const std::string& key, int w, int h, float ppu, const std::function<float(Vec2)>& alpha,
-               const std::function<Color(Vec2)>& color = nullptr) {
-    return PaintSprite({.name = key, .width = w, .height = h, .pixelsPerUnit = ppu, .shade = [&](Vec2 p) {
-                            Color c = color ? color(p) : Colors::White;
-                            c.a *= Mathf::Clamp01(alpha(p));
-                            return c;
-                        }});
+// Paints (once per key) a w x h white sprite whose coverage at a pixel centre comes
+// from `alpha` (0..1, given the pixel's centre in pixels), or coloured by `color`.
+template <class Alpha, class Tint>
+SpriteRef Make(const std::string& key, int w, int h, float ppu, const Alpha& alpha, const Tint& color) {
+    auto shade = [&](Vec2 p) {
+        Color c = color(p);
+        c.a *= Mathf::Clamp01(alpha(p));
+        return c;
+    };
+    return PaintSprite(BasicSpritePaint<decltype(shade)>{.name = key, .width = w, .height = h, .pixelsPerUnit = ppu,
+                                                         .shade = shade});
+}
+
+template <class Alpha>
+SpriteRef Make(const std::string& key, int w, int h, float ppu, const Alpha& alpha) {
+    return Make(key, w, h, ppu, alpha, [](Vec2) { return Colors::White; });
 }
 
 }  // namespace
