@@ -1,7 +1,8 @@
 #pragma once
 // The 3D physics module's hook into the frame: owns the Bullet world, steps it once
 // per fixed step (one internal substep of the fixed step's length) and then delivers
-// the contact callbacks. Components find it by themselves (adding it when missing);
+// the contact callbacks. The world (with Bullet's pools, some megabytes) is made when
+// the first body, collider or query needs it: a scene without 3D physics pays nothing. Components find it by themselves (adding it when missing);
 // an app adds it at start-up with rt.AddSystem(std::make_unique<Physics3DSystem>()).
 #include <cstdint>
 #include <memory>
@@ -35,10 +36,12 @@ public:
     // Steps run so far.
     int64_t StepCount() const;
 
-    p3d::World& world() { return *world_; }
+    // The Bullet world, made on first use.
+    p3d::World& world();
 
 private:
     std::unique_ptr<p3d::World> world_;
+    int64_t steps_ = 0;
 };
 
 }  // namespace engine

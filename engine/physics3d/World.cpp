@@ -586,7 +586,6 @@ void World::Step(float dt) {
     for (Rigidbody* b : bodies_) b->state_->preStepVelocity = ToVec(b->state_->rb->getLinearVelocity());
     // One internal substep of exactly dt: the engine already slices time.
     world_->stepSimulation(dt, 0, dt);
-    ++steps_;
     WriteBack();
     CollectContacts();
     Dispatch();
@@ -767,7 +766,7 @@ void World::Dispatch() {
 }
 
 uint64_t World::Hash() const {
-    uint64_t h = 1469598103934665603ull;
+    uint64_t h = kEmptyHash;
     auto mix = [&h](const void* data, size_t n) {
         auto* p = static_cast<const unsigned char*>(data);
         for (size_t i = 0; i < n; ++i) {

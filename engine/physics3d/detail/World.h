@@ -128,6 +128,8 @@ public:
     // Moves a body to its transform's pose at once, with no velocity from the jump.
     void Teleport(Rigidbody& b);
     uint64_t Hash() const;
+    // The hash of a world without bodies (FNV-1a's starting value).
+    static constexpr uint64_t kEmptyHash = 1469598103934665603ull;
 
     // Layers.
     bool LayersCollide(int a, int b) const { return !((ignore_[a & 31] >> (b & 31)) & 1u); }
@@ -151,7 +153,6 @@ public:
 
     btDiscreteDynamicsWorld& dynamics() { return *world_; }
     int ObjectCount() const { return world_->getNumCollisionObjects(); }
-    int64_t steps() const { return steps_; }
 
     bool queriesHitTriggers = true;
     // Solid contacts count while the gap is at most this, units.
@@ -189,7 +190,6 @@ private:
     uint32_t nextSerial_ = 0;
     uint32_t ignore_[32] = {};
     Vec3 gravity_{0, -9.81f, 0};
-    int64_t steps_ = 0;
 
     ContactPairs<PairRecord> pairs_;
     std::vector<RawContact> contacts_;
