@@ -23,7 +23,9 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(Mixer& mixer) {
     SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device == 0) {
         LogWarning("audio: no audio device ({}); sound is off", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The subsystem stays initialised: quitting it joins SDL's device-watching
+        // thread, which sleeps in 100 ms steps (a wait of up to that at every failed
+        // open). The process's exit ends the thread; a later open only counts up.
         return nullptr;
     }
     const char* driver = SDL_GetCurrentAudioDriver();
