@@ -1,5 +1,6 @@
 #include "engine/render/ProceduralSprites.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -28,26 +29,58 @@ SpriteRef Make(const std::string& key, int w, int h, float ppu, const Alpha& alp
     return Make(key, w, h, ppu, alpha, [](Vec2) { return Colors::White; });
 }
 
+// Paints (once per key) a w x h white shape with a one-pixel smooth edge, from its
+// signed distance in pixels (negative inside). The distance must change by at most a
+// pixel per pixel moved (true distances and their max do), so a block of pixels whose
+// centre is farther from the edge than its corners are from the centre is wholly
+// inside or outside: it is filled without asking each pixel. The pixels are the same
+// as painting Cover(distance) pixel by pixel.
+template <class Distance>
+SpriteRef MakeShape(const std::string& key, int size, int height, float ppu, const Distance& distance) {
+    return Resources::Get<const Sprite>(key, [&]() -> SpriteRef {
+        int w = std::clamp(size, 1, 4096), h = std::clamp(height, 1, 4096);
+        constexpr int kBlock = 8;
+        // Pixel centres lie within this of a block's centre; a little more for rounding.
+        const float reach = (kBlock - 1) * 0.5f * std::sqrt(2.0f) + 0.5f + 0.01f;
+        std::vector<uint8_t> px(size_t(w) * size_t(h) * 4, 255);
+        auto alpha = [&](int x, int y) -> uint8_t& { return px[(size_t(y) * size_t(w) + size_t(x)) * 4 + 3]; };
+        for (int by = 0; by < h; by += kBlock)
+            for (int bx = 0; bx < w; bx += kBlock) {
+                int ex = std::min(bx + kBlock, w), ey = std::min(by + kBlock, h);
+                float d = distance(Vec2(bx + kBlock * 0.5f, by + kBlock * 0.5f));
+                if (d > reach || d < -reach) {
+                    uint8_t a = d > 0 ? 0 : 255;
+                    for (int y = by; y < ey; ++y)
+                        for (int x = bx; x < ex; ++x) alpha(x, y) = a;
+                    continue;
+                }
+                for (int y = by; y < ey; ++y)
+                    for (int x = bx; x < ex; ++x) alpha(x, y) = detail::ColorByte(Cover(distance(Vec2(x + 0.5f, y + 0.5f))));
+            }
+        return detail::MakePaintedSprite(key, w, h, px.data(), ppu, {0.5f, 0.5f}, Vec4(0), true);
+    });
+}
+
 }  // namespace
 
 SpriteRef Circle(int d, float ppu) {
     float r = d * 0.5f;
-    return Make(fmt::format("Circle{}/{}", d, ppu), d, d, ppu,
-                [r](Vec2 p) { return Cover(CircleDistance(p, Vec2(r), r - 0.5f)); });
+    return MakeShape(fmt::format("Circle{}/{}", d, ppu), d, d, ppu,
+                     [r](Vec2 p) { return CircleDistance(p, Vec2(r), r - 0.5f); });
 }
 
 SpriteRef RoundedRect(int w, int h, int radius, float ppu) {
     Vec2 half(w * 0.5f, h * 0.5f);
     float rad = float(std::clamp(radius, 0, std::min(w, h) / 2));
-    return Make(fmt::format("RoundedRect{}x{}r{}/{}", w, h, radius, ppu), w, h, ppu,
-                [=](Vec2 p) { return Cover(BoxDistance(p, half, half, rad) + 0.5f); });
+    return MakeShape(fmt::format("RoundedRect{}x{}r{}/{}", w, h, radius, ppu), w, h, ppu,
+                     [=](Vec2 p) { return BoxDistance(p, half, half, rad) + 0.5f; });
 }
 
 SpriteRef Triangle(int size, float ppu) {
     float s = float(size);
     std::vector<Vec2> poly = {{0.5f, 0.5f}, {s * 0.5f, s - 0.5f}, {s - 0.5f, 0.5f}};
-    return Make(fmt::format("Triangle{}/{}", size, ppu), size, size, ppu,
-                [poly](Vec2 p) { return Cover(PolygonDistance(p, poly)); });
+    return MakeShape(fmt::format("Triangle{}/{}", size, ppu), size, size, ppu,
+                     [&poly](Vec2 p) { return PolygonDistance(p, poly); });
 }
 
 SpriteRef Star(int size, int points, float innerRatio, float ppu) {
@@ -59,15 +92,16 @@ SpriteRef Star(int size, int points, float innerRatio, float ppu) {
         float rr = i % 2 ? r * innerRatio : r;
         poly.push_back({size * 0.5f + rr * std::cos(a), size * 0.5f + rr * std::sin(a)});
     }
-    return Make(fmt::format("Star{}p{}i{}/{}", size, points, innerRatio, ppu), size, size, ppu,
-                [poly](Vec2 p) { return Cover(PolygonDistance(p, poly)); });
+    return MakeShape(fmt::format("Star{}p{}i{}/{}", size, points, innerRatio, ppu), size, size, ppu,
+                     [&poly](Vec2 p) { return PolygonDistance(p, poly); });
 }
 
 SpriteRef Ring(int d, float thickness, float ppu) {
     float r = d * 0.5f, inner = r * (1 - Mathf::Clamp01(thickness));
-    return Make(fmt::format("Ring{}t{}/{}", d, thickness, ppu), d, d, ppu, [=](Vec2 p) {
+    // Outside the outer edge or inside the inner one: the larger of the two distances.
+    return MakeShape(fmt::format("Ring{}t{}/{}", d, thickness, ppu), d, d, ppu, [=](Vec2 p) {
         float dist = glm::length(p - Vec2(r));
-        return std::min(Cover(dist - r + 0.5f), Cover(inner - dist + 0.5f));
+        return std::max(dist - r + 0.5f, inner - dist + 0.5f);
     });
 }
 
