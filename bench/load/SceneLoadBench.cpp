@@ -1,5 +1,6 @@
-// A scene load plus its first frame, headless, for the launcher and two games, and
-// the one-time work a process's first scene pays: the shared glyph atlas made and
+// A scene load plus its first frame, headless, for the launcher and two games (again,
+// and as a first entry that paints and synthesises its art), and the one-time work a
+// process's first scene pays: the shared glyph atlas made and
 // handed to its texture, and a sprite painted pixel by pixel. A process pays the
 // one-time parts once; the scene loads repeat them only where a scene remakes them.
 #include <benchmark/benchmark.h>
@@ -27,6 +28,23 @@ void BM_SceneLoadFirstFrame(benchmark::State& state, const char* scene) {
 BENCHMARK_CAPTURE(BM_SceneLoadFirstFrame, flapy, "flapy")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SceneLoadFirstFrame, Didireri, "Didireri")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SceneLoadFirstFrame, Menu, "Menu")->Unit(benchmark::kMillisecond);
+
+// The same as a first entry: the resource cache emptied before each load, so the
+// scene paints its sprites and makes its sounds again.
+void BM_SceneFirstEntry(benchmark::State& state, const char* scene) {
+    engine::Log::SetEcho(false);
+    engine::testing::Harness game(funfair::RegisterAllScenes);
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Resources::Clear();
+        state.ResumeTiming();
+        if (!game.Load(scene)) state.SkipWithError("the scene did not load");
+        game.runtime().StepFrame();
+    }
+}
+BENCHMARK_CAPTURE(BM_SceneFirstEntry, flapy, "flapy")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneFirstEntry, Didireri, "Didireri")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneFirstEntry, Menu, "Menu")->Unit(benchmark::kMillisecond);
 
 // The shared atlas as the first scene of a process makes it: one glyph-sized mask
 // added, then the texture made and flushed.
