@@ -6,6 +6,9 @@
 # build-fuzz/findings/NAME and makes the script fail.
 #   scripts/fuzz.sh [NAME...]          the targets to run (default: every one)
 #   FUZZ_RUNS=1000000 scripts/fuzz.sh  a number of inputs instead of a time
+#   FUZZ_JOBS=6                        that many fuzzing processes per target, sharing
+#                                      FUZZ_RUNS (the preference store syncs every write,
+#                                      so one process does only a few hundred a second)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,21 +30,30 @@ fi
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+FUZZ_JOBS=${FUZZ_JOBS:-1}
 limit=(-max_total_time="$SECONDS_EACH")
-[ -n "${FUZZ_RUNS:-}" ] && limit=(-runs="$FUZZ_RUNS")
+[ -n "${FUZZ_RUNS:-}" ] && limit=(-runs="$(( (FUZZ_RUNS + FUZZ_JOBS - 1) / FUZZ_JOBS ))")
+parallel=()
+[ "$FUZZ_JOBS" -gt 1 ] && parallel=(-jobs="$FUZZ_JOBS" -workers="$FUZZ_JOBS")
+root=$(pwd)
 
 failed=()
 for name in "${targets[@]}"; do
-    work="$BUILD/corpus/$name" findings="$BUILD/findings/$name"
-    mkdir -p "$work" "$findings"
-    echo "fuzz: $name (${limit[*]})"
-    if ! "$BUILD/tests/fuzz/fuzz_$name" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-        -print_final_stats=1 -artifact_prefix="$findings/" "$work" "tests/fuzz/corpus/$name" \
-        >"$BUILD/fuzz-$name.log" 2>&1; then
+    work="$root/$BUILD/corpus/$name" findings="$root/$BUILD/findings/$name" log="$root/$BUILD/fuzz-$name.log"
+    # With several jobs libFuzzer writes one log per job (fuzz-N.log) in the current folder.
+    jobs="$root/$BUILD/jobs/$name"
+    rm -rf "$jobs"
+    mkdir -p "$work" "$findings" "$jobs"
+    echo "fuzz: $name (${limit[*]} ${parallel[*]})"
+    if ! (cd "$jobs" && "$root/$BUILD/tests/fuzz/fuzz_$name" "${limit[@]}" "${parallel[@]}" -timeout=10 \
+        -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 -artifact_prefix="$findings/" \
+        "$work" "$root/tests/fuzz/corpus/$name" >"$log" 2>&1); then
         failed+=("$name")
-        echo "fuzz: $name FAILED; reproducer in $findings/, log in $BUILD/fuzz-$name.log"
+        echo "fuzz: $name FAILED; reproducer in $findings/, log in $log"
     fi
-    grep -E '^(stat::|Done|#[0-9]+ *DONE)' "$BUILD/fuzz-$name.log" || true
+    logs=("$log")
+    [ ${#parallel[@]} -gt 0 ] && logs=("$jobs"/fuzz-*.log)
+    cat "${logs[@]}" 2>/dev/null | grep -aE '^(#[0-9]+ +DONE|stat::(number_of_executed_units|average_exec_per_sec))' || true
 done
 
 if [ ${#failed[@]} -ne 0 ]; then
