@@ -6,7 +6,7 @@ CMAKE_GEN := -G Ninja
 # CI treats warnings as errors.
 WERROR := $(if $(CI),ON,OFF)
 
-.PHONY: setup build run test monkey bench clean
+.PHONY: setup build run test monkey bench fuzz clean
 
 setup:
 	@bash scripts/setup.sh
@@ -38,5 +38,11 @@ bench: setup
 	@cmake --build build-bench -j $(JOBS)
 	@bash scripts/bench-all.sh build-bench
 
+# Builds the fuzz targets with clang (ASan + UBSan) and runs each for FUZZ_SECONDS
+# (default 60) from its seed corpus in tests/fuzz/corpus; fails on any finding and keeps
+# its reproducer in build-fuzz/findings. `make test` replays the corpus (ctest).
+fuzz: setup
+	@JOBS=$(JOBS) bash scripts/fuzz.sh
+
 clean:
-	rm -rf $(RELEASE_DIR) $(TEST_DIR) build-bench
+	rm -rf $(RELEASE_DIR) $(TEST_DIR) build-bench build-fuzz

@@ -9,6 +9,7 @@ packages=(
   libstb-dev fonts-dejavu-core libsqlite3-dev libcurl4-openssl-dev
   libcli11-dev libfmt-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  clang libfuzzer-14-dev
   xvfb xauth libgl1-mesa-dri libegl1 libgles2 mesa-utils
 )
 

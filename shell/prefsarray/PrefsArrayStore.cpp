@@ -204,13 +204,14 @@ std::optional<size_t> Utf16Length(std::string_view s) {
 }
 
 // The bytes that hold the next `units` UTF-16 units of s from pos; nothing when the
-// text ends first or the last character would have to be split.
+// text ends first, is not valid UTF-8 (the writer never stores such a text), or the
+// last character would have to be split.
 std::optional<size_t> BytesForUnits(std::string_view s, size_t pos, size_t units) {
     size_t start = pos;
     while (units > 0) {
         if (pos >= s.size()) return std::nullopt;
         Character c = NextCharacter(s, pos);
-        if (size_t(c.units) > units) return std::nullopt;
+        if (!c.valid || size_t(c.units) > units) return std::nullopt;
         units -= size_t(c.units);
         pos += c.bytes;
     }

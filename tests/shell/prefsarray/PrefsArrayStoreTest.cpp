@@ -289,6 +289,8 @@ TEST_F(ArrayStore, DamagedValuesLogTheErrorAndReadEmpty) {
         {"text array: huge length", "A/8=|abc", [] { return PrefsArrayStore::GetStringArray("k").size(); }, corrupt},
         {"text array: half of a surrogate pair", "AwE=|😀", [] { return PrefsArrayStore::GetStringArray("k").size(); },
          corrupt},
+        // The writer refuses such a text, so a stored one is damage (and could not be written back).
+        {"text array: not UTF-8", "AwM=|a\x92" "b", [] { return PrefsArrayStore::GetStringArray("k").size(); }, corrupt},
     };
     for (auto& c : cases) {
         Log::Clear();
