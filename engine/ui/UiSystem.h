@@ -13,6 +13,7 @@
 #include "engine/render/ScreenQuads.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiNodes.h"
 
 namespace engine {
 
@@ -53,6 +54,7 @@ public:
     struct Item {
         Graphic* graphic;
         UiSpace space;
+        Vec4 rect;  // its rect transform's rect()
         float alpha;
         Vec4 clip;
         bool interactable;
@@ -71,10 +73,13 @@ private:
         bool raycast = true;
         bool canvasPointer = true;  // the nearest canvas takes the pointer
         Vec4 clip{0, 0, -1, -1};
+        bool world = false;  // the root canvas is drawn in the world
     };
-    void Walk(SceneObject& object, const Canvas& root, WalkState state);
+    // parentRect: the parent's rect(), null at the root of the walk.
+    void Walk(SceneObject& object, const Canvas& root, WalkState state, const Vec4* parentRect);
 
     EventSystem events_;
+    UiNodes nodes_;
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Canvas*> roots_;
     std::vector<Item> items_;
