@@ -135,6 +135,7 @@ const std::vector<ScreenQuad>& UiSystem::BuildQuads() {
         item.graphic->Populate(context, quads_);
     }
     atlas.Flush();
+    batches_.Sort(quads_);
     drawCalls_ = CountDrawCalls(quads_);
     return quads_;
 }

@@ -12,6 +12,7 @@
 #include "engine/core/System.h"
 #include "engine/render/ScreenQuads.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/QuadBatches.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiNodes.h"
 
@@ -80,6 +81,7 @@ private:
 
     EventSystem events_;
     UiNodes nodes_;
+    QuadBatches batches_;
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Canvas*> roots_;
     std::vector<Item> items_;
