@@ -135,6 +135,7 @@ const std::vector<ScreenQuad>& UiSystem::BuildQuads() {
         item.graphic->Populate(context, quads_);
     }
     atlas.Flush();
+    page_.Remap(quads_);
     batches_.Sort(quads_);
     drawCalls_ = CountDrawCalls(quads_);
     return quads_;
@@ -162,6 +163,7 @@ void UiSystem::Render() {
 void UiSystem::SceneUnloading() {
     events_.Reset();
     nodes_.Clear();
+    page_.Reset();
 }
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 // (EventSystem.h); in Render, before the renderer draws, it lays out every canvas, turns
 // every graphic into screen quads (canvases by sorting order, each in hierarchy
 // order) and submits them once. Text, plain colours and UI sprites share one atlas
-// texture, so a screen of widgets batches into a few draw calls.
+// texture, small painted sprites are copied into one sprite page (SpritePage.h) and
+// quads are ordered into runs (QuadBatches.h), so a screen of widgets batches into a
+// few draw calls.
 #include <memory>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/QuadBatches.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpritePage.h"
 #include "engine/ui/UiNodes.h"
 
 namespace engine {
@@ -81,6 +84,7 @@ private:
 
     EventSystem events_;
     UiNodes nodes_;
+    SpritePage page_;
     QuadBatches batches_;
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Canvas*> roots_;
