@@ -38,7 +38,7 @@ SceneObject* EventSystem::Raycast(Vec2 screen) const {
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         if (!it->raycast || !it->graphic->raycastTarget) continue;
         if (!InsideClip(it->clip, screen)) continue;
-        if (it->graphic->Raycast(screen, it->space)) return &it->graphic->sceneObject();
+        if (it->graphic->Raycast(screen, it->space, it->rect)) return &it->graphic->sceneObject();
     }
     return nullptr;
 }

@@ -2,8 +2,7 @@
 
 namespace engine {
 
-bool Graphic::Raycast(Vec2 screen, const UiSpace& space) const {
-    Vec4 r = rectTransform().rect();
+bool Graphic::Raycast(Vec2 screen, const UiSpace& space, Vec4 r) const {
     Vec2 q[4] = {space.Map({r.x, r.y}), space.Map({r.x + r.z, r.y}), space.Map({r.x + r.z, r.y + r.w}),
                  space.Map({r.x, r.y + r.w})};
     return PointInQuad(q, screen);

@@ -14,6 +14,8 @@ namespace engine {
 // What a graphic needs to turn itself into screen quads.
 struct GraphicContext {
     UiSpace space;
+    // The graphic's rect transform's rect(), local units.
+    Vec4 rect{0};
     // The canvas groups' combined alpha.
     float alpha = 1;
     // Screen clip rectangle (x, y, w, h); w < 0 = none.
@@ -49,8 +51,8 @@ public:
 
     // Appends this frame's quads.
     virtual void Populate(const GraphicContext& context, std::vector<ScreenQuad>& out) = 0;
-    // Whether the screen point hits this graphic.
-    virtual bool Raycast(Vec2 screen, const UiSpace& space) const;
+    // Whether the screen point hits this graphic, whose rect() is rect.
+    virtual bool Raycast(Vec2 screen, const UiSpace& space, Vec4 rect) const;
 };
 
 // Appends a quad for the local rectangle lo..hi with texture coordinates uvLo..uvHi.

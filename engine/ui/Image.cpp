@@ -43,7 +43,7 @@ void Image::SetNativeSize() {
 void Image::Populate(const GraphicContext& c, std::vector<ScreenQuad>& out) {
     Color col = FinalColor(c.alpha);
     if (col.a <= 0) return;
-    Vec4 r = rectTransform().rect();
+    Vec4 r = c.rect;
     if (r.z == 0 || r.w == 0) return;
     const Sprite* s = activeSprite();
     TextureId tex = s ? s->texture : c.atlas;

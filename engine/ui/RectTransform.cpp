@@ -49,8 +49,7 @@ RectTransform* RectTransform::parentRect() const {
 
 Vec2 RectTransform::size() const {
     RectTransform* parent = parentRect();
-    Vec2 parentSize = parent ? parent->size() : Vec2(0);
-    return parentSize * (anchorMax - anchorMin) + sizeDelta;
+    return SizeIn(parent ? parent->size() : Vec2(0));
 }
 
 void RectTransform::SetSize(Vec2 s) {
@@ -74,7 +73,12 @@ void RectTransform::Stretch(float left, float bottom, float right, float top) {
 }
 
 Vec4 RectTransform::rect() const {
-    Vec2 s = size();
+    RectTransform* parent = parentRect();
+    return RectIn(parent ? parent->size() : Vec2(0));
+}
+
+Vec4 RectTransform::RectIn(Vec2 parentSize) const {
+    Vec2 s = SizeIn(parentSize);
     return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }
 
@@ -87,18 +91,15 @@ void RectTransform::SyncFromTransform() const {
     }
 }
 
-Vec2 RectTransform::AnchorReference() const {
-    RectTransform* parent = parentRect();
-    if (!parent) return {0, 0};
-    Vec4 pr = parent->rect();
-    Vec2 reference = glm::mix(anchorMin, anchorMax, pivot);
-    return Vec2(pr.x, pr.y) + Vec2(pr.z, pr.w) * reference;
+void RectTransform::ApplyLayout() {
+    // A canvas root (or a lone rect) keeps its Transform.
+    if (RectTransform* parent = parentRect()) ApplyLayoutIn(parent->rect());
 }
 
-void RectTransform::ApplyLayout() {
-    if (!parentRect()) return;  // a canvas root (or a lone rect) keeps its Transform
+void RectTransform::ApplyLayoutIn(Vec4 pr) {
     SyncFromTransform();
-    Vec2 target = AnchorReference() + anchored_;
+    // The anchors' reference point in the parent's rectangle, plus the anchored position.
+    Vec2 target = Vec2(pr.x, pr.y) + Vec2(pr.z, pr.w) * glm::mix(anchorMin, anchorMax, pivot) + anchored_;
     Vec3 lp = transform().localPosition();
     if (target.x != lp.x || target.y != lp.y) transform().SetLocalPosition({target, lp.z});
     written_ = target;

@@ -52,6 +52,10 @@ public:
     void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
     // Own rectangle relative to the pivot: x, y (bottom left), width, height.
     Vec4 rect() const;
+    // The same inside a parent of this size (the UI's walk knows it, and saves
+    // asking every ancestor).
+    Vec2 SizeIn(Vec2 parentSize) const { return parentSize * (anchorMax - anchorMin) + sizeDelta; }
+    Vec4 RectIn(Vec2 parentSize) const;
 
     // Corners in screen pixels: bottom-left, bottom-right, top-right, top-left.
     void GetWorldCorners(Vec2 out[4]) const;
@@ -66,10 +70,11 @@ public:
     RectTransform* parentRect() const;
     // Writes the layout into the Transform; the UI runs it each frame.
     void ApplyLayout();
+    // The same inside a parent whose rect() is parentRect.
+    void ApplyLayoutIn(Vec4 parentRect);
 
 private:
     void SyncFromTransform() const;
-    Vec2 AnchorReference() const;
 
     mutable Vec2 anchored_{0};
     mutable Vec2 written_{0};

@@ -16,7 +16,9 @@ void Text::SetText(long long value) {
     SetText(std::string_view(buffer, size_t(result.ptr - buffer)));
 }
 
-const TextLayoutInfo& Text::layout() {
+const TextLayoutInfo& Text::layout() { return LayoutIn(rectTransform().size()); }
+
+const TextLayoutInfo& Text::LayoutIn(Vec2 box) {
     TextSettings s;
     s.style = fontStyle;
     s.fontSize = fontSize;
@@ -26,7 +28,6 @@ const TextLayoutInfo& Text::layout() {
     s.bestFit = bestFit;
     s.minSize = minSize;
     s.maxSize = maxSize;
-    Vec2 box = rectTransform().size();
     bool same = s.style == laidSettings_.style && s.fontSize == laidSettings_.fontSize &&
                 s.anchor == laidSettings_.anchor && s.wrap == laidSettings_.wrap &&
                 s.lineSpacing == laidSettings_.lineSpacing && s.bestFit == laidSettings_.bestFit &&
@@ -51,8 +52,8 @@ Vec2 Text::preferredSize() const {
 void Text::Populate(const GraphicContext& c, std::vector<ScreenQuad>& out) {
     Color col = FinalColor(c.alpha);
     if (col.a <= 0 || text_.empty()) return;
-    layout();
-    Vec4 r = rectTransform().rect();
+    Vec4 r = c.rect;
+    LayoutIn({r.z, r.w});
     Vec2 origin{r.x, r.y};  // layout boxes start at the rect's bottom left
     auto emit = [&](Vec2 offset, Color color) {
         for (const GlyphQuad& g : glyphs_) {

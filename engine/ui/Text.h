@@ -51,6 +51,9 @@ public:
     void Populate(const GraphicContext& context, std::vector<ScreenQuad>& out) override;
 
 private:
+    // The layout inside a box of this size (the rect's).
+    const TextLayoutInfo& LayoutIn(Vec2 box);
+
     std::string text_;
     std::vector<GlyphQuad> glyphs_;
     TextLayoutInfo info_;

@@ -26,12 +26,6 @@ Vec4 Intersect(Vec4 a, Vec4 b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-template <class T>
-T* EnabledComponent(const SceneObject& o) {
-    T* c = o.GetComponent<T>();
-    return c && c->enabled() ? c : nullptr;
-}
-
 }  // namespace
 
 UiSystem::UiSystem() : events_(*this) {}
@@ -77,21 +71,34 @@ const std::vector<UiSystem::Item>& UiSystem::Collect() {
             state.interactable = g.interactable;
             state.raycast = g.blocksRaycasts && root->receivesPointer;
         }
-        Walk(root->sceneObject(), *root, state);
+        state.world = root->rootCanvas()->renderMode == RenderMode::WorldSpace;
+        Walk(root->sceneObject(), *root, state, nullptr);
     }
     return items_;
 }
 
-void UiSystem::Walk(SceneObject& object, const Canvas& root, WalkState state) {
+void UiSystem::Walk(SceneObject& object, const Canvas& root, WalkState state, const Vec4* parentRect) {
     if (!object.activeInHierarchy()) return;
-    RectTransform& rt = EnsureRectTransform(object);
-    rt.ApplyLayout();
-    if (Canvas* c = EnabledComponent<Canvas>(object)) {
-        if (c != &root && c->overrideSorting) return;  // drawn as a root of its own
-        state.canvasPointer = c->receivesPointer;
-        state.raycast = state.raycast && c->receivesPointer;
+    // Copied out: looking up the children's nodes may move the cache's entries.
+    const UiNode& node = nodes_.Of(object);
+    RectTransform& rt = *node.rect;
+    Canvas* canvas = node.canvas && node.canvas->enabled() ? node.canvas : nullptr;
+    CanvasGroup* g = node.group && node.group->enabled() ? node.group : nullptr;
+    bool masks = node.mask && node.mask->enabled();
+    Vec4 rect;
+    if (parentRect) {
+        rt.ApplyLayoutIn(*parentRect);
+        rect = rt.RectIn({parentRect->z, parentRect->w});
+    } else {
+        rt.ApplyLayout();
+        rect = rt.rect();
     }
-    if (CanvasGroup* g = EnabledComponent<CanvasGroup>(object)) {
+    if (canvas) {
+        if (canvas != &root && canvas->overrideSorting) return;  // drawn as a root of its own
+        state.canvasPointer = canvas->receivesPointer;
+        state.raycast = state.raycast && canvas->receivesPointer;
+    }
+    if (g) {
         if (g->ignoreParentGroups) {
             state.alpha = g->alpha();
             state.interactable = g->interactable;
@@ -102,15 +109,13 @@ void UiSystem::Walk(SceneObject& object, const Canvas& root, WalkState state) {
             state.raycast = state.raycast && g->blocksRaycasts;
         }
     }
-    bool world = root.rootCanvas()->renderMode == RenderMode::WorldSpace;
-    for (auto& comp : object.components()) {
-        auto* g = dynamic_cast<Graphic*>(comp.get());
-        if (!g || !g->IsAlive() || !g->enabled()) continue;
-        items_.push_back({g, UiSpace{object.transform().localToWorldMatrix(), world}, state.alpha, state.clip,
-                          state.interactable, state.raycast});
+    for (Graphic* graphic : node.graphics) {
+        if (!graphic->IsAlive() || !graphic->enabled()) continue;
+        items_.push_back({graphic, UiSpace{object.transform().localToWorldMatrix(), state.world}, rect, state.alpha,
+                          state.clip, state.interactable, state.raycast});
     }
-    if (EnabledComponent<RectMask>(object)) state.clip = Intersect(state.clip, rt.ScreenRect());
-    for (Transform* child : object.transform().children()) Walk(child->sceneObject(), root, state);
+    if (masks) state.clip = Intersect(state.clip, rt.ScreenRect());
+    for (Transform* child : object.transform().children()) Walk(child->sceneObject(), root, state, &rect);
 }
 
 const std::vector<ScreenQuad>& UiSystem::BuildQuads() {
@@ -120,6 +125,7 @@ const std::vector<ScreenQuad>& UiSystem::BuildQuads() {
     quads_.clear();
     for (const Item& item : items_) {
         context.space = item.space;
+        context.rect = item.rect;
         context.alpha = item.alpha;
         context.clip = item.clip;
         // Read per item: a text may add glyphs (and grow the atlas) as it lays out.
@@ -129,6 +135,8 @@ const std::vector<ScreenQuad>& UiSystem::BuildQuads() {
         item.graphic->Populate(context, quads_);
     }
     atlas.Flush();
+    page_.Remap(quads_);
+    batches_.Sort(quads_);
     drawCalls_ = CountDrawCalls(quads_);
     return quads_;
 }
@@ -152,6 +160,10 @@ void UiSystem::Render() {
     if (!quads_.empty()) SubmitScreenQuads(quads_);
 }
 
-void UiSystem::SceneUnloading() { events_.Reset(); }
+void UiSystem::SceneUnloading() {
+    events_.Reset();
+    nodes_.Clear();
+    page_.Reset();
+}
 
 }  // namespace engine

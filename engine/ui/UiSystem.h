@@ -4,7 +4,9 @@
 // (EventSystem.h); in Render, before the renderer draws, it lays out every canvas, turns
 // every graphic into screen quads (canvases by sorting order, each in hierarchy
 // order) and submits them once. Text, plain colours and UI sprites share one atlas
-// texture, so a screen of widgets batches into a few draw calls.
+// texture, small painted sprites are copied into one sprite page (SpritePage.h) and
+// quads are ordered into runs (QuadBatches.h), so a screen of widgets batches into a
+// few draw calls.
 #include <memory>
 #include <vector>
 
@@ -12,7 +14,10 @@
 #include "engine/core/System.h"
 #include "engine/render/ScreenQuads.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/QuadBatches.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpritePage.h"
+#include "engine/ui/UiNodes.h"
 
 namespace engine {
 
@@ -53,6 +58,7 @@ public:
     struct Item {
         Graphic* graphic;
         UiSpace space;
+        Vec4 rect;  // its rect transform's rect()
         float alpha;
         Vec4 clip;
         bool interactable;
@@ -71,10 +77,15 @@ private:
         bool raycast = true;
         bool canvasPointer = true;  // the nearest canvas takes the pointer
         Vec4 clip{0, 0, -1, -1};
+        bool world = false;  // the root canvas is drawn in the world
     };
-    void Walk(SceneObject& object, const Canvas& root, WalkState state);
+    // parentRect: the parent's rect(), null at the root of the walk.
+    void Walk(SceneObject& object, const Canvas& root, WalkState state, const Vec4* parentRect);
 
     EventSystem events_;
+    UiNodes nodes_;
+    SpritePage page_;
+    QuadBatches batches_;
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Canvas*> roots_;
     std::vector<Item> items_;

@@ -1,0 +1,82 @@
+// Small sprite textures move into the UI's page texel for texel, with a border that
+// repeats the far edges as the texture's own wrap would; the rest keep their own.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/render/Texture.h"
+#include "engine/ui/SpritePage.h"
+
+namespace engine::testing {
+
+namespace {
+// A w x h texture whose texel (x, y) is (x, y, 7, 255).
+TextureId Numbered(int w, int h, bool smooth = true) {
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) rgba.insert(rgba.end(), {uint8_t(x), uint8_t(y), 7, 255});
+    return CreateTexture(w, h, rgba.data(), smooth);
+}
+ScreenQuad On(TextureId texture) {
+    ScreenQuad q;
+    q.texture = texture;
+    return q;
+}
+// The page's texel under a uv, and the page's texel one step off it.
+glm::u8vec4 Texel(TextureId page, Vec2 uv, glm::ivec2 step = {0, 0}) {
+    const detail::TextureData* t = detail::FindTexture(page);
+    glm::ivec2 p = glm::ivec2(uv * Vec2(float(t->width), float(t->height))) + step;
+    const uint8_t* c = &t->rgba[(size_t(p.y) * t->width + size_t(p.x)) * 4];
+    return {c[0], c[1], c[2], c[3]};
+}
+}  // namespace
+
+TEST(SpritePage, CopiesSmallTexturesTexelForTexelWithAWrappedBorder) {
+    SpritePage page;
+    TextureId icon = Numbered(4, 3);
+    std::vector<ScreenQuad> quads{On(icon)};
+    page.Remap(quads);
+    ASSERT_NE(page.texture(), 0u);
+    ASSERT_EQ(quads[0].texture, page.texture());
+    Vec2 lo = quads[0].uv[0], hi = quads[0].uv[2];
+    EXPECT_EQ(Texel(page.texture(), lo), glm::u8vec4(0, 0, 7, 255)) << "the bottom-left texel";
+    EXPECT_EQ(Texel(page.texture(), hi, {-1, -1}), glm::u8vec4(3, 2, 7, 255)) << "the top-right texel";
+    EXPECT_EQ(Texel(page.texture(), lo, {-1, 0}), glm::u8vec4(3, 0, 7, 255)) << "left of the left edge: the right edge";
+    EXPECT_EQ(Texel(page.texture(), hi, {0, -1}), glm::u8vec4(0, 2, 7, 255)) << "right of the right edge: the left edge";
+    EXPECT_EQ(Texel(page.texture(), lo, {0, -1}), glm::u8vec4(0, 2, 7, 255)) << "below the bottom: the top row";
+}
+
+TEST(SpritePage, TexturesThatCannotMoveKeepTheirOwn) {
+    TextureId pixelArt = Numbered(4, 4, false), large = Numbered(300, 8), changed = Numbered(4, 4);
+    TextureId tiled = Numbered(4, 4);
+    UpdateTexture(changed, 4, 4, nullptr);
+    ScreenQuad repeat = On(tiled);
+    repeat.uv[2] = {2, 2};
+    struct Case { const char* what; ScreenQuad quad; } cases[] = {
+        {"nearest filtering", On(pixelArt)}, {"larger than the page takes", On(large)},
+        {"pixels changed since creation", On(changed)}, {"texture coordinates beyond 0..1", repeat},
+        {"the built-in white", On(0)},
+    };
+    for (auto& c : cases) {
+        SpritePage page;
+        std::vector<ScreenQuad> quads{c.quad};
+        page.Remap(quads);
+        EXPECT_EQ(quads[0].texture, c.quad.texture) << c.what;
+        EXPECT_EQ(quads[0].uv[2], c.quad.uv[2]) << c.what;
+    }
+}
+
+TEST(SpritePage, AResetCopiesTheTexturesStillDrawnAgain) {
+    SpritePage page;
+    std::vector<ScreenQuad> first{On(Numbered(8, 8))};
+    page.Remap(first);
+    page.Reset();
+    TextureId next = Numbered(2, 2);
+    std::vector<ScreenQuad> second{On(next)};
+    page.Remap(second);
+    ASSERT_EQ(second[0].texture, page.texture());
+    EXPECT_EQ(second[0].uv[0], first[0].uv[0]) << "the freed space is used again";
+    EXPECT_EQ(Texel(page.texture(), second[0].uv[0], {1, 1}), glm::u8vec4(1, 1, 7, 255));
+}
+
+}  // namespace engine::testing
