@@ -24,7 +24,10 @@ void SpritePage::Reset() {
 
 bool SpritePage::Pack(TextureId id, Place& place) {
     const detail::TextureData* t = detail::FindTexture(id);
-    if (!t || t->renderTarget || !t->smooth || t->version != 1 || t->width > kLargest || t->height > kLargest) return false;
+    // Only colour textures copy texel for texel into the page.
+    if (!t || t->renderTarget || t->format != detail::TextureFormat::Rgba8 || !t->smooth || t->version != 1 ||
+        t->width > kLargest || t->height > kLargest)
+        return false;
     int w = t->width + 2, h = t->height + 2;  // with the border
     if (shelfX_ + w > kPageSize) {
         shelfX_ = 0;
@@ -38,7 +41,7 @@ bool SpritePage::Pack(TextureId id, Place& place) {
         for (int x = 0; x < w; ++x) {
             int sx = (x - 1 + t->width) % t->width;
             std::memcpy(&pixels_[(size_t(shelfY_ + y) * kPageSize + size_t(shelfX_ + x)) * 4],
-                        &t->rgba[(size_t(sy) * t->width + size_t(sx)) * 4], 4);
+                        &t->pixels[(size_t(sy) * t->width + size_t(sx)) * 4], 4);
         }
     }
     place.packed = true;

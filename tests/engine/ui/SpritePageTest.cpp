@@ -26,7 +26,7 @@ ScreenQuad On(TextureId texture) {
 glm::u8vec4 Texel(TextureId page, Vec2 uv, glm::ivec2 step = {0, 0}) {
     const detail::TextureData* t = detail::FindTexture(page);
     glm::ivec2 p = glm::ivec2(uv * Vec2(float(t->width), float(t->height))) + step;
-    const uint8_t* c = &t->rgba[(size_t(p.y) * t->width + size_t(p.x)) * 4];
+    const uint8_t* c = &t->pixels[(size_t(p.y) * t->width + size_t(p.x)) * 4];
     return {c[0], c[1], c[2], c[3]};
 }
 }  // namespace
