@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputSystem.h"
+#include "tests/framework/PointerDrag.h"
 #include "tests/framework/TestGames.h"
 
 namespace framework::testing {
@@ -63,19 +64,7 @@ protected:
         return *s;
     }
 
-    // A horizontal drag of the primary touch, `stepX` pixels a frame (and `stepY`).
-    void Drag(int frames, float stepX, float stepY = 0) {
-        engine::Vec2 at{540, 960};
-        input->PushTouchDown(0, at);
-        rt.StepFrame();
-        for (int i = 0; i < frames; ++i) {
-            at += engine::Vec2(stepX, stepY);
-            input->PushTouchMove(0, at);
-            rt.StepFrame();
-        }
-        input->PushTouchUp(0);
-        rt.StepFrame();
-    }
+    void Drag(int frames, float stepX, float stepY = 0) { DragPointer(rt, *input, frames, stepX, stepY); }
 
     static int Centre(const Scroller& s) { return s.currentCharacter->characterSequenceNumber; }
     static Vec3 Local(const Scroller& s, int i) { return s.listCharacter[size_t(i)]->transform().localPosition(); }

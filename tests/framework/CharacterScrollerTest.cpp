@@ -14,6 +14,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "framework/CharacterScroller.h"
+#include "tests/framework/PointerDrag.h"
 #include "tests/framework/TestGames.h"
 
 namespace framework::testing {
@@ -64,19 +65,7 @@ protected:
         return *s;
     }
 
-    // A drag of the primary touch, (stepX, stepY) pixels a frame, then its release.
-    void Drag(int frames, float stepX, float stepY = 0) {
-        engine::Vec2 at{540, 960};
-        input->PushTouchDown(0, at);
-        rt.StepFrame();
-        for (int i = 0; i < frames; ++i) {
-            at += engine::Vec2(stepX, stepY);
-            input->PushTouchMove(0, at);
-            rt.StepFrame();
-        }
-        input->PushTouchUp(0);
-        rt.StepFrame();
-    }
+    void Drag(int frames, float stepX, float stepY = 0) { DragPointer(rt, *input, frames, stepX, stepY); }
 
     int Centre() const { return s->currentCharacter->characterSequenceNumber; }
     Vec3 Local(int i) const { return s->listCharacter[size_t(i)]->transform().localPosition(); }
