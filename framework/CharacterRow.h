@@ -23,7 +23,7 @@
 namespace framework {
 
 template <class Game>
-class CharacterRow : public engine::Component {
+class CharacterRow : public engine::Component, public SelectionPanelRefs {
 public:
     using CharacterT = Character<Game>;
 
@@ -42,9 +42,6 @@ public:
     // The centre of the row, in the scroller's local space.
     engine::Vec3 centerPoint{0};
     engine::Vec3 originalScale{1}, originalRotation{0};
-    // Set in the scene: the labels and the three buttons.
-    engine::Ref<engine::Text> totalCoins, priceText;
-    engine::Ref<engine::SceneObject> priceImg, selectButon, unlockButton, lockButton;
 
     std::vector<engine::Ref<CharacterT>> listCharacter;
     engine::Ref<CharacterT> currentCharacter, lastCurrentCharacter;

@@ -75,6 +75,13 @@ public:
     }
 };
 
+// The labels and buttons of a selection screen (set in the scene): the coin total, the
+// centre character's price and its coin, and the three buttons of which one shows.
+struct SelectionPanelRefs {
+    engine::Ref<engine::Text> totalCoins, priceText;
+    engine::Ref<engine::SceneObject> priceImg, selectButon, unlockButton, lockButton;
+};
+
 // Shows every renderer of a character in its own colours, or all in one tint.
 void TintCharacter(engine::SceneObject& character, const engine::Color* tint);
 

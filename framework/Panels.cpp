@@ -92,21 +92,20 @@ SharePanelParts BuildSharePanelParts(const kit::Kit& kit, kit::Parent parent, co
     return {card.object, panel};
 }
 
-SelectionScreenParts BuildSelectionScreenParts(const kit::Kit& kit, kit::Parent canvas, const SelectionScreenDef& def,
-                                               Component* scroller) {
+void BuildSelectionScreenParts(const kit::Kit& kit, kit::Parent canvas, const SelectionScreenDef& def,
+                               Component* scroller, SelectionPanelRefs& refs) {
     const Palette& p = kit.palette();
-    SelectionScreenParts parts;
     kit.Title(canvas, {.name = "Title", .text = def.title});
     // The wallet top right; the centre character's price above the buttons.
-    parts.totalCoins = kit.Text(canvas, {.name = "TotalCoins", .text = "0", .color = p.onPrimary, .fontSize = 64,
+    refs.totalCoins = kit.Text(canvas, {.name = "TotalCoins", .text = "0", .color = p.onPrimary, .fontSize = 64,
                                          .bold = true, .alignment = TextAnchor::MiddleRight, .size = Vec2{160, 90},
                                          .position = {-170, -110}, .anchor = {1, 1}});
     CoinIcon(kit, canvas, "CoinIcon", def.coinColor, 64, {-60, -110}, {1, 1});
-    parts.priceText = kit.Text(canvas, {.name = "PriceText", .text = "0", .color = p.text, .fontSize = 76,
+    refs.priceText = kit.Text(canvas, {.name = "PriceText", .text = "0", .color = p.text, .fontSize = 76,
                                         .bold = true, .size = Vec2{500, 90}, .position = {0, 380},
                                         .anchor = {0.5f, 0}});
-    CoinIcon(kit, parts.priceText, "PriceCoin", def.coinColor, 60, {-110, 0});
-    parts.priceImg = &kit.Text(canvas, {.name = "PriceImg", .text = def.price, .color = p.text, .fontSize = 44,
+    CoinIcon(kit, refs.priceText.Get(), "PriceCoin", def.coinColor, 60, {-110, 0});
+    refs.priceImg = &kit.Text(canvas, {.name = "PriceImg", .text = def.price, .color = p.text, .fontSize = 44,
                                         .bold = true, .size = Vec2{400, 60}, .position = {0, 450},
                                         .anchor = {0.5f, 0}})
                           ->sceneObject();
@@ -116,13 +115,12 @@ SelectionScreenParts BuildSelectionScreenParts(const kit::Kit& kit, kit::Parent 
                                    .position = {0, 220}, .anchor = {0.5f, 0}, .onClick = std::move(onClick)})
             .object;
     };
-    parts.selectButon = button("SelectButon", def.select, {scroller, "SelectButton"});
-    parts.unlockButton = button("UnlockButton", def.unlock, {scroller, "UnlockButton"});
+    refs.selectButon = button("SelectButon", def.select, {scroller, "SelectButton"});
+    refs.unlockButton = button("UnlockButton", def.unlock, {scroller, "UnlockButton"});
     // Not enough coins: the button greys like the character it stands for.
-    parts.lockButton = button("LockButton", def.locked, {}, def.lockedColor);
+    refs.lockButton = button("LockButton", def.locked, {}, def.lockedColor);
     kit.IconButton(canvas, {.name = "BackButton", .icon = Icon::Back, .size = 130, .position = {110, -110},
                             .anchor = {0, 1}, .onClick = {scroller, "Exit"}});
-    return parts;
 }
 
 }  // namespace framework

@@ -151,19 +151,11 @@ struct SelectionScreenDef {
     engine::Color lockedColor = engine::Rgb255(118, 118, 128);
 };
 
-struct SelectionScreenParts {
-    engine::Text* totalCoins = nullptr;
-    engine::Text* priceText = nullptr;
-    engine::SceneObject* priceImg = nullptr;
-    engine::SceneObject* selectButon = nullptr;
-    engine::SceneObject* unlockButton = nullptr;
-    engine::SceneObject* lockButton = nullptr;
-};
 // The screen around a scroller on a screen canvas: the title, the wallet top right, the
 // centre character's price, Select / Unlock / Locked (bound to the scroller's handlers)
-// and the back button (Exit).
-SelectionScreenParts BuildSelectionScreenParts(const engine::kit::Kit& kit, engine::kit::Parent canvas,
-                                               const SelectionScreenDef& def, engine::Component* scroller);
+// and the back button (Exit); `refs` are the scroller's.
+void BuildSelectionScreenParts(const engine::kit::Kit& kit, engine::kit::Parent canvas, const SelectionScreenDef& def,
+                               engine::Component* scroller, SelectionPanelRefs& refs);
 
 // The object "CharacterScroller" with the game's scroller, and its screen; the scene
 // sets the row's numbers on the scroller it gets back.
@@ -171,13 +163,7 @@ template <class Game>
 CharacterScroller<Game>* BuildSelectionScreen(const engine::kit::Kit& kit, engine::kit::Parent canvas,
                                               const SelectionScreenDef& def = {}) {
     auto* scroller = engine::CreateObject("CharacterScroller")->AddComponent<CharacterScroller<Game>>();
-    SelectionScreenParts parts = BuildSelectionScreenParts(kit, canvas, def, scroller);
-    scroller->totalCoins = parts.totalCoins;
-    scroller->priceText = parts.priceText;
-    scroller->priceImg = parts.priceImg;
-    scroller->selectButon = parts.selectButon;
-    scroller->unlockButton = parts.unlockButton;
-    scroller->lockButton = parts.lockButton;
+    BuildSelectionScreenParts(kit, canvas, def, scroller, *scroller);
     return scroller;
 }
 

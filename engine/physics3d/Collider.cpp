@@ -73,10 +73,10 @@ std::unique_ptr<btCollisionShape> SphereCollider::BuildShape(Vec3 scale) const {
 }
 
 std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(Vec3 scale) const {
-    float r = std::max(std::fabs(radius_) * AcrossScale(scale, direction_), kMinSize);
-    float h = std::fabs(height_) * AlongScale(scale, direction_);
+    float r = std::max(std::fabs(radius()) * AcrossScale(scale, direction()), kMinSize);
+    float h = std::fabs(height()) * AlongScale(scale, direction());
     float cylinder = std::max(h - 2 * r, 0.0f);
-    switch (direction_) {
+    switch (direction()) {
         case 0: return std::make_unique<btCapsuleShapeX>(r, cylinder);
         case 2: return std::make_unique<btCapsuleShapeZ>(r, cylinder);
         default: return std::make_unique<btCapsuleShape>(r, cylinder);
@@ -84,12 +84,12 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(Vec3 scale) const 
 }
 
 std::unique_ptr<btCollisionShape> CylinderCollider::BuildShape(Vec3 scale) const {
-    float r = std::max(std::fabs(radius_) * AcrossScale(scale, direction_), kMinSize);
-    float h = std::max(std::fabs(height_) * AlongScale(scale, direction_) * 0.5f, kMinSize);
+    float r = std::max(std::fabs(radius()) * AcrossScale(scale, direction()), kMinSize);
+    float h = std::max(std::fabs(height()) * AlongScale(scale, direction()) * 0.5f, kMinSize);
     // A 24-sided prism with polyhedral features: it rests flat on its faces, where
     // Bullet's round cylinder rocks and drifts on a single contact point.
     auto hull = std::make_unique<btConvexHullShape>();
-    int axis = std::clamp(direction_, 0, 2);
+    int axis = std::clamp(direction(), 0, 2);
     constexpr int kSides = 24;
     for (int i = 0; i < kSides; ++i) {
         float a = 2 * Mathf::PI * float(i) / kSides;

@@ -94,8 +94,8 @@ private:
     float radius_ = 0.5f;
 };
 
-// A capsule: height is the whole length including both caps, along direction.
-class CapsuleCollider final : public Collider {
+// A round shape along an axis (capsule, cylinder): its radius, length and axis.
+class AxialCollider : public Collider {
 public:
     // Units (defaults: radius 0.5, height 2).
     float radius() const { return radius_; }
@@ -106,32 +106,22 @@ public:
     int direction() const { return direction_; }
     void SetDirection(int axis) { SetShapeValue(direction_, axis); }
 
-    std::unique_ptr<btCollisionShape> BuildShape(Vec3 scale) const override;
-
 private:
     float radius_ = 0.5f;
     float height_ = 2;
     int direction_ = 1;
 };
 
-// A cylinder of full height along direction.
-class CylinderCollider final : public Collider {
+// A capsule: height is the whole length including both caps, along direction.
+class CapsuleCollider final : public AxialCollider {
 public:
-    // Units (defaults: radius 0.5, height 2).
-    float radius() const { return radius_; }
-    void SetRadius(float radius) { SetShapeValue(radius_, radius); }
-    float height() const { return height_; }
-    void SetHeight(float height) { SetShapeValue(height_, height); }
-    // The axis: 0 = X, 1 = Y (default), 2 = Z.
-    int direction() const { return direction_; }
-    void SetDirection(int axis) { SetShapeValue(direction_, axis); }
-
     std::unique_ptr<btCollisionShape> BuildShape(Vec3 scale) const override;
+};
 
-private:
-    float radius_ = 0.5f;
-    float height_ = 2;
-    int direction_ = 1;
+// A cylinder of full height along direction.
+class CylinderCollider final : public AxialCollider {
+public:
+    std::unique_ptr<btCollisionShape> BuildShape(Vec3 scale) const override;
 };
 
 // A triangle mesh in the object's own coordinates. Non-convex meshes are for static
