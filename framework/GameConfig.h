@@ -227,7 +227,9 @@ inline constexpr GameConfig kTemple{
 
 inline constexpr GameConfig kWavyTrip{
     .gameScene = "Wavytrip",
+    .gameSceneIndex = 8,
     .characterScene = "CharacterSelection",
+    .characterSceneIndex = 46,
     .highScoreKey = "HIGHSCOREWavy",
     .coinKey = "HYPERKIT_COINSWavy",
     .nextRewardTimeKey = "HYPERKIT_NEXT_DAILY_REWARD_TIME",
