@@ -121,8 +121,9 @@ void BuildUi(UIManagerWavy* ui, const kit::Kit& kit) {
                                      .bold = true, .alignment = TextAnchor::MiddleRight, .size = Vec2{160, 70},
                                      .position = {350, 70}});
     framework::CoinIcon(kit, header, "CoinIcon", colors::gold, 60, {480, 70});
-    kit.IconButton(header, {.name = "EndGameButton", .icon = Icon::Close, .size = 110, .position = {-450, 70},
-                            .onClick = {ui, "EndGame"}});
+    ui->endGameButton = kit.IconButton(header, {.name = "EndGameButton", .icon = Icon::Close, .size = 110,
+                                                .position = {-450, 70}, .onClick = {ui, "EndGame"}})
+                            .object;
 
     ui->characterSelectBtn = kit.Button(root, {.name = "CharacterSelectBtn", .label = "DARTS", .size = {460, 140},
                                                .position = {0, -600}, .onClick = {ui, "ShowCharacterSelectionScene"}})
@@ -130,7 +131,7 @@ void BuildUi(UIManagerWavy* ui, const kit::Kit& kit) {
 
     // Game over: the run's score big, the best and a new-best marker under it, then
     // two rows of buttons; the share panel comes in below when asked for.
-    auto menu = kit.Panel(root, {.name = "MenuButtons", .size = {820, 700}, .position = {0, 250}});
+    auto menu = kit.Panel(root, {.name = "MenuButtons", .size = {820, 700}, .position = {0, 120}});
     kit.Text(menu, {.name = "GameOverText", .text = "GAME OVER", .color = p.onSecondary, .fontSize = 80, .bold = true,
                     .size = Vec2{760, 110}, .position = {0, 275}});
     kit.Text(menu, {.name = "ScoreLabel", .text = "SCORE", .color = p.onSecondary, .fontSize = 44, .bold = true,
@@ -152,7 +153,7 @@ void BuildUi(UIManagerWavy* ui, const kit::Kit& kit) {
                       .onClick = {ui, "ShowShareUI"}});
     ui->menuButtons = menu.object;
 
-    framework::BuildSharePanel(*ui, kit, root, {.title = "SHARE YOUR FLIGHT", .position = {0, -420}});
+    framework::BuildSharePanel(*ui, kit, root, {.title = "SHARE YOUR FLIGHT", .frameTextColor = Rgb255(34, 28, 74), .position = {0, -520}});
     framework::BuildSettingsPanel(*ui, kit, root, {.position = {0, 250}});
 }
 
@@ -167,7 +168,7 @@ PlayerControllerWavy* BuildDart(const Shapes& shapes) {
     physics3d::AddSphere(*dart, {.radius = 0.3f, .isTrigger = true});
     SceneObject* model = CreateObject("Model", &dart->transform());
     model->transform().SetLocalEulerAngles({0, 0, -90});
-    model->transform().SetLocalScale({0.55f, 1.3f, 0.55f});
+    model->transform().SetLocalScale({0.65f, 1.5f, 0.65f});
     player->dartRenderer = model->AddComponent<MeshRenderer>(LookMesh(shapes, Looks()[0].shape),
                                                              MakeMaterial("Dart", Looks()[0].color));
     auto* trail = dart->AddComponent<TrailRenderer>();
@@ -236,7 +237,7 @@ void BuildSelection() {
     CreateObject("TouchKeys")->AddComponent<TouchKeys>()->arrows = TouchKeys::Arrows::Swipe;
 
     // A glowing hoop behind the centre dart.
-    Part(nullptr, "Halo", shapes.torus, "Halo", colors::teal, {0, 0.2f, 1.2f}, Vec3(1.5f), {90, 0, 0});
+    Part(nullptr, "Halo", shapes.torus, "Halo", colors::teal, {0, 0.2f, 1.2f}, Vec3(1.1f), {90, 0, 0});
 
     kit::Kit kit(UiPalette());
     auto* scroller = framework::BuildSelectionScreen<WavyTrip>(
@@ -246,9 +247,9 @@ void BuildSelection() {
     // A swipe moves the row its length in pixels x factor / 10 units: about 300 px a dart.
     scroller->scrollSpeedFactor = 0.06f;
     scroller->moveForwardAmount = 1.2f;
-    scroller->minScale = 0.9f;
-    scroller->maxScale = 1.5f;
-    scroller->centerPoint = {0, -0.4f, 0};
+    scroller->minScale = 0.6f;
+    scroller->maxScale = 1.0f;
+    scroller->centerPoint = {0, 0.2f, 0};
     scroller->lockColor = colors::locked;
 }
 

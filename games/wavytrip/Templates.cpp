@@ -61,6 +61,21 @@ void CeilingBlock(Transform* t, const Shapes& s, const char* name, float x0, flo
     EdgeStrip(t, "Edge", (x0 + x1) / 2, bottom + 0.11f, x1 - x0);
 }
 
+// Dark see-through diamonds along a wall's face: they darken whatever colour the
+// corridor has, so the walls read as moving past.
+void WallPattern(Transform* t, const Shapes& s, float y) {
+    auto shade = Resources::Get<Material>("wavytrip.shade", [] {
+        return MakeMaterial("Shade", Color(0.05f, 0.0f, 0.15f, 0.18f), ShaderKind::Unlit, BlendMode::Alpha);
+    });
+    for (float x = -kHalf + 1.75f; x < kHalf; x += 3.5f) {
+        SceneObject* d = CreateObject("Diamond", t);
+        d->transform().SetLocalPosition({x, y, -kDepth / 2 - 0.02f});
+        d->transform().SetLocalEulerAngles({0, 0, 45});
+        d->transform().SetLocalScale({1.1f, 1.1f, 0.02f});
+        d->AddComponent<MeshRenderer>(s.box, shade);
+    }
+}
+
 // A segment: its "Floor" first (its width is the segment length), the ceiling, then
 // what the kind adds.
 Prefab Segment(const Shapes& shapes, const char* name, std::function<void(Transform*, const Shapes&)> add) {
@@ -68,6 +83,8 @@ Prefab Segment(const Shapes& shapes, const char* name, std::function<void(Transf
         Transform* t = &root.transform();
         FloorBlock(t, shapes, "Floor", -kHalf, kHalf, -kH);
         CeilingBlock(t, shapes, "Ceiling", -kHalf, kHalf, kH);
+        WallPattern(t, shapes, -kH - 2.2f);
+        WallPattern(t, shapes, kH + 2.2f);
         if (add) add(t, shapes);
     });
 }

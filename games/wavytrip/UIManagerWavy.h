@@ -20,10 +20,15 @@ public:
     // Set in the scene: "BEST n" on the start panel, "PERFECT xn" while clean passes
     // run on, and the game-over panel's score and "BEST n".
     engine::Ref<engine::Text> startBest, comboText, finalScore, finalBest;
+    // The control that ends a flight early, shown only during one (elsewhere it would
+    // only bring up another interstitial).
+    engine::Ref<engine::SceneObject> endGameButton;
 
     void Awake() override { Instance = this; }
     void Update() override {
         UIManager::Update();
+        auto* manager = Manager();
+        engine::SetActive(endGameButton, manager && manager->gameState() == framework::GameState::Playing);
         ShowCombo();
         auto* bank = ScoreManagerWavy::Instance.Get();
         if (!bank) return;

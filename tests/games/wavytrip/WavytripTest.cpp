@@ -310,6 +310,7 @@ TEST(Wavytrip, TheEndButtonEndsTheGameAndAnObstacleAfterItChangesNothing) {
     ASSERT_TRUE(game.harness.Click("EndGameButton"));
     game.harness.RunFrames(1);
     EXPECT_EQ(game.manager().gameState(), GameState::GameOver);
+    EXPECT_FALSE(UIManagerWavy::Instance->endGameButton->activeSelf()) << "shown only during a flight";
     Vec3 at = game.dartAt();
     SceneObject* block = engine::CreateObject("Block");
     block->tag = "Obstacle";
