@@ -30,8 +30,8 @@ constexpr Vec3 kHoopEuler{90, 40, 0};
 
 // A piece the corridor colour tints ("MainMaterial"); touching it ends the game.
 SceneObject* Obstacle(Transform* parent, const char* name, const MeshRef& mesh, Vec3 position, Vec3 scale,
-                      physics3d::BoxDef collider = {}) {
-    SceneObject* o = Part(parent, name, mesh, "MainMaterial", Colors::White, position, scale);
+                      physics3d::BoxDef collider = {}, Vec3 euler = Vec3(0)) {
+    SceneObject* o = Part(parent, name, mesh, "MainMaterial", Colors::White, position, scale, euler);
     o->tag = "Obstacle";
     physics3d::AddBox(*o, collider);
     return o;
@@ -93,8 +93,8 @@ Prefab Segment(const Shapes& shapes, const char* name, std::function<void(Transf
 void Spike(Transform* t, const Shapes& s, float x, float height, bool up) {
     float y = up ? -kH + height / 2 : kH - height / 2;
     // Half the base and four fifths of the height: the cone's fair middle.
-    Obstacle(t, "Spike", s.cone, {x, y, 0}, {1.8f, up ? height : -height, 1.8f},
-             {.size = {0.45f, 0.8f, 0.45f}, .center = {0, -0.1f, 0}});
+    Obstacle(t, "Spike", s.cone, {x, y, 0}, {1.8f, height, 1.8f}, {.size = {0.45f, 0.8f, 0.45f}, .center = {0, -0.1f, 0}},
+             {0, 0, up ? 0.0f : 180.0f});
 }
 
 }  // namespace

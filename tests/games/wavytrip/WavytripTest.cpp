@@ -209,6 +209,12 @@ TEST(Wavytrip, CleanPassesBuildAComboAndAnEdgeResetsIt) {
         game.harness.RunSeconds(0.45);
         EXPECT_EQ(game.score() - before, p.points) << "ring at " << p.height;
         EXPECT_EQ(game.manager().combo, p.combo) << "ring at " << p.height;
+        game.harness.RunFrames(1);
+        engine::Text& shown = *UIManagerWavy::Instance->comboText;
+        EXPECT_EQ(shown.sceneObject().activeSelf(), p.combo > 0) << "ring at " << p.height;
+        if (p.combo > 1) {
+            EXPECT_EQ(shown.text(), "PERFECT x" + std::to_string(p.combo));
+        }
         game.harness.RunSeconds(0.2);
         EXPECT_FALSE(watch) << "a scored ring shrinks away";
     }
