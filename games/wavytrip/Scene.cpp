@@ -54,6 +54,17 @@ framework::Sound Tone(const char* name, Waveform wave, float frequency, float en
                                    .seconds = seconds, .amplitude = amplitude})};
 }
 
+// A soft two-bar arpeggio, A minor then F major, that loops under the flight.
+AudioClipPtr Background() {
+    const float notes[] = {220.0f, 261.6f, 329.6f, 392.0f, 329.6f, 261.6f, 220.0f, 261.6f,
+                           174.6f, 220.0f, 261.6f, 329.6f, 261.6f, 220.0f, 174.6f, 220.0f};
+    std::vector<AudioClipPtr> steps;
+    for (float f : notes)
+        steps.push_back(AudioClip::Tone("backgroundNote", {.wave = Waveform::Triangle, .frequency = f,
+                                                           .endFrequency = f, .seconds = 0.2f, .amplitude = 0.12f}));
+    return AudioClip::Concat("background", steps);
+}
+
 // The framework's persistent objects (a reloaded scene's copies give way).
 void BuildFrameworkObjects(const Shapes& shapes) {
     std::vector<Prefab> characters;
@@ -66,8 +77,7 @@ void BuildFrameworkObjects(const Shapes& shapes) {
                 sound.bigScore = Tone("bigScore", Waveform::Triangle, 880, 1760, 0.22f);
                 sound.coin = {AudioClip::Preset("coin")};
                 sound.gameOver = {AudioClip::Preset("gameover")};
-                // A slow low hum under the flight.
-                sound.background = Tone("background", Waveform::Triangle, 110, 165, 4.0f, 0.12f);
+                sound.background = {Background()};
                 sound.tick = Tone("tick", Waveform::Square, 1400, 1400, 0.02f, 0.2f);
                 sound.rewarded = Tone("rewarded", Waveform::Triangle, 660, 1320, 0.4f);
             },
