@@ -101,16 +101,18 @@ void BuildUi(UIManager* ui, const kit::Kit& kit) {
                             ->sceneObject();
     tap->AddComponent<Button>()->onClick.AddMethod("StartGame", ui);
     kit.Panel(tap, {.name = "HintBack", .color = Color(0.16f, 0.08f, 0.3f, 0.3f), .raycastTarget = false,
-                    .size = {660, 200}, .position = {0, -365}});
+                    .size = {660, 180}, .position = {0, -545}});
     kit.Text(tap, {.name = "Hint", .text = "TAP TO START", .color = p.onPrimary, .fontSize = 64, .bold = true,
-                   .size = Vec2{900, 100}, .position = {0, -330}});
+                   .size = Vec2{900, 100}, .position = {0, -515}});
     kit.Text(tap, {.name = "HintSub", .text = "tap to flap through the gates", .color = p.onPrimary,
-                   .fontSize = 40, .size = Vec2{900, 70}, .position = {0, -410}});
+                   .fontSize = 40, .size = Vec2{900, 70}, .position = {0, -590}});
     ui->tapToStart = tap;
 
-    Text* title = kit.Title(root, {.name = "Title", .text = "DOZI VI", .position = {0, -330}});
+    // Between the lowest gate and the resting bird.
+    Text* title = kit.Title(root, {.name = "Title", .text = "DOZI VI", .color = p.onPrimary, .position = {0, -560}});
     ui->title = &title->sceneObject();
-    ui->startBest = kit.Text(title, {.name = "StartBest", .text = "BEST 0", .fontSize = 56, .bold = true,
+    ui->startBest = kit.Text(title, {.name = "StartBest", .text = "BEST 0", .color = p.onPrimary, .fontSize = 56,
+                                     .bold = true,
                                      .size = Vec2{600, 80}, .position = {0, -120}});
 
     SceneObject* header = framework::Group(root, "Header", {1080, 300}, {0, -150}, {0.5f, 1});
@@ -124,10 +126,10 @@ void BuildUi(UIManager* ui, const kit::Kit& kit) {
     framework::CoinIcon(kit, header, "CoinIcon", colors::gold, 60, {480, 70});
 
     ui->characterSelectBtn = kit.Button(root, {.name = "CharacterSelectBtn", .label = "BIRDS", .size = {520, 140},
-                                               .position = {0, -560}, .onClick = {ui, "ShowCharacterSelectionScene"}})
+                                               .position = {0, -720}, .onClick = {ui, "ShowCharacterSelectionScene"}})
                                  .object;
     auto reward = kit.Button(root, {.name = "DailyRewardBtn", .label = "GRAB YOUR REWARD!", .size = {760, 130},
-                                    .position = {0, -730}, .onClick = {ui, "GrabDailyReward"}});
+                                    .position = {0, -860}, .onClick = {ui, "GrabDailyReward"}});
     ui->dailyRewardBtn = reward.object;
     reward.object->AddComponent<Animator>()->SetController(framework::RewardButtonAnimator());
     ui->dailyRewardBtnText = reward.label;
@@ -206,8 +208,8 @@ void BuildFlapUp() {
     bird->hitGroundParticleTemplate = GroundDustTemplate();
     manager->parentPlayer = body;
 
-    // Straight on from in front, the bird in the lower third and three gates above it.
-    Camera* camera = CreateCamera({.position = {0, 6.6f, -24}, .farClipPlane = 120,
+    // Straight on from in front, the bird in the lower third and the next gates above it.
+    Camera* camera = CreateCamera({.position = {0, 5.6f, -17}, .farClipPlane = 120,
                                    .clearFlags = CameraClearFlags::Skybox, .backgroundColor = colors::sky,
                                    .skyTop = colors::skyTop, .skyBottom = colors::sky});
     auto* follow = camera->sceneObject().AddComponent<CameraController>();
@@ -227,16 +229,19 @@ void BuildSelection() {
     BuildFrameworkObjects(shapes);
     BuildLighting();
     RenderSettings::fog = false;
-    CreateCamera({.position = {0, 1.2f, -8}, .eulerAngles = {6, 0, 0}, .clearFlags = CameraClearFlags::Skybox,
+    CreateCamera({.position = {0, 1.2f, -10.5f}, .eulerAngles = {5, 0, 0}, .clearFlags = CameraClearFlags::Skybox,
                   .backgroundColor = colors::sky, .skyTop = colors::skyTop, .skyBottom = colors::sky});
     // The arrows swipe the row along.
     CreateObject("TouchKeys")->AddComponent<TouchKeys>()->arrows = TouchKeys::Arrows::Swipe;
 
     // A perch for the centre bird.
-    Part(nullptr, "Perch", shapes.cylinder, Rgb255(120, 80, 60), {0, -0.95f, -1.2f}, {0.25f, 2.4f, 0.25f}, {0, 0, 90});
-    Part(nullptr, "Leaf", shapes.sphere, colors::groundTop, {1.9f, -0.8f, -1.2f}, {0.5f, 0.2f, 0.3f}, {0, 0, 20});
+    Part(nullptr, "Perch", shapes.cylinder, Rgb255(120, 80, 60), {0, -0.75f, -1.2f}, {0.25f, 2.4f, 0.25f}, {0, 0, 90});
+    Part(nullptr, "Leaf", shapes.sphere, colors::groundTop, {1.9f, -0.6f, -1.2f}, {0.5f, 0.2f, 0.3f}, {0, 0, 20});
 
-    kit::Kit kit(UiPalette());
+    // Light labels straight on the dusk sky.
+    Palette palette = UiPalette();
+    palette.text = Colors::White;
+    kit::Kit kit(palette);
     auto* scroller = framework::BuildSelectionScreen<FlapUp>(
         kit, &kit::CreateScreenCanvas("Canvas", 10)->transform(),
         {.title = "BIRDS", .coinColor = colors::gold, .lockedColor = colors::locked});
@@ -244,8 +249,8 @@ void BuildSelection() {
     // A swipe moves the row its length in pixels x factor / 10 units: about 400 px a bird.
     scroller->scrollSpeedFactor = 0.065f;
     scroller->moveForwardAmount = 1.2f;
-    scroller->minScale = 0.8f;
-    scroller->maxScale = 1.3f;
+    scroller->minScale = 0.7f;
+    scroller->maxScale = 1.1f;
     scroller->lockColor = colors::locked;
 }
 

@@ -80,11 +80,25 @@ constexpr float kClosedHalfGap = 0.3f;
 
 }  // namespace
 
+// A puff of cloud far behind a gate, half way up to the next one, so the sky passes by
+// as the bird climbs. The count belongs to the template: each gate's puff sits
+// elsewhere, and every scene load starts the pattern afresh.
+void Cloud(Transform* gate, const Shapes& shapes, int n) {
+    SceneObject* cloud = CreateObject("Cloud", gate);
+    cloud->transform().SetLocalPosition({float((n * 7) % 13 - 6) * 1.6f, 3.5f, 16});
+    Transform* t = &cloud->transform();
+    const Color puff = Rgb255(244, 204, 226);
+    Part(t, "Puff", shapes.sphere, puff, Vec3(0), {4.2f, 1.8f, 1.5f});
+    Part(t, "Puff", shapes.sphere, puff, {1.5f, 0.6f, 0}, {2.8f, 1.9f, 1.4f});
+    Part(t, "Puff", shapes.sphere, puff, {-1.6f, 0.3f, 0}, {2.4f, 1.4f, 1.3f});
+}
+
 // A gate: two bars whose inner ends nearly meet at the centre, tagged by kind, each a
 // trigger box with a bright end cap and stripes in the kind's colours.
 Prefab GateTemplate(const Shapes& shapes, GateKind kind) {
-    return Prefab("Gate", [shapes, kind](SceneObject& root) {
+    return Prefab("Gate", [shapes, kind, made = std::make_shared<int>(int(kind) * 3)](SceneObject& root) {
         GateLook look = LookOf(kind);
+        Cloud(&root.transform(), shapes, (*made)++);
         auto* gate = root.AddComponent<ObstacleController>();
         for (float side : {-1.0f, 1.0f}) {
             SceneObject* bar = CreateObject(side < 0 ? "LeftOb" : "RightOb", &root.transform());

@@ -334,6 +334,7 @@ TEST(DoziVi, TheBirdChosenInTheSelectionFliesTheNextRun) {
     ASSERT_TRUE(game.harness.Click("UnlockButton"));
     game.harness.RunFrames(1);
     EXPECT_EQ(engine::Prefs::GetInt("SUNNY"), 1);
+    EXPECT_EQ(SoundManagerup::Instance->unlock.simultaneousPlayCount, 1) << "the unlock sound plays";
     EXPECT_EQ(engine::Prefs::GetInt("HYPERKIT_COINS"), 0);
     ASSERT_TRUE(game.harness.Click("SelectButon"));
     game.harness.RunFrames(3);
