@@ -15,7 +15,6 @@ class CameraController final : public engine::Component {
 public:
     // Set in the scene.
     engine::Ref<PlayerController> playerController;
-    engine::Ref<engine::SceneObject> theGround;
     // Follow speed per unit of gap, going up and going down.
     float followUpSpeedFactor = 1;
     float followDownspeedFactor = 2;

@@ -87,8 +87,9 @@ void GameManagerup::RaiseDifficulty() {
     int score = bank ? bank->Score : 0;
     if (score == 0 || score % scoreToUpdateValue != 0 || hasCheckedScore) return;
     hasCheckedScore = true;
-    minObstacleSpeedFactor = std::max(minimumMinObstacleSpeedFactor, minObstacleSpeedFactor - decreaseObstacleSpeedValue);
-    maxObstacleSpeedFactor = std::max(minimumMaxObstacleSpeedFactor, maxObstacleSpeedFactor - decreaseObstacleSpeedValue);
+    const float step = decreaseObstacleSpeedValue;
+    minObstacleSpeedFactor = std::max(minimumMinObstacleSpeedFactor, minObstacleSpeedFactor - step);
+    maxObstacleSpeedFactor = std::max(minimumMaxObstacleSpeedFactor, maxObstacleSpeedFactor - step);
 }
 
 Routine GameManagerup::CRObstacles() {

@@ -214,7 +214,6 @@ void BuildFlapUp() {
                                    .skyTop = colors::skyTop, .skyBottom = colors::sky});
     auto* follow = camera->sceneObject().AddComponent<CameraController>();
     follow->playerController = bird;
-    follow->theGround = ground;
     bird->cameraController = follow;
 
     auto* ui = CreateObject("UIManager")->AddComponent<UIManager>();

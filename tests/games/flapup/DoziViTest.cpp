@@ -84,7 +84,6 @@ struct DeathCounter {
     ~DeathCounter() { PlayerController::PlayerDied.Remove(token); }
 };
 
-
 TEST(DoziVi, StacksFourGatesAboveTheGroundTheFirstWithoutACoin) {
     DoziVi game;
     auto& m = game.manager();
@@ -210,13 +209,16 @@ TEST(DoziVi, ScoresAndCoinsGoUnderTheGamesKeysAndACoinDoesNotShakeTheCamera) {
 
 TEST(DoziVi, ABarEndsTheGameOnceWithItsKindsEffectThenTheBirdDrops) {
     struct Case {
-        const char* kind;
+        engine::Prefab GameManagerup::*gate;
+        const char* tag;
         const char* effect;  // what the hit leaves, and whether it rides on the bird
         bool onBird;
     };
-    for (Case c : {Case{"NormalObstacle", nullptr, false}, Case{"FireObstacle", "FireBurst(Clone)", false},
-                   Case{"IceObstacle", "IceBlock(Clone)", true}, Case{"ElectricObstacle", "Sparks(Clone)", true}}) {
-        SCOPED_TRACE(c.kind);
+    for (Case c : {Case{&GameManagerup::normalObstacle, "NormalObstacle", nullptr, false},
+                   Case{&GameManagerup::fireObstacle, "FireObstacle", "FireBurst(Clone)", false},
+                   Case{&GameManagerup::iceObstacle, "IceObstacle", "IceBlock(Clone)", true},
+                   Case{&GameManagerup::electricObstacle, "ElectricObstacle", "Sparks(Clone)", true}}) {
+        SCOPED_TRACE(c.tag);
         DoziVi game;
         auto& m = game.manager();
         game.Start();
@@ -224,13 +226,7 @@ TEST(DoziVi, ABarEndsTheGameOnceWithItsKindsEffectThenTheBirdDrops) {
         DeathCounter counter;
         int games = GameManagerup::GameCount;
         engine::Log::Clear();
-        const engine::Prefab* kinds[] = {&m.normalObstacle, &m.fireObstacle, &m.iceObstacle, &m.electricObstacle};
-        for (const engine::Prefab* kind : kinds) {
-            engine::SceneObject* probe = engine::Instantiate(*kind);
-            bool match = probe->transform().Find("LeftOb")->sceneObject().tag == c.kind;
-            engine::DestroyNow(probe);
-            if (match) game.GateOnBird(*kind);
-        }
+        game.GateOnBird(m.*c.gate);
         game.harness.RunFrames(3);
         EXPECT_EQ(counter.deaths, 1) << "both bars touch it: one death";
         EXPECT_EQ(GameManagerup::GameCount, games + 1);
@@ -245,7 +241,7 @@ TEST(DoziVi, ABarEndsTheGameOnceWithItsKindsEffectThenTheBirdDrops) {
             ASSERT_NE(effect, nullptr);
             EXPECT_EQ(effect->transform().parent() == &game.bird().transform(), c.onBird);
         }
-        if (std::string(c.kind) == "FireObstacle") {
+        if (std::string(c.tag) == "FireObstacle") {
             auto* main = game.bird().player->transform().Find("Main")->sceneObject().GetComponent<engine::Renderer>();
             EXPECT_EQ(main->GetColor(), game.bird().gray) << "burnt";
         }
@@ -318,6 +314,51 @@ TEST(DoziVi, GatesStopAtGameOverAndOpenWide) {
     float open = gate->firstRightObPosition + gate->maxLengthMove;
     EXPECT_GE(gate->rightOb->transform().localPosition().x, open - 0.05f);
     EXPECT_LE(gate->leftOb->transform().localPosition().x, -open + 0.05f) << "both bars open";
+}
+
+TEST(DoziVi, ACoinSwingsAcrossAndHidesAfterTheSweepThatEndsDuringGameOver) {
+    DoziVi game;
+    game.Start();
+    game.harness.RunSeconds(0.4);
+    engine::SceneObject* coin =
+        engine::Instantiate(game.manager().goldTemplate, Vec3(-3, 40, 0), engine::IdentityRotation);
+    auto* swing = coin->GetComponent<GoldController>();
+    swing->fluctuationRange = 3;
+    swing->movingSpeed = 2;
+    game.harness.RunSeconds(1);
+    EXPECT_NEAR(coin->transform().position().x, 0, 0.2f) << "half way across";
+    game.GateOnBird(game.manager().normalObstacle);
+    game.harness.RunSeconds(0.8);
+    EXPECT_TRUE(coin->activeSelf()) << "the sweep under way goes on";
+    EXPECT_GT(coin->transform().position().x, 2);
+    game.harness.RunSeconds(0.3);
+    EXPECT_FALSE(coin->activeSelf()) << "hidden once it ends";
+    EXPECT_NEAR(coin->transform().position().x, 3, 1e-3) << "at the far end";
+}
+
+TEST(DoziVi, TheCameraFollowsTheBirdUpAndDownToTheGroundThenStops) {
+    DoziVi game;
+    game.OpenAllGates();
+    auto* follow = engine::Camera::main()->GetComponent<CameraController>();
+    float camera = follow->transform().position().y;
+    EXPECT_NEAR(camera - game.BirdY(), follow->initialPlayerDistance, 0.05f) << "the bird has settled on the ground";
+    game.Start();
+    for (int i = 0; i < 6; ++i) {
+        game.Tap();
+        game.harness.RunSeconds(0.35);
+    }
+    EXPECT_GT(follow->transform().position().y, camera + 5) << "up with the bird";
+    // Killed high up: it drops back to the ground, and the camera with it.
+    game.GateOnBird(game.manager().normalObstacle);
+    game.harness.RunSeconds(6);
+    EXPECT_TRUE(game.bird().hasHitGround);
+    EXPECT_TRUE(follow->isStopMoving);
+    float gap = follow->transform().position().y - game.BirdY();
+    EXPECT_LT(gap, follow->initialPlayerDistance - 1 + 0.2f);
+    EXPECT_GT(gap, 0) << "the bird on the ground stays in view";
+    float stopped = follow->transform().position().y;
+    game.harness.RunSeconds(1);
+    EXPECT_FLOAT_EQ(follow->transform().position().y, stopped) << "stopped for good";
 }
 
 TEST(DoziVi, TheBirdChosenInTheSelectionFliesTheNextRun) {
