@@ -27,6 +27,9 @@ public:
     void UnlockButton() {
         auto* c = this->currentCharacter.Get();
         if (!c || !c->Unlock()) return;
+        // Games whose sound manager has an unlock slot play it.
+        if (auto* sound = Game::SoundManager::Instance.Get())
+            if constexpr (requires { sound->unlock; }) sound->PlaySound(sound->unlock);
         Tint(*c);
         engine::SetActive(this->unlockButton, false);
         engine::SetActive(this->selectButon, true);

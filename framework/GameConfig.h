@@ -186,7 +186,9 @@ inline constexpr GameConfig kCrossy{
 
 inline constexpr GameConfig kFlapUp{
     .gameScene = "FlapUp",
+    .gameSceneIndex = 5,
     .characterScene = "CharacterSeletionFlap",
+    .characterSceneIndex = 43,
     .highScoreKey = "HIGHSCORE",
     .coinKey = "HYPERKIT_COINS",
     .nextRewardTimeKey = "HYPERKIT_NEXT_DAILY_REWARD_TIMEFLAP",

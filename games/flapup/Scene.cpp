@@ -1,0 +1,264 @@
+// The scenes "FlapUp" and "CharacterSeletionFlap": the ground, the bird and its camera
+// under a violet dusk, the gate stack the manager builds, the framework's persistent
+// objects and panels, and the sounds. Every number set on a component lives here; the
+// templates and their art are in Templates.cpp.
+#include "games/flapup/Scene.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/TouchKeys.h"
+#include "engine/physics3d/Definitions.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Kit.h"
+#include "framework/Panels.h"
+#include "framework/PersistentObjects.h"
+#include "games/flapup/CameraController.h"
+#include "games/flapup/Framework.h"
+#include "games/flapup/GameManagerup.h"
+#include "games/flapup/PlayerController.h"
+#include "games/flapup/Templates.h"
+#include "games/flapup/UIManager.h"
+
+namespace games::flapup {
+
+using namespace engine;
+
+namespace {
+
+Palette UiPalette() {
+    return {
+        .background = colors::sky,
+        .panel = Rgb255(250, 240, 252),
+        .primary = Rgb255(150, 80, 210),
+        .onPrimary = Colors::White,
+        .secondary = Rgb255(250, 240, 252),
+        .onSecondary = Rgb255(70, 44, 110),
+        .accent = colors::gold,
+        .text = Rgb255(70, 44, 110),
+        .shadow = {0.18f, 0.08f, 0.3f, 0.45f},
+    };
+}
+
+framework::Sound Tone(const char* name, Waveform wave, float frequency, float endFrequency, float seconds) {
+    return {AudioClip::Tone(name, {.wave = wave, .frequency = frequency, .endFrequency = endFrequency,
+                                   .seconds = seconds, .amplitude = 0.4f})};
+}
+
+// The framework's persistent objects (a reloaded scene's copies give way).
+void BuildFrameworkObjects(const Shapes& shapes) {
+    std::vector<Prefab> characters;
+    for (const Look& look : Looks()) characters.push_back(CharacterTemplate(shapes, look));
+    framework::BuildPersistentObjects<FlapUp>({
+        .sounds =
+            [](SoundManagerup& sound) {
+                sound.background = {AudioClip::Preset("music")};
+                sound.button = {AudioClip::Preset("click")};
+                sound.coin = {AudioClip::Preset("coin")};
+                sound.gameOver = {AudioClip::Preset("gameover")};
+                sound.tick = Tone("tick", Waveform::Triangle, 1400, 1400, 0.02f);
+                sound.rewarded = Tone("rewarded", Waveform::Triangle, 660, 1320, 0.4f);
+                sound.flap = Tone("flap", Waveform::Triangle, 380, 720, 0.09f);
+                sound.item = Tone("item", Waveform::Square, 990, 1480, 0.12f);
+                sound.hit = {AudioClip::Preset("hit")};
+                sound.unlock = Tone("unlock", Waveform::Triangle, 520, 1560, 0.35f);
+            },
+        .characters = std::move(characters),
+    });
+}
+
+void BuildLighting() {
+    RenderSettings::fog = true;
+    RenderSettings::fogMode = FogMode::Linear;
+    RenderSettings::fogColor = colors::sky;
+    RenderSettings::fogStartDistance = 30;
+    RenderSettings::fogEndDistance = 90;
+    RenderSettings::ambientLight = colors::ambient;
+    // A warm low sun from the upper left, in front of the bird.
+    SceneObject* sun = CreateObject("Sun");
+    sun->transform().SetLocalEulerAngles({35, 25, 0});
+    auto* light = sun->AddComponent<Light>();
+    light->color = Rgb255(255, 236, 224);
+    light->intensity = 1.05f;
+}
+
+// ---- the game scene -------------------------------------------------------------------
+
+void BuildUi(UIManager* ui, const kit::Kit& kit) {
+    const Palette& p = kit.palette();
+    Transform* root = &kit::CreateScreenCanvas("Canvas", 10)->transform();
+
+    // The whole screen starts the game; the hint sits low, under the bird.
+    SceneObject* tap = &kit.Image(root, {.name = "TapToStart", .color = Colors::Clear, .raycastTarget = true,
+                                        .stretch = true})
+                            ->sceneObject();
+    tap->AddComponent<Button>()->onClick.AddMethod("StartGame", ui);
+    kit.Panel(tap, {.name = "HintBack", .color = Color(0.16f, 0.08f, 0.3f, 0.3f), .raycastTarget = false,
+                    .size = {660, 180}, .position = {0, -545}});
+    kit.Text(tap, {.name = "Hint", .text = "TAP TO START", .color = p.onPrimary, .fontSize = 64, .bold = true,
+                   .size = Vec2{900, 100}, .position = {0, -515}});
+    kit.Text(tap, {.name = "HintSub", .text = "tap to flap through the gates", .color = p.onPrimary,
+                   .fontSize = 40, .size = Vec2{900, 70}, .position = {0, -590}});
+    ui->tapToStart = tap;
+
+    // Between the lowest gate and the resting bird.
+    Text* title = kit.Title(root, {.name = "Title", .text = "DOZI VI", .color = p.onPrimary, .position = {0, -560}});
+    ui->title = &title->sceneObject();
+    ui->startBest = kit.Text(title, {.name = "StartBest", .text = "BEST 0", .color = p.onPrimary, .fontSize = 56,
+                                     .bold = true,
+                                     .size = Vec2{600, 80}, .position = {0, -120}});
+
+    SceneObject* header = framework::Group(root, "Header", {1080, 300}, {0, -150}, {0.5f, 1});
+    ui->header = header;
+    ui->score = kit.Text(header, {.name = "Score", .text = "0", .color = p.onPrimary, .fontSize = 150, .bold = true,
+                                  .size = Vec2{600, 180}, .position = {0, -20}});
+    ui->score->sceneObject().AddComponent<Animator>()->SetController(framework::ScoreLabelAnimator());
+    ui->coinText = kit.Text(header, {.name = "CoinText", .text = "0", .color = p.onPrimary, .fontSize = 60,
+                                     .bold = true, .alignment = TextAnchor::MiddleRight, .size = Vec2{160, 70},
+                                     .position = {350, 70}});
+    framework::CoinIcon(kit, header, "CoinIcon", colors::gold, 60, {480, 70});
+
+    ui->characterSelectBtn = kit.Button(root, {.name = "CharacterSelectBtn", .label = "BIRDS", .size = {520, 140},
+                                               .position = {0, -720}, .onClick = {ui, "ShowCharacterSelectionScene"}})
+                                 .object;
+    auto reward = kit.Button(root, {.name = "DailyRewardBtn", .label = "GRAB YOUR REWARD!", .size = {760, 130},
+                                    .position = {0, -860}, .onClick = {ui, "GrabDailyReward"}});
+    ui->dailyRewardBtn = reward.object;
+    reward.object->AddComponent<Animator>()->SetController(framework::RewardButtonAnimator());
+    ui->dailyRewardBtnText = reward.label;
+
+    // Game over: the run's score big, the best under it, then one row of buttons; the
+    // share panel comes with it, below.
+    auto menu = kit.Panel(root, {.name = "MenuButtons", .size = {820, 560}, .position = {0, 250}});
+    kit.Text(menu, {.name = "GameOverText", .text = "GAME OVER", .color = p.onSecondary, .fontSize = 80, .bold = true,
+                    .size = Vec2{760, 110}, .position = {0, 210}});
+    kit.Text(menu, {.name = "ScoreLabel", .text = "SCORE", .color = p.onSecondary, .fontSize = 44, .bold = true,
+                    .size = Vec2{400, 60}, .position = {0, 130}});
+    ui->finalScore = kit.Text(menu, {.name = "FinalScore", .text = "0", .color = p.primary, .fontSize = 130,
+                                     .bold = true, .size = Vec2{600, 140}, .position = {0, 45}});
+    ui->newBestScore = &kit.Text(menu, {.name = "NewBestScore", .text = "NEW BEST!", .color = colors::fireBar,
+                                        .fontSize = 44, .bold = true, .size = Vec2{300, 60}, .position = {250, 80}})
+                            ->sceneObject();
+    ui->finalBest = kit.Text(menu, {.name = "FinalBest", .text = "BEST 0", .color = p.onSecondary, .fontSize = 52,
+                                    .bold = true, .size = Vec2{600, 70}, .position = {0, -60}});
+    kit.Button(menu, {.name = "HomeButton", .label = "MENU", .size = {230, 120}, .position = {-260, -190},
+                      .onClick = {ui, "menu"}});
+    kit.Button(menu, {.name = "RestartButton", .label = "RESTART", .size = {260, 120}, .position = {0, -190},
+                      .onClick = {ui, "RestartGame"}});
+    kit.Button(menu, {.name = "SettingsButton", .label = "SOUND", .size = {230, 120}, .position = {260, -190},
+                      .onClick = {ui, "ShowSettingsUI"}});
+    ui->menuButtons = menu.object;
+
+    framework::BuildSharePanel(*ui, kit, root, {.position = {0, -320}});
+    framework::BuildSettingsPanel(*ui, kit, root, {.music = true, .position = {0, 250}});
+    framework::BuildRewardPanel(*ui, kit, root, {.giftColor = colors::fireBar});
+}
+
+void BuildFlapUp() {
+    const Shapes shapes = Shapes::Make();
+    BuildFrameworkObjects(shapes);
+    BuildLighting();
+    // Space taps the screen's centre: it starts the game, then flaps.
+    CreateObject("TouchKeys")->AddComponent<TouchKeys>();
+
+    // The floor: a wide grassy ledge whose top is at y = 1.
+    SceneObject* ground = CreateObject("TheGround");
+    ground->tag = "TheGround";
+    physics3d::AddBox(*ground, {.size = {40, 2, 10}});
+    Part(&ground->transform(), "Earth", shapes.box, colors::ground, Vec3(0), {40, 2, 10});
+    Part(&ground->transform(), "Grass", shapes.box, colors::groundTop, {0, 0.95f, 0}, {40.2f, 0.2f, 10.2f});
+
+    SceneObject* managerObject = CreateObject("GameManager");
+    auto* manager = managerObject->AddComponent<GameManagerup>();
+    manager->theGround = ground;
+    manager->goldTemplate = GoldTemplate(shapes);
+    manager->normalObstacle = GateTemplate(shapes, GateKind::Normal);
+    manager->fireObstacle = GateTemplate(shapes, GateKind::Fire);
+    manager->iceObstacle = GateTemplate(shapes, GateKind::Ice);
+    manager->electricObstacle = GateTemplate(shapes, GateKind::Electric);
+    manager->fireParticle = FireBurstTemplate();
+    manager->electricParticle = SparksTemplate();
+    manager->iceParticle = IceBlockTemplate(shapes);
+    manager->goldFrequecy = 0.4f;
+
+    // The bird, resting on the ground: a body that only moves up and down, and its
+    // visible parts.
+    SceneObject* body = CreateObject("Player");
+    body->tag = "Player";
+    body->transform().SetPosition({0, 1.6f, 0});
+    physics3d::AddBody(*body, {.constraints = RigidbodyConstraints::FreezePositionX |
+                                              RigidbodyConstraints::FreezePositionZ,
+                               .freezeRotation = true});
+    physics3d::AddSphere(*body, {.radius = 0.55f});
+    auto* bird = body->AddComponent<PlayerController>();
+    SceneObject* visible = CreateObject("Bird", &body->transform());
+    BirdParts(&visible->transform(), shapes, Looks()[0]);
+    visible->AddComponent<Animator>()->SetController(BirdAnimator());
+    bird->player = visible;
+    bird->gameManager = manager;
+    bird->gray = colors::burnt;
+    bird->goldParticleTemplate = GoldBurstTemplate();
+    bird->hitGroundParticleTemplate = GroundDustTemplate();
+    manager->parentPlayer = body;
+
+    // Straight on from in front, the bird in the lower third and the next gates above it.
+    Camera* camera = CreateCamera({.position = {0, 5.6f, -17}, .farClipPlane = 120,
+                                   .clearFlags = CameraClearFlags::Skybox, .backgroundColor = colors::sky,
+                                   .skyTop = colors::skyTop, .skyBottom = colors::sky});
+    auto* follow = camera->sceneObject().AddComponent<CameraController>();
+    follow->playerController = bird;
+    bird->cameraController = follow;
+
+    auto* ui = CreateObject("UIManager")->AddComponent<UIManager>();
+    ui->gameManager = manager;
+    BuildUi(ui, kit::Kit(UiPalette()));
+}
+
+// ---- the character selection ------------------------------------------------------------
+
+void BuildSelection() {
+    const Shapes shapes = Shapes::Make();
+    BuildFrameworkObjects(shapes);
+    BuildLighting();
+    RenderSettings::fog = false;
+    CreateCamera({.position = {0, 1.2f, -10.5f}, .eulerAngles = {5, 0, 0}, .clearFlags = CameraClearFlags::Skybox,
+                  .backgroundColor = colors::sky, .skyTop = colors::skyTop, .skyBottom = colors::sky});
+    // The arrows swipe the row along.
+    CreateObject("TouchKeys")->AddComponent<TouchKeys>()->arrows = TouchKeys::Arrows::Swipe;
+
+    // A perch for the centre bird.
+    Part(nullptr, "Perch", shapes.cylinder, Rgb255(120, 80, 60), {0, -0.75f, -1.2f}, {0.25f, 2.4f, 0.25f}, {0, 0, 90});
+    Part(nullptr, "Leaf", shapes.sphere, colors::groundTop, {1.9f, -0.6f, -1.2f}, {0.5f, 0.2f, 0.3f}, {0, 0, 20});
+
+    // Light labels straight on the dusk sky.
+    Palette palette = UiPalette();
+    palette.text = Colors::White;
+    kit::Kit kit(palette);
+    auto* scroller = framework::BuildSelectionScreen<FlapUp>(
+        kit, &kit::CreateScreenCanvas("Canvas", 10)->transform(),
+        {.title = "BIRDS", .coinColor = colors::gold, .lockedColor = colors::locked});
+    scroller->characterSpace = 2.6f;
+    // A swipe moves the row its length in pixels x factor / 10 units: about 400 px a bird.
+    scroller->scrollSpeedFactor = 0.065f;
+    scroller->moveForwardAmount = 1.2f;
+    scroller->minScale = 0.7f;
+    scroller->maxScale = 1.1f;
+    scroller->lockColor = colors::locked;
+}
+
+}  // namespace
+
+void RegisterScenes(SceneCatalogue& catalogue) {
+    const framework::GameConfig& c = FlapUp::config;
+    catalogue.Add(std::string(c.gameScene), c.gameSceneIndex, BuildFlapUp);
+    catalogue.Add(std::string(c.characterScene), c.characterSceneIndex, BuildSelection);
+}
+
+}  // namespace games::flapup
