@@ -6,6 +6,7 @@
 #include "engine/ui/DemoScenes.h"
 #include "shell/Scene.h"
 #include "games/flappy/Scene.h"
+#include "games/line/Scene.h"
 #include "games/branches/Scene.h"
 // Games and the shell register their scenes here, one include and one call each.
 
@@ -15,6 +16,7 @@ void RegisterAllScenes(engine::SceneCatalogue& catalogue) {
     // The shell and the games.
     shell::RegisterScenes(catalogue);
     games::flappy::RegisterScenes(catalogue);
+    games::line::RegisterScenes(catalogue);
     games::branches::RegisterScenes(catalogue);
 
     // The engine's own demo scenes (build indexes 900 and up).
