@@ -145,11 +145,11 @@ void BuildUi(GameManager* game) {
     // Start: the title, how to play, PLAY and the way back.
     SceneObject* start = Screen(root, "StartPanel", true);
     auto* restart = start->AddComponent<RestartLevel>();
-    kit.Title(start, {.name = "Title", .text = "LINE", .color = colors.block, .maxSize = 220, .position = {0, -260}});
+    kit.Title(start, {.name = "Title", .text = "LINE", .color = colors.block, .maxSize = 220, .position = {0, -360}});
     label(start, {.name = "Tagline", .text = "STAY ON THE LINE", .color = ui.accent, .fontSize = 64,
                   .effect = TextEffect::Shadow, .effectDistance = {4, -6}, .size = Vec2{980, 100},
-                  .position = {0, -520}, .anchor = {0.5f, 1}});
-    auto card = kit.Panel(start, {.name = "HowTo", .size = {920, 300}, .position = {0, 80}});
+                  .position = {0, -640}, .anchor = {0.5f, 1}});
+    auto card = kit.Panel(start, {.name = "HowTo", .size = {920, 300}, .position = {0, 20}});
     kit.Text(card, {.name = "HowToText",
                     .text = "Hold the left or right half\nof the screen to shift lanes.\nDodge the pink blocks!",
                     .fontSize = 48, .size = Vec2{880, 260}});
@@ -169,8 +169,8 @@ void BuildUi(GameManager* game) {
 
     // Game over: the score and the best, restart, and the way back.
     SceneObject* over = Screen(root, "GameOverCanvas", true);
-    CycleColours(kit.Title(over, {.name = "Title", .text = "GAME OVER", .maxSize = 160, .position = {0, -330}}));
-    auto board = kit.Panel(over, {.name = "Board", .size = {900, 420}, .position = {0, 160}});
+    CycleColours(kit.Title(over, {.name = "Title", .text = "GAME OVER", .maxSize = 160, .position = {0, -400}}));
+    auto board = kit.Panel(over, {.name = "Board", .size = {900, 420}, .position = {0, 60}});
     Text* overScore = label(board, {.name = "ScoreText", .text = "SCORE:0", .color = Colors::White, .fontSize = 96,
                                     .size = Vec2{860, 130}, .position = {0, 70}});
     Text* overBest = label(board, {.name = "HighScoreText", .text = "HIGHSCORE:0", .color = ui.accent,
