@@ -109,6 +109,47 @@ TEST(LinePlayer, TheHeldSideShiftsTheBallIntoItsLane) {
     }
 }
 
+TEST(LinePlayer, ShiftingLanesDodgesABlockInTheCentre) {
+    struct Case {
+        engine::Key held;
+        bool survives;
+    } cases[] = {{engine::Key::None, false}, {engine::Key::Right, true}, {engine::Key::Left, true}};
+    for (const Case& c : cases) {
+        LineScene game;
+        game.harness.RunFrames(60);  // the first segment is laid
+        ObjectPool& pool = *ObjectPool::Instance.Get();
+        for (engine::SceneObject* block : engine::SceneObject::FindObjectsWithTag(kBlockTag))
+            if (block->transform().parent() && !block->transform().parent()->sceneObject().CompareTag(kBlockTag))
+                pool.PoolObject(block);
+        // One block across the centre lane, a little way ahead on the path.
+        LineManager& path = *game.manager().currentLineSegment.Get();
+        size_t at = size_t(game.player()->PointIndex + 8);
+        Vec3 from = path.Points[at - 1], to = path.Points[at];
+        engine::SceneObject* block = pool.GetObjectForType("b_center", false);
+        block->transform().SetPositionAndRotation((from + to) * 0.5f,
+                                                  engine::Euler(0, 0, engine::Angle(engine::Vectors::Right, to - from)));
+        if (c.held != engine::Key::None) game.harness.input().PushKey(c.held, true);
+        game.Play();
+        game.harness.RunSeconds(2.5);
+        EXPECT_EQ(game.manager().GameActive, c.survives) << "held key " << int(c.held);
+        if (c.survives && game.player()) {
+            EXPECT_GT(game.player()->PointIndex, int(at)) << "the ball went past the block";
+        }
+    }
+}
+
+TEST(LinePlayer, SpacePressesPlayAndRestart) {
+    LineScene game;
+    game.harness.PressKey(engine::Key::Space);
+    game.harness.RunFrames(2);
+    ASSERT_TRUE(game.manager().GameActive) << "Space presses PLAY";
+    game.HitBlock();
+    game.harness.PressKey(engine::Key::Space);
+    game.harness.RunFrames(2);
+    EXPECT_TRUE(RestartLevel::isRestated) << "Space presses RESTART";
+    EXPECT_TRUE(game.manager().GameActive);
+}
+
 TEST(LinePlayer, TravelsThePathFacingAheadWithTheCameraOnIt) {
     LineScene game;
     game.MakeBallUntouchable();
