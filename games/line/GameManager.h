@@ -38,8 +38,9 @@ public:
     // Set in the scene: time-scale increase per second, in hundredths.
     float increaseInSpeed = 2;
     // Set in the scene: the highest time scale the speed-up reaches, and the most
-    // physics steps one frame may run while this game is open. Together they keep the
-    // ball slower than the path is laid, whatever the frame rate.
+    // physics steps one frame may run while this game is open. The path is laid a
+    // point a frame; together they keep the ball behind it at 60 frames a second, and
+    // slow frames hold the ball back instead of letting it leap ahead.
     float maxTimeScale = 1.6f;
     int maxPhysicsStepsPerFrame = 2;
     // Physics steps of this run (shown divided by 10), and the best score.
