@@ -91,6 +91,15 @@ void BuildPlayer() {
     ball->transform().SetLocalPosition(PlayerScript::kCentreLane);
     ball->AddComponent<BallScript>();
     physics2d::AddCircle(*ball, {.radius = kBallRadius, .isTrigger = true});
+    // A short streak behind the ball shows its lane changes.
+    auto* trail = ball->AddComponent<TrailRenderer>();
+    trail->time = 0.3f;
+    trail->startWidth = kBallRadius * 1.6f;
+    trail->endWidth = 0;
+    trail->startColor = colors.ballGlow;
+    trail->endColor = {colors.ballGlow.r, colors.ballGlow.g, colors.ballGlow.b, 0};
+    trail->minVertexDistance = 0.05f;
+    trail->sortingOrder = 18;
     SpriteRef disc = ProceduralSprites::Circle(128);  // 1.28 units across
     auto* glow = CreateObject("Glow", &ball->transform())->AddComponent<SpriteRenderer>(ProceduralSprites::SoftDot(64),
                                                                                         colors.ballGlow);
