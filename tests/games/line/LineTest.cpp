@@ -15,6 +15,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/services/ServicesSystem.h"
+#include "engine/render/ProceduralSprites.h"
+#include "engine/render/Renderer.h"
+#include "games/line/AnimateColors.h"
 #include "games/line/BallScript.h"
 #include "games/line/GameManager.h"
 #include "games/line/LineManager.h"
@@ -246,6 +249,12 @@ TEST(LinePath, StaysAheadOfTheBallAtTheHighestSpeed) {
         EXPECT_EQ(manager.pathWaits, 0) << "seed " << seed << ": the ball caught up with the path";
         EXPECT_GE(manager.LineCount, 6) << "seed " << seed;
         EXPECT_EQ(travelled.size(), 3u) << "segments are recycled: two in use and one spare";
+        // Obstacles left behind go back to the pool: the clones stay few however far it goes.
+        size_t clones = 0;
+        for (const auto& idle : ObjectPool::Instance->pooledObjects) clones += idle.size();
+        for (engine::SceneObject* block : engine::SceneObject::FindObjectsWithTag(kBlockTag))
+            clones += !block->transform().parent()->sceneObject().CompareTag(kBlockTag);
+        EXPECT_LT(clones, 40u) << "seed " << seed;
     }
 }
 
@@ -335,6 +344,50 @@ TEST(LinePool, BlocksLeftBehindGoBackOnceWithTheirObstacle) {
     const auto& idle = pool.pooledObjects[2];
     EXPECT_EQ(std::count(idle.begin(), idle.end(), engine::Ref<engine::SceneObject>(sides)), 1)
         << "two blocks left the trigger; the obstacle is parked once";
+}
+
+// ---- the colour cycler -------------------------------------------------------------
+
+TEST(LineAnimateColors, StepsThroughItsColoursAndEasesTowardsEach) {
+    const engine::Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
+    struct Case {
+        const char* name;
+        bool looping, paused;
+        float speed;
+        double seconds;
+        engine::Color shown;
+    } cases[] = {
+        {"at start", true, false, 1000, 0.02, red},
+        {"after one change", true, false, 1000, 1.1, green},
+        {"wraps when looping", true, false, 1000, 3.1, red},
+        {"holds the last otherwise", false, false, 1000, 3.1, blue},
+        {"paused", true, true, 1000, 3.1, red},
+    };
+    for (const Case& c : cases) {
+        LineScene game;
+        engine::Time::SetTimeScale(1);
+        auto* sprite = engine::CreateObject("Cycled")->AddComponent<engine::SpriteRenderer>(
+            engine::ProceduralSprites::Circle(32), engine::Colors::White);
+        auto* cycle = sprite->sceneObject().AddComponent<AnimateColors>();
+        cycle->colorList = {red, green, blue};
+        cycle->isLooping = c.looping;
+        cycle->isPaused = c.paused;
+        cycle->changeSpeed = c.speed;
+        game.harness.RunSeconds(c.seconds);
+        EXPECT_EQ(sprite->color, c.shown) << c.name;
+    }
+    // Slow easing: a fraction changeSpeed x frame time of the way each frame.
+    LineScene game;
+    engine::Time::SetTimeScale(1);
+    auto* sprite = engine::CreateObject("Cycled")->AddComponent<engine::SpriteRenderer>(
+        engine::ProceduralSprites::Circle(32), engine::Colors::White);
+    auto* cycle = sprite->sceneObject().AddComponent<AnimateColors>();
+    cycle->colorList = {red, green};
+    cycle->changeTime = 0.5f;
+    cycle->changeSpeed = 3;
+    game.harness.RunSeconds(0.6);
+    EXPECT_GT(sprite->color.g, 0.1f) << "on its way to green";
+    EXPECT_GT(sprite->color.r, 0.1f) << "not there yet";
 }
 
 // ---- game over ---------------------------------------------------------------------
