@@ -6,6 +6,7 @@
 #include "engine/ui/DemoScenes.h"
 #include "shell/Scene.h"
 #include "games/flappy/Scene.h"
+#include "games/line/Scene.h"
 #include "games/branches/Scene.h"
 #include "games/wavytrip/Scene.h"
 #include "games/flapup/Scene.h"
@@ -17,6 +18,7 @@ void RegisterAllScenes(engine::SceneCatalogue& catalogue) {
     // The shell and the games.
     shell::RegisterScenes(catalogue);
     games::flappy::RegisterScenes(catalogue);
+    games::line::RegisterScenes(catalogue);
     games::branches::RegisterScenes(catalogue);
     games::wavytrip::RegisterScenes(catalogue);
     games::flapup::RegisterScenes(catalogue);

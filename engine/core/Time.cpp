@@ -20,6 +20,8 @@ float TimeScale() { return clock().timeScale; }
 void SetTimeScale(float scale) { clock().timeScale = std::max(0.0f, scale); }
 float FixedDeltaTime() { return clock().fixedDeltaTime; }
 void SetFixedDeltaTime(float seconds) { clock().fixedDeltaTime = std::max(0.0001f, seconds); }
+int MaximumFixedStepsPerFrame() { return Runtime::Current().maxFixedStepsPerFrame; }
+void SetMaximumFixedStepsPerFrame(int steps) { Runtime::Current().maxFixedStepsPerFrame = std::max(1, steps); }
 float MaximumDeltaTime() { return 1.0f / 3.0f; }
 int64_t FrameCount() { return clock().frameCount; }
 bool InFixedStep() { return clock().inFixedStep; }

@@ -25,6 +25,10 @@ void SetTimeScale(float scale);
 // Seconds per physics step; 0.02 unless changed.
 float FixedDeltaTime();
 void SetFixedDeltaTime(float seconds);
+// The most physics steps one frame runs (8 unless changed); scaled time beyond them
+// is dropped, so the game slows down instead of jumping ahead.
+int MaximumFixedStepsPerFrame();
+void SetMaximumFixedStepsPerFrame(int steps);
 // The longest frame time counted, 1/3 s.
 float MaximumDeltaTime();
 // Frames begun since the app started.

@@ -51,3 +51,25 @@ TEST(Time, FixedStepsFollowScaledTimeWithACap) {
     rt.StepFrame();
     EXPECT_EQ(s->fixedSteps - before, rt.maxFixedStepsPerFrame);
 }
+
+TEST(Time, TheCapOnFixedStepsPerFrameCanBeChanged) {
+    Runtime rt;
+    auto* s = CreateObject("S")->AddComponent<StepCounter>();
+    rt.StepFrame();
+    EXPECT_EQ(Time::MaximumFixedStepsPerFrame(), 8);
+    struct Case {
+        int cap, expected;
+    } cases[] = {{2, 2}, {1, 1}, {0, 1}, {20, 20}};
+    for (const Case& c : cases) {
+        Time::SetMaximumFixedStepsPerFrame(c.cap);
+        Time::SetTimeScale(100);
+        int before = s->fixedSteps;
+        rt.StepFrame();
+        EXPECT_EQ(s->fixedSteps - before, c.expected) << "cap " << c.cap;
+        // The dropped time is not carried over: at scale 0 nothing is left to run.
+        Time::SetTimeScale(0);
+        before = s->fixedSteps;
+        rt.StepFrame();
+        EXPECT_EQ(s->fixedSteps, before) << "cap " << c.cap;
+    }
+}
