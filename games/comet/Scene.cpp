@@ -100,7 +100,7 @@ GameManagerShip* BuildWorld(const Shapes& shapes) {
     TunnelMaterials m = TunnelMaterials::Make();
 
     auto* manager = CreateObject("GameManager")->AddComponent<GameManagerShip>();
-    manager->startPlayerPosition = {0, -0.6f, 2};
+    manager->startPlayerPosition = {0, -0.6f, 4};
 
     auto* road = CreateObject("RoadManager")->AddComponent<RoadManager>();
     road->lenghtRoad = 14;
@@ -133,7 +133,7 @@ GameManagerShip* BuildWorld(const Shapes& shapes) {
                               .endSize = 0.2f, .playOnAwake = false});
 
     // Behind and above the craft, looking down the tunnel.
-    Camera* camera = CreateCamera({.position = {0, 0.75f, -1.6f}, .eulerAngles = {9, 0, 0}, .fieldOfView = 66,
+    Camera* camera = CreateCamera({.position = {0, 0.9f, -0.9f}, .eulerAngles = {10, 0, 0}, .fieldOfView = 62,
                                    .farClipPlane = 140, .backgroundColor = colors::midnight});
     camera->sceneObject().AddComponent<CameraControllerShip>();
     return manager;
@@ -157,25 +157,23 @@ void BuildMainCanvas(UIManagerShip* ui, const kit::Kit& kit) {
                                      .position = {330, 70}});
     framework::CoinIcon(kit, header, "CoinIcon", colors::gold, 60, {480, 70});
 
-    Text* title = kit.Title(root, {.name = "Title", .text = "COMET", .color = colors::neon, .position = {0, -420}});
+    Text* title = kit.Title(root, {.name = "Title", .text = "COMET", .color = colors::neon, .position = {0, -330}});
     ui->title = &title->sceneObject();
     kit.Text(title, {.name = "BestLabel", .text = "BEST", .color = p.onSecondary, .fontSize = 44, .bold = true,
                      .size = Vec2{300, 60}, .position = {0, -130}});
     ui->bestScore = kit.Text(title, {.name = "BestScore", .text = "0", .color = p.accent, .fontSize = 72,
                                      .bold = true, .size = Vec2{400, 90}, .position = {0, -200}});
 
-    ui->playBtn = kit.Button(root, {.name = "PlayButton", .label = "PLAY", .size = {480, 170}, .position = {0, 0},
+    ui->playBtn = kit.Button(root, {.name = "PlayButton", .label = "PLAY", .size = {480, 170}, .position = {0, 160},
                                     .onClick = {ui, "StartGame"}})
                       .object;
     ui->characterSelectBtn = kit.Button(root, {.name = "CharacterSelectBtn", .label = "SHIPS",
                                                .style = kit::ButtonStyle::Secondary, .size = {420, 130},
-                                               .position = {0, -200}, .onClick = {ui, "ShowCharacterSelectionScene"}})
+                                               .position = {0, -20}, .onClick = {ui, "ShowCharacterSelectionScene"}})
                                  .object;
-    kit.Text(root, {.name = "Hint", .text = "drag to steer", .color = p.onSecondary, .fontSize = 44,
-                    .size = Vec2{800, 70}, .position = {0, -330}})
-        ->sceneObject()
-        .transform()
-        .SetParent(&ui->playBtn->transform(), true);
+    // The hint goes with PLAY, at the foot of the screen under the craft.
+    kit.Text(ui->playBtn.Get(), {.name = "Hint", .text = "drag to steer", .color = p.onSecondary, .fontSize = 44,
+                           .size = Vec2{800, 70}, .position = {0, -1020}});
 
     // Game over: the panel with the run's score and best, and RESTART.
     auto over = kit.Panel(root, {.name = "GameOverPanel", .size = {820, 560}, .position = {0, 150}});
@@ -207,8 +205,8 @@ void BuildSelectionPanel(UIManagerShip* ui, const kit::Kit& kit) {
     ui->characterSelectionUI = panel;
     const Vec3 centre{0, 100, 0};
 
-    Camera* camera = CreateCamera({.name = "CharacterScrollerCamera", .tag = "", .position = centre + Vec3(0, 1.4f, -6.2f),
-                                   .eulerAngles = {10, 0, 0}, .fieldOfView = 50, .farClipPlane = 40,
+    Camera* camera = CreateCamera({.name = "CharacterScrollerCamera", .tag = "", .position = centre + Vec3(0, -0.35f, -9),
+                                   .eulerAngles = {0, 0, 0}, .fieldOfView = 50, .farClipPlane = 40,
                                    .backgroundColor = colors::violet});
     camera->depth = 5;
     camera->transform().SetParent(&panel->transform(), true);
@@ -218,10 +216,11 @@ void BuildSelectionPanel(UIManagerShip* ui, const kit::Kit& kit) {
     auto* scroller = ring->AddComponent<CharacterScrollerShip>();
     scroller->characterScrollerCamera = camera;
     scroller->characterScrollerRadius = 2.4f;
-    scroller->minScale = 0.8f;
-    scroller->maxScale = 1.5f;
+    scroller->minScale = 0.6f;
+    scroller->maxScale = 1.2f;
     scroller->rotateSpeed = 40;
-    scroller->originalRotation = {15, 200, 0};
+    // Nose toward the viewer, tipped to show the wings.
+    scroller->originalRotation = {20, 180, 0};
     scroller->swipeThresholdX = 4;
 
     Transform* root = &kit::CreateScreenCanvas("SelectionCanvas", 20)->transform();
