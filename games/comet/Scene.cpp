@@ -122,8 +122,10 @@ GameManagerShip* BuildWorld(const Shapes& shapes) {
     // About a sixtieth of the screen's width in one frame steers at full deflection.
     input->sensitivityX = 16;
     input->sensitivityY = 16;
-    // The arrows drag one held touch, as a finger steering; Space taps PLAY.
+    // The arrows drag one held touch, as a finger steering; Space taps PLAY and Return
+    // taps RESTART (viewport points of the buttons laid out below).
     auto* keys = CreateObject("TouchKeys")->AddComponent<TouchKeys>();
+    keys->taps = {{Key::Space, {0.5f, (960 + 160) / 1920.0f}}, {Key::Return, {0.5f, (960 + 150 - 180) / 1920.0f}}};
     keys->arrows = TouchKeys::Arrows::Drag;
     keys->dragSpeed = 0.25f;
 

@@ -168,6 +168,23 @@ TEST(Comet, TheArrowKeysDragTheCraftSideways) {
     EXPECT_LT(game.CraftPosition().x, x0 - 0.3f);
 }
 
+TEST(Comet, SpaceStartsTheGameAndReturnRestartsIt) {
+    CometGame game;
+    game.harness.PressKey(engine::Key::Space);
+    game.harness.RunFrames(3);
+    ASSERT_EQ(game.manager().gameState(), GameState::Playing) << "Space taps PLAY";
+    game.Crash();
+    game.harness.RunSeconds(1.1);
+    // The game-over interstitial covers the screen until closed.
+    ASSERT_TRUE(engine::Services().ads().InterstitialShowing());
+    engine::AdRect close = engine::Services().ads().InterstitialCloseButtonRect();
+    game.harness.Tap(close.x + close.width / 2, close.y + close.height / 2);
+    game.harness.PressKey(engine::Key::Return);
+    game.harness.RunSeconds(0.5);
+    EXPECT_EQ(game.manager().gameState(), GameState::Playing) << "Return taps RESTART; the new run starts by itself";
+    EXPECT_EQ(ScoreManagerShip::Instance->Score, 0);
+}
+
 TEST(Comet, AnObstacleEndsTheGameOnceAndShowsTheGameOverPanelWithAnInterstitial) {
     CometGame game;
     game.Start();
