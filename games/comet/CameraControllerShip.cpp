@@ -27,7 +27,11 @@ void CameraControllerShip::OnEnable() {
 
 void CameraControllerShip::OnDisable() { CharacterScrollerShip::ChangeCharacter.RemoveAndClear(changeToken_); }
 
-void CameraControllerShip::Start() { StartRoutine(CRFindPlayer()); }
+void CameraControllerShip::Start() {
+    // Found once: the tunnel's walls keep the camera in only when there is a road.
+    roadObject_ = SceneObject::Find("RoadManager");
+    StartRoutine(CRFindPlayer());
+}
 
 void CameraControllerShip::ChangeCharacter(int) { StartRoutine(CRFindPlayer()); }
 
@@ -50,7 +54,8 @@ void CameraControllerShip::LateUpdate() {
     if (!manager || !player || shaking_ || manager->gameState() != GameState::Playing) return;
     Vec3 target = player->position() + originalDistance;
     Vec3 p = transform().position();
-    if (auto* road = RoadManager::Instance.Get(); road && SceneObject::Find("RoadManager")) {
+    auto* roadObject = roadObject_.Get();
+    if (auto* road = roadObject ? roadObject->GetComponent<RoadManager>() : nullptr) {
         // Forward at once, sideways and up smoothed and kept off the walls.
         float w = road->tunnelWidth, h = road->tunnelHeight;
         p.z = target.z;

@@ -39,6 +39,7 @@ public:
 private:
     engine::Routine CRFindPlayer();
     engine::Routine Shake();
+    engine::Ref<engine::SceneObject> roadObject_;
     engine::EventToken changeToken_ = 0;
     bool shaking_ = false;
 };

@@ -41,9 +41,13 @@ const MethodTable* PlayerControllerShip::Methods() const {
 }
 
 void PlayerControllerShip::Start() {
-    // The selection ring's copies of a character are only shown, never flown.
+    // The selection ring's copies of a character are only shown, never flown: held by
+    // their transforms, so touching neighbours never push each other off the ring.
     auto* manager = GameManagerShip::Instance.Get();
-    if (manager && manager->playerControllership.Get() != this) return;
+    if (manager && manager->playerControllership.Get() != this) {
+        if (auto* body = GetComponent<Rigidbody>()) body->SetIsKinematic(true);
+        return;
+    }
     speed = 0;
     auto* character = GetComponent<CharacterShip>();
     Color color = character ? character->charColor : Colors::White;

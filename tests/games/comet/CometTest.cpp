@@ -108,6 +108,19 @@ TEST(Comet, TheRoadIsLaidOutBareAtTheStartAndRecycledAheadOfTheCraft) {
         EXPECT_LE(std::abs(p.x), road.tunnelWidth / 2 - 0.5f + 1e-4f) << o->name;
         EXPECT_LE(std::abs(p.y), road.tunnelHeight / 2 - 0.5f + 1e-4f) << o->name;
     }
+    // Coins stay in their band across the middle of the tunnel (bobbing a tenth above).
+    for (int i = 0; i < 20; ++i) parts[0]->Holder()->CreateItem();
+    game.harness.RunFrames(1);
+    ASSERT_GE(SceneObject::FindObjectsWithTag("Gold").size(), 20u);
+    for (auto* coin : SceneObject::FindObjectsWithTag("Gold")) {
+        EXPECT_EQ(coin->name, "Coin(Clone)object");
+        Vec3 p = coin->transform().localPosition();
+        EXPECT_LE(std::abs(p.x), 1.0f);
+        EXPECT_GE(p.y, -0.2f);
+        EXPECT_LE(p.y, 0.6f);
+    }
+    for (engine::Transform* coin : std::vector<engine::Transform*>(parts[0]->Holder()->transform().children()))
+        engine::DestroyNow(&coin->sceneObject());
     game.Start();
     game.ClearWay();
     float firstEnd = road.posBegin.z;
