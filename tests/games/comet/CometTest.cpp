@@ -11,6 +11,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics3d/Definitions.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/services/ServicesSystem.h"
@@ -335,6 +337,20 @@ TEST(Comet, EveryStoredCharacterBuildsACraft) {
     game.harness.RunFrames(2);
     ASSERT_NE(game.craft(), nullptr);
     EXPECT_EQ(game.craft()->sceneObject().name, "Comet(Clone)");
+}
+
+TEST(Comet, TheTrailAndTheCrashBurstTakeTheCraftsColour) {
+    CometGame game;
+    engine::Prefs::SetInt("HYPERKIT_CURRENT_CHARACTER", 1);
+    ASSERT_TRUE(game.harness.Load("Comet"));
+    game.harness.RunFrames(4);
+    engine::Color c = game.craft()->GetComponent<CharacterShip>()->charColor;
+    auto* trail = game.craft()->sceneObject().GetComponentInChildren<engine::TrailRenderer>();
+    ASSERT_NE(trail, nullptr);
+    EXPECT_EQ(trail->startColor, engine::Color(c.r, c.g, c.b, 0.7f));
+    EXPECT_EQ(trail->endColor, engine::Color(c.r, c.g, c.b, 0));
+    auto* burst = SceneObject::FindWithTag("ParticleSystem")->GetComponent<engine::ParticleSystem>();
+    EXPECT_EQ(burst->main.startColor, engine::Color(c.r, c.g, c.b, 1));
 }
 
 TEST(Comet, TheShipPanelUnlocksAndSelectsACraftThatTheCameraThenFollows) {
