@@ -29,6 +29,9 @@ public:
     std::string characterName;
     int price = 0;
     bool isFree = false;
+    // The character's own colour, for effects that follow it (Comet: the craft's trail
+    // and crash burst).
+    engine::Color charColor = engine::Colors::White;
 
     void Awake() override {
         std::transform(characterName.begin(), characterName.end(), characterName.begin(),

@@ -258,6 +258,7 @@ inline constexpr GameConfig kWavyTrip{
 
 inline constexpr GameConfig kComet{
     .gameScene = "Comet",
+    .gameSceneIndex = 9,
     .characterScene = "",
     .highScoreKey = "HIGHSCOREShip",
     .coinKey = "HYPERKIT_COINSShip",

@@ -240,8 +240,10 @@ public:
         if (auto* m = Manager()) m->GameOver();
         if (Game::config.endControlShowsAd) ShowInterstitial();
     }
+    // Through the manager's RestartGame, so a game that starts by itself after a
+    // restart (Comet) gets its flag.
     void RestartGame() {
-        if (auto* m = Manager()) m->StartRoutine(m->CRRestartGame(0.2f));
+        if (auto* m = Manager()) m->RestartGame(0.2f);
     }
     void ShowSettingsUI() {
         if (Game::config.canvasLayout) ShowCanvas(settingsCanvas);
@@ -294,6 +296,8 @@ public:
     // Back to the launcher: the persistent framework objects go first, so the next
     // visit starts with fresh ones.
     void menu() {
+        // A restart asked for just before leaving must not start the next visit by itself.
+        Game::GameManager::isRestart = false;
         for (const PersistentObject& object : Game::config.persistentObjects) {
             if (object.name.empty()) break;
             if (!object.destroyedOnMenu) continue;
