@@ -109,6 +109,19 @@ TEST(RimLanes, TapsBeforeStartDoNothing) {
     EXPECT_EQ(game.manager().point, 0);
 }
 
+TEST(RimLanes, SpaceOnTheTitleStartsPlayWithoutAHop) {
+    RimScene game;
+    float x = game.TokenX();
+    game.harness.PressKey(engine::Key::Space);
+    game.harness.RunSeconds(0.3);
+    EXPECT_TRUE(game.canvas().started());
+    EXPECT_FLOAT_EQ(game.TokenX(), x) << "the key that starts the game is no hop";
+    game.harness.RunSeconds(1);
+    game.harness.PressKey(engine::Key::Space);
+    game.harness.RunSeconds(0.2);
+    EXPECT_NEAR(game.TokenX(), -x, 1e-5f) << "the next one is";
+}
+
 TEST(RimLanes, EveryHopSwitchesLaneWhateverSideAndScores) {
     RimScene game;
     game.StartPlaying();
