@@ -19,6 +19,7 @@ namespace games::rim {
 void GameManagerRim::Awake() {
     player = engine::FindObjectOfType<PlayerRim>();
     soundManager = engine::FindObjectOfType<SoundManagerRim>();
+    camera_ = engine::FindObjectOfType<CameraManager>();
     // A reload starts from still: nothing of the last game keeps moving.
     engine::Tween::KillAll();
     point = 0;
@@ -69,8 +70,7 @@ void GameManagerRim::SpawnObstacle() {
 }
 
 void GameManagerRim::Add1Point() {
-    auto* camera = engine::FindObjectOfType<CameraManager>();
-    if (isGameOver || (camera && camera->IsTweening())) return;
+    if (isGameOver || (camera_ && camera_->IsTweening())) return;
     ++point;
     if (pointText) pointText->SetText(point);
     if (soundManager) soundManager->PlayTouch();

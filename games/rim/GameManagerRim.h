@@ -15,6 +15,7 @@ namespace games::rim {
 class PlayerRim;
 class SoundManagerRim;
 class CanvasManagerRim;
+class CameraManager;
 
 class GameManagerRim final : public engine::Component {
 public:
@@ -53,6 +54,7 @@ public:
 
 private:
     engine::Routine CRSpawnObstacles();
+    engine::Ref<CameraManager> camera_;
 };
 
 }  // namespace games::rim
