@@ -11,6 +11,8 @@
 #include "games/wavytrip/Scene.h"
 #include "games/flapup/Scene.h"
 #include "games/comet/Scene.h"
+#include "games/rim/Scene.h"
+#include "games/pointer/Scene.h"
 // Games and the shell register their scenes here, one include and one call each.
 
 namespace funfair {
@@ -24,6 +26,8 @@ void RegisterAllScenes(engine::SceneCatalogue& catalogue) {
     games::wavytrip::RegisterScenes(catalogue);
     games::flapup::RegisterScenes(catalogue);
     games::comet::RegisterScenes(catalogue);
+    games::rim::RegisterScenes(catalogue);
+    games::pointer::RegisterScenes(catalogue);
 
     // The engine's own demo scenes (build indexes 900 and up).
     engine::RegisterRenderDemoScenes(catalogue);

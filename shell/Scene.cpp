@@ -29,6 +29,7 @@
 #include "shell/OnlineGamesList.h"
 #include "shell/Randon.h"
 #include "shell/SmallControls.h"
+#include "shell/TanksWar.h"
 #include "shell/menu.h"
 
 namespace shell {
@@ -610,6 +611,17 @@ void BuildWebView() {
     }
 }
 
+// The "tanks war" tile's scene: a card saying the game is coming; the back key, like
+// MENU, returns to the launcher.
+void BuildTanksWar() {
+    const kit::Kit ui{LauncherPalette()};
+    CreateLauncherCamera(ui.palette());
+    CreateObject("TanksWar")->AddComponent<SceneTwoControl>();
+    Canvas* canvas = kit::CreateScreenCanvas("Canvas");
+    AddSkyBackground(ui, canvas->transform());
+    BuildTanksWarCard(ui, canvas->transform(), kMutedText);
+}
+
 }  // namespace
 
 void RegisterScenes(SceneCatalogue& catalogue) {
@@ -617,6 +629,7 @@ void RegisterScenes(SceneCatalogue& catalogue) {
     catalogue.AddAlias("menu", "Menu");
     catalogue.Add("Intro", 1, BuildIntro);
     catalogue.Add("WebView", 2, BuildWebView);
+    catalogue.Add(kTanksWarScene, kTanksWarBuildIndex, BuildTanksWar);
 }
 
 }  // namespace shell

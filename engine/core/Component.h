@@ -72,6 +72,8 @@ public:
     // A renderer on this object came into or left every camera's view.
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
+    // The app is quitting (its Runtime ends): called on the components of active
+    // objects, before any is destroyed, while the prefs are still open.
     virtual void OnApplicationQuit() {}
 
     // The methods reachable by name (Invoke, SendMessage); none unless overridden.

@@ -29,6 +29,8 @@ Runtime::Runtime() {
 }
 
 Runtime::~Runtime() {
+    // The app is quitting: every active component hears it while the scene is whole.
+    NotifyApplicationQuit();
     DestroyEverything();
     // Code-made art and sounds go with the app's scene, while the systems (and the
     // GPU and audio backends they own) still exist.
@@ -221,6 +223,15 @@ void Runtime::ProcessDeferred() {
     }
     deferredDestroys_.clear();
     if (pendingLoad_) PerformLoad();
+}
+
+void Runtime::NotifyApplicationQuit() {
+    std::vector<Ref<Component>> listeners;
+    for (SceneObject* o : objects_)
+        if (o && o->IsAlive() && o->activeInHierarchy())
+            for (auto& c : o->components()) listeners.emplace_back(c.get());
+    for (Ref<Component>& c : listeners)
+        if (c) c->OnApplicationQuit();
 }
 
 void Runtime::DestroyEverything() {

@@ -50,6 +50,8 @@ struct RoutineRecord {
 class Runtime {
 public:
     Runtime();
+    // Quitting the app: every component of an active object gets OnApplicationQuit
+    // (the prefs are still open), then everything is destroyed.
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -156,6 +158,7 @@ private:
     void RunStarts();
     void Dispatch(int list, void (Component::*callback)());
     void FlushGraveyard();
+    void NotifyApplicationQuit();
     void DestroyEverything();
     detail::RoutineRecord* RecordOf(Routine::Handle h) const;
 

@@ -126,7 +126,9 @@ void Rigidbody2D::SetPosition(Vec2 p) {
     Transform& t = transform();
     t.SetPosition({p.x, p.y, t.position().z});
     if (!body_) return;
-    body_->SetTransform({p.x, p.y}, body_->GetAngle());
+    // The turn comes from the transform, which may have turned since the last step.
+    Vec3 r = t.right();
+    body_->SetTransform({p.x, p.y}, std::atan2(r.y, r.x));
     body_->SetAwake(true);
     lastX_ = p.x;
     lastY_ = p.y;
@@ -139,8 +141,12 @@ void Rigidbody2D::SetRotation(float degrees) {
     float current = rotation();
     t.SetRotation(AngleAxis(degrees - current, Vectors::Forward) * q);
     if (!body_) return;
-    body_->SetTransform(body_->GetPosition(), degrees * Mathf::Deg2Rad);
+    // The place comes from the transform, which may have moved since the last step.
+    Vec3 p = t.position();
+    body_->SetTransform({p.x, p.y}, degrees * Mathf::Deg2Rad);
     body_->SetAwake(true);
+    lastX_ = p.x;
+    lastY_ = p.y;
     lastAngle_ = body_->GetAngle();
     seenVersion_ = t.worldVersion();
 }

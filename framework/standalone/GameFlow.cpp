@@ -25,9 +25,17 @@ void BackToLauncher() {
     engine::SceneManager::LoadScene(kLauncherScene);
 }
 
-int BestScore::Get() const { return engine::Prefs::GetInt(key_, 0); }
+int BestScore::Get() const {
+    Seed();
+    return engine::Prefs::GetInt(key_, 0);
+}
 
 void BestScore::Set(int value) const { engine::Prefs::SetInt(key_, value); }
+
+void BestScore::Seed() const {
+    if (seedKey_ && !engine::Prefs::HasKey(key_) && engine::Prefs::HasKey(seedKey_))
+        engine::Prefs::SetInt(key_, engine::Prefs::GetInt(seedKey_, 0));
+}
 
 int BestScore::Submit(int score) const {
     if (score > Get()) Set(score);

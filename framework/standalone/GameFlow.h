@@ -28,12 +28,15 @@ void RestartScene(std::string_view sceneName);
 void BackToLauncher();
 
 // The best score ever, stored under the game's key. The key and the int format are
-// players' saved progress.
+// players' saved progress. A game that used to share a best with others gets a key of
+// its own, seeded once from the shared key the first time it is read:
+//
+//   constexpr BestScore kBest{"RIM_BESTSCORE", "_BESTSCORE"};
 class BestScore {
 public:
-    explicit constexpr BestScore(const char* key) : key_(key) {}
+    explicit constexpr BestScore(const char* key, const char* seedKey = nullptr) : key_(key), seedKey_(seedKey) {}
 
-    // 0 when nothing is stored yet.
+    // 0 when nothing is stored yet (under the key or the seed key).
     int Get() const;
     void Set(int value) const;
     // Stores `score` when it beats the best (so a first game of 0 stores nothing);
@@ -43,7 +46,11 @@ public:
     const char* key() const { return key_; }
 
 private:
+    // Copies the seed key's value under the key when the key is absent.
+    void Seed() const;
+
     const char* key_;
+    const char* seedKey_;
 };
 
 }  // namespace framework::standalone

@@ -3,8 +3,38 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
 
 using namespace engine;
+
+namespace {
+// Counts the quits it hears, and checks the scene is still whole when it does.
+class QuitListener final : public Component {
+public:
+    static inline int heard = 0;
+    static inline bool sawPartner = false;
+    void OnApplicationQuit() override {
+        ++heard;
+        sawPartner = SceneObject::Find("Partner") != nullptr;
+    }
+};
+}  // namespace
+
+TEST(Application, QuittingTellsActiveComponentsBeforeAnythingIsDestroyed) {
+    QuitListener::heard = 0;
+    {
+        Runtime rt;
+        CreateObject("Listener")->AddComponent<QuitListener>();
+        CreateObject("Partner");
+        SceneObject* sleeping = CreateObject("Sleeping");
+        sleeping->AddComponent<QuitListener>();
+        sleeping->SetActive(false);
+        rt.RunFrames(1);
+        EXPECT_EQ(QuitListener::heard, 0) << "nothing is heard while the app runs";
+    }
+    EXPECT_EQ(QuitListener::heard, 1) << "only the active object's component";
+    EXPECT_TRUE(QuitListener::sawPartner);
+}
 
 TEST(Application, OpensOnlyWebMailAndStoreLinks) {
     Runtime rt;

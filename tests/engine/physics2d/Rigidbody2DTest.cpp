@@ -246,6 +246,32 @@ TEST(Rigidbody2D, SettingADynamicTransformTeleportsIt) {
     EXPECT_EQ(Pos2(o), Vec2(-3, 2)) << "Rigidbody2D::SetPosition moves the transform at once";
 }
 
+TEST(Rigidbody2D, SettingOnePartOfThePoseKeepsTheOtherAsTheTransformHasIt) {
+    // A body whose transform was moved (or turned) since the last step, then turned
+    // (or moved) through the body: it ends where the transform says, not where the
+    // body last was.
+    for (Kind kind : {Kind::Kinematic, Kind::Dynamic}) {
+        World w;
+        Physics2D::SetGravity({0, 0});
+        SceneObject* o = MakeBox("Head", kind, {0, 0});
+        auto* rb = o->GetComponent<Rigidbody2D>();
+        w.Steps(1);
+        o->transform().SetPosition({3, 2, 0});
+        rb->SetRotation(30);
+        w.Steps(1);
+        EXPECT_NEAR(Pos2(o).x, 3, 1e-4f) << "moved, then turned";
+        EXPECT_NEAR(Pos2(o).y, 2, 1e-4f);
+        EXPECT_EQ(Physics2D::OverlapPoint({3, 2}), o->GetComponent<Collider2D>());
+        EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr) << "nothing left behind";
+
+        o->transform().SetEulerAngles({0, 0, 90});
+        rb->SetPosition({-2, 1});
+        w.Steps(1);
+        EXPECT_NEAR(rb->rotation(), 90, 1e-3f) << "turned, then moved";
+        EXPECT_NEAR(Pos2(o).x, -2, 1e-4f);
+    }
+}
+
 TEST(Rigidbody2D, SleepsAndWakes) {
     World w;
     SceneObject* o = MakeBox("Box", Kind::Dynamic, {0, 5});

@@ -136,5 +136,26 @@ TEST(GameFlowBestScore, StoresOnlyABeatenBestAndKeepsItAcrossRuns) {
     }
 }
 
+TEST(GameFlowBestScore, AKeyOfItsOwnIsSeededOnceFromTheSharedKey) {
+    const BestScore own{"OwnBest", "SharedBest"};
+    struct Case {
+        int shared;  // -1: never stored
+        int own;     // -1: never stored
+        int expected;
+    } cases[] = {{-1, -1, 0}, {9, -1, 9}, {9, 4, 4}, {-1, 6, 6}};
+    for (const Case& c : cases) {
+        engine::testing::Harness run{RegisterTestScenes};
+        if (c.shared >= 0) engine::Prefs::SetInt("SharedBest", c.shared);
+        if (c.own >= 0) engine::Prefs::SetInt("OwnBest", c.own);
+        EXPECT_EQ(own.Get(), c.expected) << "shared " << c.shared << ", own " << c.own;
+        // Once seeded, the shared key no longer moves it.
+        engine::Prefs::SetInt("SharedBest", 50);
+        run.RestartApp();
+        EXPECT_EQ(own.Get(), c.shared < 0 && c.own < 0 ? 50 : c.expected)
+            << "an absent own key seeds from the shared one; shared " << c.shared << ", own " << c.own;
+        EXPECT_EQ(engine::Prefs::GetInt("SharedBest", -1), 50) << "the shared key is never written";
+    }
+}
+
 }  // namespace
 }  // namespace framework::standalone
