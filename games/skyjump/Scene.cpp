@@ -98,11 +98,11 @@ void BuildUi(UIManagersky* ui, const kit::Kit& kit) {
                             ->sceneObject();
     tap->AddComponent<Button>()->onClick.AddMethod("StartGame", ui);
     kit.Panel(tap, {.name = "HintBack", .color = Color(0.05f, 0.12f, 0.3f, 0.3f), .raycastTarget = false,
-                    .size = {700, 200}, .position = {0, -600}});
+                    .size = {700, 200}, .position = {0, -480}});
     kit.Text(tap, {.name = "Hint", .text = "TAP TO START", .color = p.onPrimary, .fontSize = 64, .bold = true,
-                   .size = Vec2{900, 100}, .position = {0, -565}});
+                   .size = Vec2{900, 100}, .position = {0, -445}});
     kit.Text(tap, {.name = "HintSub", .text = "tap to hop onto the next plane", .color = p.onPrimary,
-                   .fontSize = 40, .size = Vec2{900, 70}, .position = {0, -645}});
+                   .fontSize = 40, .size = Vec2{900, 70}, .position = {0, -525}});
     ui->tapToStart = tap;
 
     Text* title = kit.Title(root, {.name = "Title", .text = "RAD ODER", .position = {0, -330}});
@@ -121,10 +121,10 @@ void BuildUi(UIManagersky* ui, const kit::Kit& kit) {
     framework::CoinIcon(kit, header, "CoinIcon", colors::gold, 60, {480, 70});
 
     ui->characterSelectBtn = kit.Button(root, {.name = "CharacterSelectBtn", .label = "CHARACTERS", .size = {520, 140},
-                                               .position = {0, -780}, .onClick = {ui, "ShowCharacterSelectionScene"}})
+                                               .position = {0, -670}, .onClick = {ui, "ShowCharacterSelectionScene"}})
                                  .object;
     auto reward = kit.Button(root, {.name = "DailyRewardBtn", .label = "GRAB YOUR REWARD!", .size = {760, 130},
-                                    .position = {0, 560}, .onClick = {ui, "GrabDailyReward"}});
+                                    .position = {0, -840}, .onClick = {ui, "GrabDailyReward"}});
     ui->dailyRewardBtn = reward.object;
     reward.object->AddComponent<Animator>()->SetController(framework::RewardButtonAnimator());
     ui->dailyRewardBtnText = reward.label;
@@ -231,8 +231,8 @@ void BuildSelection() {
     // The arrows swipe the row along.
     CreateObject("TouchKeys")->AddComponent<TouchKeys>()->arrows = TouchKeys::Arrows::Swipe;
 
-    // The start plane under the centre character, nose to the right.
-    Instantiate(StartPlaneTemplate(shapes), Vec3(0, -0.55f, -1.2f), Euler(0, 0, 0));
+    // A cloud for the centre character to stand on.
+    Instantiate(CloudTemplate(shapes), Vec3(0, -1.05f, -0.4f), IdentityRotation);
 
     kit::Kit kit(UiPalette());
     auto* scroller = framework::BuildSelectionScreen<SkyJump>(

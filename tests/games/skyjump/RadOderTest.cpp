@@ -367,6 +367,23 @@ TEST(RadOder, TheFreeListNeverHandsOutADestroyedPlaneAndNeverGrowsPastItsCapacit
     EXPECT_TRUE(free.empty());
 }
 
+TEST(RadOder, APlaneRetiredDuringItsDipDipsAgainWhenReused) {
+    RadOder game;
+    game.Start();
+    PlaneControllersky* plane = game.PlantPlaneAhead();
+    ASSERT_TRUE(plane);
+    plane->Bounce();
+    game.harness.RunFrames(2);
+    plane->BecomeFreePlane();  // its dip ends with it
+    GameManagersky::freePlanes.clear();
+    plane->sceneObject().SetActive(true);
+    plane->GetStarted();
+    game.player()->isTouched = true;
+    plane->Bounce();
+    game.harness.RunSeconds(0.3);
+    EXPECT_FALSE(game.player()->isTouched) << "the dip ends and taps count again";
+}
+
 TEST(RadOder, GoldPaysACoinUnderTheGamesKeyAndAReusedPlaneGetsNoSecondPiece) {
     RadOder game;
     auto& m = game.manager();
