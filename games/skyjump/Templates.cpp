@@ -30,10 +30,10 @@ std::span<const Look> Looks() {
     static constexpr auto kFree = true;
     static const Look looks[] = {
         {"Pilot", 0, kFree, Rgb255(70, 120, 220), Rgb255(255, 214, 170), Rgb255(120, 80, 40), Look::Goggles},
-        {"Chick", 40, false, Rgb255(255, 210, 50), Rgb255(255, 224, 90), Rgb255(255, 130, 30), Look::Beak},
+        {"Chickadee", 40, false, Rgb255(255, 210, 50), Rgb255(255, 224, 90), Rgb255(255, 130, 30), Look::Beak},
         {"Bunny", 80, false, Rgb255(236, 236, 244), Rgb255(250, 250, 255), Rgb255(255, 160, 190), Look::Ears},
         {"Robot", 120, false, Rgb255(150, 160, 176), Rgb255(190, 200, 214), Rgb255(240, 70, 70), Look::Antenna},
-        {"Fox", 200, false, Rgb255(236, 120, 48), Rgb255(246, 150, 70), Rgb255(60, 170, 120), Look::Scarf},
+        {"Skyfox", 200, false, Rgb255(236, 120, 48), Rgb255(246, 150, 70), Rgb255(60, 170, 120), Look::Scarf},
     };
     return looks;
 }

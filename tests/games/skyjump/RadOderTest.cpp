@@ -198,6 +198,19 @@ TEST(RadOder, TapsCountOnlyOnceThePlayerHasDroppedAndSettledAndBetweenHops) {
     EXPECT_EQ(game.player()->count, 1);
 }
 
+TEST(RadOder, SpaceStartsTheGameAndHopsLikeATap) {
+    RadOder game;
+    game.harness.PressKey(engine::Key::Space);
+    game.harness.RunFrames(2);
+    ASSERT_EQ(game.manager().gameState(), GameState::Playing) << "Space taps the start panel";
+    game.harness.RunSeconds(1.4);
+    ASSERT_TRUE(game.PlantPlaneAhead());
+    game.harness.PressKey(engine::Key::Space);
+    game.harness.RunSeconds(0.6);
+    EXPECT_EQ(game.player()->count, 1);
+    EXPECT_EQ(ScoreManagersky::Instance->Score, 1);
+}
+
 TEST(RadOder, EveryHopAddsARowAheadAndFromTheThirdRetiresTheRowTwoHopsBehind) {
     RadOder game;
     auto& m = game.manager();
@@ -308,17 +321,21 @@ TEST(RadOder, APlayerRiddenOutOfViewDiesOnceAndIsRemoved) {
 
 TEST(RadOder, TheLandingRayLooksPastWhatIsNotAPlane) {
     struct Case {
-        bool plane;  // a plane under the landing spot
+        bool plane;    // a plane under the landing spot
+        float drop;    // how far below its row it flies, units
         bool clutter;  // a solid that is no plane, between the feet and the plane
         bool lands;
-    } cases[] = {{true, false, true}, {true, true, true}, {false, true, false}, {false, false, false}};
+    } cases[] = {{true, 0, false, true},   {true, 0, true, true},   {false, 0, true, false},
+                 {false, 0, false, false}, {true, 4, false, true}, {true, 6, false, false}};
     for (Case c : cases) {
-        SCOPED_TRACE(::testing::Message() << "plane " << c.plane << ", clutter " << c.clutter);
+        SCOPED_TRACE(::testing::Message() << "plane " << c.plane << ", drop " << c.drop << ", clutter " << c.clutter);
         RadOder game;
         game.Start();
         game.ClearNextRow();
         if (c.plane) {
-            ASSERT_TRUE(game.PlantPlaneAhead());
+            PlaneControllersky* plane = game.PlantPlaneAhead();
+            ASSERT_TRUE(plane);
+            plane->transform().Translate(Vec3(0, -c.drop, 0), engine::Space::World);
         }
         if (c.clutter) {
             engine::SceneObject* box = engine::CreateObject("Clutter");
@@ -438,7 +455,7 @@ TEST(RadOder, TheCharacterChosenInSelectionIsTheNextRunsPlayer) {
     EXPECT_EQ(engine::Prefs::GetInt("HYPERKIT_CURRENT_CHARACTER_SKY"), 1);
     auto* look = game.player()->childPlayer->GetComponent<Charactersky>();
     ASSERT_TRUE(look);
-    EXPECT_EQ(look->characterName, "CHICK");
+    EXPECT_EQ(look->characterName, "CHICKADEE");
     EXPECT_EQ(game.player()->childPlayer->name, "Model") << "the jump clip animates it";
 }
 
@@ -446,7 +463,7 @@ TEST(RadOder, AStoredCharacterIndexOutsideTheCatalogueIsClampedToIt) {
     struct Case {
         int stored;
         const char* shown;
-    } cases[] = {{-3, "PILOT"}, {4, "FOX"}, {99, "FOX"}};
+    } cases[] = {{-3, "PILOT"}, {4, "SKYFOX"}, {99, "SKYFOX"}};
     for (Case c : cases) {
         RadOder game;
         engine::Prefs::SetInt("HYPERKIT_CURRENT_CHARACTER_SKY", c.stored);
