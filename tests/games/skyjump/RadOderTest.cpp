@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics3d/Definitions.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/services/ServicesSystem.h"
 #include "games/skyjump/Framework.h"
@@ -169,7 +170,13 @@ TEST(RadOder, ATapHopsOneRowForwardAndTheLandingScoresByThePlanesType) {
         game.Tap();
         EXPECT_TRUE(game.player()->isTouched);
         EXPECT_EQ(game.player()->count, 1);
-        game.harness.RunSeconds(0.6);
+        // The hop lasts the jump clip, whose closing event does the landing.
+        int frames = int(game.player()->playerJump->length() * 60);
+        game.harness.RunFrames(frames - 3);
+        EXPECT_EQ(game.player()->transform().parent(), nullptr) << "still in the air";
+        game.harness.RunFrames(4);
+        EXPECT_EQ(game.player()->transform().parent(), &plane->transform()) << "landed as the clip ended";
+        game.harness.RunSeconds(0.4);
         EXPECT_EQ(game.player()->transform().parent(), &plane->transform()) << "it rides the plane";
         EXPECT_NEAR(game.player()->transform().position().z, before.z + 3, 0.05f) << "exactly one row";
         EXPECT_EQ(ScoreManagersky::Instance->Score, c.points) << "type " << int(c.type);
@@ -437,6 +444,45 @@ TEST(RadOder, TheCameraWaitsOutTheFirstHopThenFollowsForwardOnly) {
     Vec3 onPlayer = camera->WorldToScreenPoint(game.player()->transform().position());
     EXPECT_GT(onPlayer.y, 0);
     EXPECT_LT(onPlayer.y, 1920 * 0.75f) << "the camera keeps up";
+}
+
+TEST(RadOder, TheSharePanelComesWithTheGameOverPanelShowingThePictureOfTheEnd) {
+    struct Case {
+        bool picture;  // the sharer holds a picture (headless captures fail and keep it)
+        bool disableSharing;
+    } cases[] = {{false, false}, {true, false}, {true, true}};
+    for (Case c : cases) {
+        SCOPED_TRACE(::testing::Message() << "picture " << c.picture << ", disabled " << c.disableSharing);
+        RadOder game;
+        auto* sharer = framework::ScreenshotSharer::Instance.Get();
+        ASSERT_TRUE(sharer);
+        sharer->disableSharing = c.disableSharing;
+        sharer->CapturedScreenshot = nullptr;
+        if (c.picture) {
+            auto image = std::make_shared<engine::ScreenImage>();
+            image->width = 54;
+            image->height = 96;
+            image->rgb.assign(54 * 96 * 3, 120);
+            image->ready = true;
+            sharer->CapturedScreenshot = image;
+        }
+        game.Start();
+        game.ClearNextRow();
+        engine::Log::Clear();
+        game.Tap();
+        game.harness.RunSeconds(0.5);
+        EXPECT_EQ(engine::Log::Count("screenshot needs a renderer"), c.disableSharing ? 0 : 1)
+            << "the end is captured once, unless sharing is off";
+        auto* ui = UIManagersky::Instance.Get();
+        EXPECT_FALSE(ui->shareUI->activeInHierarchy());
+        game.harness.RunSeconds(1.4);
+        ASSERT_TRUE(ui->menuButtons->activeInHierarchy());
+        ASSERT_EQ(ui->shareUI->activeInHierarchy(), !c.disableSharing) << "with the game-over panel";
+        if (c.disableSharing) continue;
+        auto* panel = ui->shareUIController.Get();
+        EXPECT_EQ(panel->noImageMsg->activeInHierarchy(), !c.picture);
+        EXPECT_EQ(panel->ImgTex.get(), sharer->CapturedScreenshot.get());
+    }
 }
 
 TEST(RadOder, TheCharacterChosenInSelectionIsTheNextRunsPlayer) {
