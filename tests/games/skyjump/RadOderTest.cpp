@@ -533,20 +533,38 @@ TEST(RadOder, TheBestScoreAndCoinsSurviveAnAppRestart) {
     EXPECT_EQ(ScoreManagersky::Instance->Score, 0);
 }
 
-TEST(RadOder, RestartReloadsTheGameAndTheBackKeyLeavesForTheLauncher) {
-    RadOder game;
-    game.Start();
-    game.ClearNextRow();
-    game.Tap();
-    game.harness.RunSeconds(2);
-    ASSERT_TRUE(game.harness.Click("RestartButton"));
-    game.harness.RunSeconds(0.4);
-    EXPECT_EQ(game.manager().gameState(), GameState::Prepare) << "a fresh game";
-    EXPECT_FALSE(game.manager().freezeAllMovement);
-    game.harness.Back();
-    game.harness.RunFrames(2);
-    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Menu");
-    EXPECT_EQ(engine::SceneObject::Find("ScoreManager"), nullptr) << "the persistent objects go too";
+TEST(RadOder, RestartReloadsTheGameAndMenuOrTheBackKeyLeaveForTheLauncher) {
+    for (bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey ? "back key" : "MENU");
+        RadOder game;
+        // A game lost, the interstitial closed, restarted.
+        auto loseAGame = [&] {
+            game.Start();
+            game.ClearNextRow();
+            game.Tap();
+            game.harness.RunSeconds(2.5);
+            ASSERT_TRUE(game.harness.Click("CloseAd"));
+            game.harness.RunFrames(1);
+        };
+        loseAGame();
+        ASSERT_TRUE(game.harness.Click("RestartButton"));
+        game.harness.RunSeconds(0.4);
+        EXPECT_EQ(game.manager().gameState(), GameState::Prepare) << "a fresh game";
+        EXPECT_FALSE(game.manager().freezeAllMovement);
+        EXPECT_EQ(ScoreManagersky::Instance->Score, 0);
+        game.harness.RunSeconds(1);  // the loading panel
+        if (backKey) {
+            game.harness.Back();
+        } else {
+            loseAGame();
+            ASSERT_EQ(game.manager().gameState(), GameState::GameOver) << "the second game plays as the first";
+            ASSERT_TRUE(game.harness.Click("HomeButton"));
+        }
+        game.harness.RunFrames(2);
+        EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Menu");
+        for (const char* name : {"ScoreManager", "CoinManager", "SoundManager", "CharacterManager"})
+            EXPECT_EQ(engine::SceneObject::Find(name), nullptr) << name << " goes too";
+    }
 }
 
 }  // namespace
