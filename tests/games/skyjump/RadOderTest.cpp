@@ -126,6 +126,20 @@ TEST(RadOder, LaysOutThreeRowsOfEachSideThatAlternateEveryHop) {
     EXPECT_FALSE(UIManagersky::Instance->loadingUI->activeSelf()) << "the loading panel goes after a second";
 }
 
+TEST(RadOder, TheLoadingPanelCoversTheScreenWhileTheRowsAreLaidOut) {
+    RadOder game;
+    ASSERT_TRUE(game.harness.Load(std::string(framework::kSkyJump.gameScene)));
+    game.harness.RunFrames(3);
+    auto* ui = UIManagersky::Instance.Get();
+    EXPECT_TRUE(ui->loadingUI->activeInHierarchy());
+    game.Tap();
+    EXPECT_EQ(game.manager().gameState(), GameState::Prepare) << "the panel takes the taps";
+    game.harness.RunSeconds(1.1);
+    EXPECT_FALSE(ui->loadingUI->activeInHierarchy());
+    game.Tap();
+    EXPECT_EQ(game.manager().gameState(), GameState::Playing) << "then a tap starts the game";
+}
+
 TEST(RadOder, ARowFillsAtOnceAndEmitsAtItsSpeedsRhythm) {
     RadOder game;
     auto& m = game.manager();
