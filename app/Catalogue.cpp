@@ -13,6 +13,7 @@
 #include "games/comet/Scene.h"
 #include "games/rim/Scene.h"
 #include "games/pointer/Scene.h"
+#include "games/skyjump/Scene.h"
 // Games and the shell register their scenes here, one include and one call each.
 
 namespace funfair {
@@ -28,6 +29,7 @@ void RegisterAllScenes(engine::SceneCatalogue& catalogue) {
     games::comet::RegisterScenes(catalogue);
     games::rim::RegisterScenes(catalogue);
     games::pointer::RegisterScenes(catalogue);
+    games::skyjump::RegisterScenes(catalogue);
 
     // The engine's own demo scenes (build indexes 900 and up).
     engine::RegisterRenderDemoScenes(catalogue);

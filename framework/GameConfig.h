@@ -201,7 +201,9 @@ inline constexpr GameConfig kFlapUp{
 
 inline constexpr GameConfig kSkyJump{
     .gameScene = "SkyJump",
+    .gameSceneIndex = 6,
     .characterScene = "CharacterSelectionsky",
+    .characterSceneIndex = 44,
     .highScoreKey = "HIGHSCORESKY",
     .coinKey = "HYPERKIT_COINS_SKY",
     .nextRewardTimeKey = "HYPERKIT_NEXT_DAILY_REWARD_TIMESKY",
