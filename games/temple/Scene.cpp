@@ -78,7 +78,7 @@ void BuildLighting() {
     RenderSettings::fog = true;
     RenderSettings::fogMode = FogMode::Linear;
     RenderSettings::fogColor = colors::sky;
-    RenderSettings::fogStartDistance = 22;
+    RenderSettings::fogStartDistance = 26;
     RenderSettings::fogEndDistance = 60;
     RenderSettings::ambientLight = colors::ambient;
     SceneObject* sun = CreateObject("Sun");
@@ -133,7 +133,7 @@ void BuildUi(UIManagerrun* ui, const kit::Kit& kit) {
     Text* title = kit.Title(root, {.name = "Title", .text = "DIVUVU VIZOVO", .position = {0, -330}});
     ui->title = &title->sceneObject();
     ui->startBest = kit.Text(title, {.name = "StartBest", .text = "BEST 0", .fontSize = 56, .bold = true,
-                                     .size = Vec2{600, 80}, .position = {0, -120}});
+                                     .size = Vec2{600, 80}, .position = {0, -200}});
 
     SceneObject* header = framework::Group(root, "Header", {1080, 300}, {0, -150}, {0.5f, 1});
     ui->header = header;
@@ -157,8 +157,9 @@ void BuildUi(UIManagerrun* ui, const kit::Kit& kit) {
     reward.object->AddComponent<Animator>()->SetController(framework::RewardButtonAnimator());
     ui->dailyRewardBtnText = reward.label;
 
-    // How to play, shown once after installation and by the help button.
-    auto help = kit.Panel(root, {.name = "Instructions", .size = {860, 560}, .position = {0, 120}});
+    // How to play, shown once after installation and by the help button. Taps go through
+    // it to the start panel, so the first tap both starts and closes it.
+    auto help = kit.Panel(root, {.name = "Instructions", .raycastTarget = false, .size = {860, 560}, .position = {0, 20}});
     kit.Text(help, {.name = "HowTitle", .text = "HOW TO PLAY", .color = p.onSecondary, .fontSize = 70, .bold = true,
                     .size = Vec2{800, 100}, .position = {0, 190}});
     const char* lines[] = {"TAP to jump", "TAP again in the air to jump higher", "TAP on a corner to turn",
@@ -271,8 +272,8 @@ void BuildTempleEscape() {
     // The start: the runner's tile, one behind it for the fireball, and the gate between.
     manager->firstGround = Instantiate(manager->groundTemplate, Vec3(0));
     Instantiate(manager->groundTemplate, Vec3(0, 0, -2));
-    Instantiate(RockTemplates(shapes)[1], Vec3(0, 0, -1));
-    manager->startPoint = Instantiate(StartGateTemplate(shapes), Vec3(0, 0.5f, -1));
+    Instantiate(RockTemplates(shapes)[1], Vec3(0, 0, -2));
+    manager->startPoint = Instantiate(StartGateTemplate(shapes), Vec3(0, 0.5f, -2.7f));
 
     PlayerControllerrun* player = BuildRunner(shapes, {0, 1.05f, 0});
     player->gameManager = manager;

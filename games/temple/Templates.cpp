@@ -126,10 +126,16 @@ Prefab GroundTemplate(const Shapes& s, const char* name, Color top) {
 }
 
 Prefab LastGroundTemplate(const Shapes& s) {
-    MeshRef plain = TileMesh(s, "temple.corner", colors::stoneTop, colors::corner);
+    // A jewel inlaid in the top marks where to turn; it lights up once turned on.
+    MeshRef plain = Resources::Get<Mesh>("temple.corner", [&] {
+        return Merge("temple.corner", {{s.box, colors::corner, {0, -0.05f, 0}, {2, 0.9f, 2}},
+                                       {s.box, colors::stoneTop, {0, 0.45f, 0}, {1.96f, 0.1f, 1.96f}},
+                                       {s.box, colors::torus, {0, 0.46f, 0}, {0.7f, 0.1f, 0.7f}, {0, 45, 0}}});
+    });
     MeshRef lit = Resources::Get<Mesh>("temple.cornerLit", [&] {
         return Merge("temple.cornerLit", {{s.box, colors::corner, {0, -0.05f, 0}, {2, 0.9f, 2}},
-                                          {s.box, colors::highlight, {0, 0.45f, 0}, {1.96f, 0.1f, 1.96f}}});
+                                          {s.box, colors::highlight, {0, 0.45f, 0}, {1.96f, 0.1f, 1.96f}},
+                                          {s.box, Colors::White, {0, 0.46f, 0}, {0.7f, 0.1f, 0.7f}, {0, 45, 0}}});
     });
     return Tile(s, "LastGround", "LastGround", plain, [lit](SceneObject& root) {
         root.AddComponent<LastGroundControllerrun>()->highLightMesh = lit;

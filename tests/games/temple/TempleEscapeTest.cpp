@@ -315,6 +315,11 @@ TEST(TempleEscape, APlainPathRunsTurnsAtCornersAndRecyclesWhatThePlayerPassed) {
         EXPECT_GT(q.x + q.z, r.x + r.z - 30) << "a passed tile is still out";
     }
     EXPECT_NEAR(double(after), double(before), 4);
+    // The fireball followed round every corner, on the path and close behind.
+    SceneObject* ball = game.manager().fireBall.Get();
+    ASSERT_TRUE(ball->activeSelf());
+    EXPECT_GT(ball->transform().position().y, 0.5f) << "still on the path";
+    EXPECT_LT(engine::Distance(ball->transform().position(), r), game.manager().maxDistance + 3);
     EXPECT_TRUE(p.sceneObject().activeSelf());
     EXPECT_EQ(p.transform().parent(), nullptr) << "the recycling wall leaves the runner alone";
 }
@@ -629,8 +634,11 @@ TEST(TempleEscape, InstructionsShowOnceAfterInstallation) {
     auto* ui = UIManagerrun::Instance.Get();
     EXPECT_TRUE(ui->instructions->activeInHierarchy());
     EXPECT_EQ(engine::Prefs::GetInt("HYPERKIT_INSTRUCTIONS_SHOWN"), 999);
-    ASSERT_TRUE(game.harness.Click("CloseInstructions"));
-    game.Start();
+    // A tap through the panel starts the game and closes it.
+    game.harness.PressKey(engine::Key::Space);
+    game.harness.RunFrames(4);
+    EXPECT_EQ(game.manager().gameState(), GameState::Playing);
+    EXPECT_FALSE(ui->instructions->activeInHierarchy());
     ASSERT_TRUE(game.harness.Load(std::string(framework::kTemple.gameScene)));
     game.harness.RunSeconds(0.6);
     EXPECT_FALSE(UIManagerrun::Instance->instructions->activeInHierarchy());
@@ -639,7 +647,6 @@ TEST(TempleEscape, InstructionsShowOnceAfterInstallation) {
 TEST(TempleEscape, TheSelectedCharacterDressesTheNextRun) {
     TempleEscape game;
     CoinManagerrun::Instance->AddCoins(40);
-    ASSERT_TRUE(game.harness.Click("CloseInstructions") || true);
     ASSERT_TRUE(game.harness.Click("CharacterSelectBtn"));
     game.harness.RunFrames(3);
     ASSERT_EQ(engine::SceneManager::ActiveSceneName(), framework::kTemple.characterScene);
