@@ -470,9 +470,11 @@ TEST(TempleEscape, EachTrapActsOnTheRunner) {
         bool slowed = false;
         for (int f = 0; f < 45 && !game.player().isDead; ++f) {
             game.harness.RunFrames(1);
-            slowed |= game.player().movingSpeed == game.player().minMovingSpeed;
+            auto& r = game.player();
+            slowed |= r.movingSpeed == r.minMovingSpeed && r.jumpForce == r.minJumpForce;
         }
         EXPECT_EQ(game.player().isDead, c.kills);
+        float deathX = game.player().transform().position().x;
         game.harness.RunSeconds(0.3);
         if (!c.kills) {
             EXPECT_TRUE(slowed);
@@ -480,7 +482,8 @@ TEST(TempleEscape, EachTrapActsOnTheRunner) {
         } else {
             EXPECT_EQ(m.gameState(), GameState::GameOver);
             EXPECT_EQ(GameManagerrun::GameCount, before + 1);
-            EXPECT_FALSE(game.player().GetComponent<engine::Rigidbody>()->isKinematic()) << "pushed away";
+            EXPECT_FALSE(game.player().GetComponent<engine::Rigidbody>()->isKinematic());
+            EXPECT_GT(game.player().transform().position().x, deathX + 0.5f) << "pushed off to the right";
         }
         if (c.check) c.check(game, *trap);
     }
@@ -678,13 +681,23 @@ TEST(TempleEscape, BestScoreAndCoinsSurviveAnAppRestart) {
     EXPECT_EQ(engine::Prefs::GetInt("COINSRUN"), 5);
 }
 
-TEST(TempleEscape, TheBackKeyLeavesForTheLauncher) {
-    TempleEscape game;
-    game.Start();
-    game.harness.Back();
-    game.harness.RunFrames(2);
-    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Menu");
-    EXPECT_EQ(SceneObject::Find("ScoreManager"), nullptr);
+TEST(TempleEscape, TheBackKeyAndTheMenuButtonLeaveForTheLauncher) {
+    for (bool button : {false, true}) {
+        SCOPED_TRACE(button ? "MENU" : "back key");
+        TempleEscape game;
+        game.Relay();
+        game.Start();
+        if (button) {
+            game.harness.RunSeconds(5);  // past the first corner: game over
+            game.harness.RunSeconds(1.6);
+            ASSERT_TRUE(game.harness.Click("HomeButton"));
+        } else {
+            game.harness.Back();
+        }
+        game.harness.RunFrames(2);
+        EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Menu");
+        EXPECT_EQ(SceneObject::Find("ScoreManager"), nullptr) << "the persistent objects go too";
+    }
 }
 
 }  // namespace
