@@ -6,7 +6,7 @@ namespace games::temple {
 
 using namespace engine;
 
-void LastGroundControllerrun::Start() {
+void LastGroundControllerrun::Awake() {
     meshFilter = GetComponentInChildren<MeshRenderer>(true);
     if (auto* filter = meshFilter.Get()) originalMesh = filter->mesh();
 }
@@ -16,7 +16,6 @@ void LastGroundControllerrun::OnBecameVisible() {
 }
 
 void LastGroundControllerrun::Change() {
-    if (!meshFilter) Start();
     if (auto* filter = meshFilter.Get(); filter && highLightMesh) filter->SetMesh(highLightMesh);
 }
 

@@ -14,11 +14,11 @@ class LastGroundControllerrun final : public engine::Component {
 public:
     // Set in the scene.
     engine::MeshRef highLightMesh;
-    // The tile's renderer and its own mesh, taken at start.
+    // The tile's renderer and its own mesh, taken when the tile is made.
     engine::Ref<engine::MeshRenderer> meshFilter;
     engine::MeshRef originalMesh;
 
-    void Start() override;
+    void Awake() override;
     void OnBecameVisible() override;
     void Change();
 };

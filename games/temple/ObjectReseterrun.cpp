@@ -15,7 +15,7 @@ bool Has(const std::vector<std::string>& tags, const std::string& tag) {
 }
 }  // namespace
 
-void ObjectReseterrun::Start() {
+void ObjectReseterrun::Awake() {
     listNotCreatePath = {"Rock", "Coin", "Obstacle", "TorusTrap"};
     listCreatePath = {"Ground",   "LastGround", "Stair",   "SpeedDownTrap", "ThornTrap",
                       "SawTrap", "FireTrap",   "IceTrap"};

@@ -16,7 +16,7 @@ public:
     // Pieces that also make a new path step.
     std::vector<std::string> listCreatePath;
 
-    void Start() override;
+    void Awake() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void ResetObject(engine::SceneObject& object, bool createPath);
 };

@@ -104,15 +104,15 @@ Prefab Tile(const Shapes& s, std::string name, std::string tag, MeshRef mesh,
 }  // namespace
 
 MaterialRef RockMaterial() {
-    RegisterVertexVariant(kRockBand, R"(
-        uniform float _StartY;
-        uniform float _EndY;
-        void Bend(inout vec3 worldPos, inout vec4 color) {
-            float span = max(_StartY - _EndY, 0.001);
-            float fade = clamp((_StartY - worldPos.y) / span, 0.0, 1.0);
-            color.rgb = mix(color.rgb, vec3(0.98, 0.75, 0.55), fade * 0.85);
-        })");
     return Resources::Get<Material>("temple.rock", [] {
+        RegisterVertexVariant(kRockBand, R"(
+            uniform float _StartY;
+            uniform float _EndY;
+            void Bend(inout vec3 worldPos, inout vec4 color) {
+                float span = max(_StartY - _EndY, 0.001);
+                float fade = clamp((_StartY - worldPos.y) / span, 0.0, 1.0);
+                color.rgb = mix(color.rgb, vec3(0.98, 0.75, 0.55), fade * 0.85);
+            })");
         auto m = MakeMaterial("Rock", Colors::White);
         m->vertexVariant = kRockBand;
         m->SetFloat("_StartY", -5);

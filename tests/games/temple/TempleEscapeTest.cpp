@@ -415,6 +415,10 @@ TEST(TempleEscape, TheCameraKeepsItsDistanceAndDropsWithTheStairs) {
     EXPECT_NEAR(now.y, offset.y, 0.1) << "the camera went down with the runner";
     EXPECT_NEAR(cam.rockMaterial->GetFloat("_StartY"), cam.originalTopY - 1, 0.05);
     EXPECT_NEAR(cam.rockMaterial->GetFloat("_EndY"), cam.originalBottomY - 1, 0.05);
+    // Every rock draws with that material, so the whole abyss follows the band.
+    for (auto* rock : SceneObject::FindObjectsWithTag("Rock"))
+        for (auto* r : rock->GetComponentsInChildren<engine::MeshRenderer>())
+            EXPECT_EQ(r->sharedMaterial(), cam.rockMaterial) << rock->name;
 }
 
 TEST(TempleEscape, EachTrapActsOnTheRunner) {
