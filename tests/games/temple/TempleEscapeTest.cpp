@@ -560,9 +560,15 @@ TEST(TempleEscape, PoolsGrowWhenEmptyAndReusedTrapsStartAfresh) {
 
     SceneObject* saw = m.GetObject(m.listSawTrap);
     saw->transform().SetPosition({30, 0, 30});
-    game.harness.RunSeconds(1.3);
     auto* blade = saw->GetComponent<SawTrapController>()->gear.Get();
+    float spin = blade->transform().localEulerAngles().z;
+    game.harness.RunSeconds(0.5);
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(spin, blade->transform().localEulerAngles().z), -150, 4)
+        << "300 degrees a second, backwards on the first leg";
+    game.harness.RunSeconds(0.8);
     EXPECT_NEAR(blade->transform().localPosition().x, 0.65f, 0.05f);
+    game.harness.RunSeconds(0.8);
+    EXPECT_EQ(saw->GetComponent<SawTrapController>()->turn, 1) << "the spin turns round at the end of the sweep";
     m.ReturnToPool(*saw);
     while (m.GetObject(m.listSawTrap) != saw) {}
     EXPECT_NEAR(blade->transform().localPosition().x, 0, 0.05) << "a reused saw starts from its own pose";
