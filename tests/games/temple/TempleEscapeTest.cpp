@@ -666,6 +666,7 @@ TEST(TempleEscape, TheSelectedCharacterDressesTheNextRun) {
     game.harness.Swipe({700, 960}, {390, 960}, 0.2);
     game.harness.RunSeconds(1);
     ASSERT_TRUE(game.harness.Click("UnlockButton"));
+    EXPECT_GT(SoundManagerrun::Instance->unlock.simultaneousPlayCount, 0) << "the unlock sound";
     game.harness.RunFrames(1);
     EXPECT_EQ(engine::Prefs::GetInt("MONK"), 1);
     ASSERT_TRUE(game.harness.Click("SelectButon"));
