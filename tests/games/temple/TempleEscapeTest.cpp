@@ -315,6 +315,13 @@ TEST(TempleEscape, APlainPathRunsTurnsAtCornersAndRecyclesWhatThePlayerPassed) {
         EXPECT_GT(q.x + q.z, r.x + r.z - 30) << "a passed tile is still out";
     }
     EXPECT_NEAR(double(after), double(before), 4);
+    // So are the rocks under the passed corners (triggers, as coins and obstacles are).
+    for (auto& member : game.manager().listRock.members) {
+        if (!member->activeSelf()) continue;
+        Vec3 q = member->transform().position();
+        EXPECT_GT(q.x + q.z, r.x + r.z - 30) << "a passed rock is still out";
+    }
+    EXPECT_LE(game.manager().listRock.members.size(), size_t(game.manager().initialGround)) << "no pool grew";
     // The fireball followed round every corner, on the path and close behind.
     SceneObject* ball = game.manager().fireBall.Get();
     ASSERT_TRUE(ball->activeSelf());
