@@ -388,6 +388,32 @@ TEST(TempleEscape, TapsJumpThenJumpAgainInTheAirAndNoMore) {
     EXPECT_NEAR(p.transform().position().y, ground, 0.05);
 }
 
+TEST(TempleEscape, AGapKillsARunnerThatDoesNotJumpIt) {
+    for (bool jump : {false, true}) {
+        SCOPED_TRACE(jump ? "jumped" : "walked in");
+        TempleEscape game;
+        game.Relay();
+        auto& m = game.manager();
+        m.ReturnToPool(*game.PlaceAhead(m.listGround, 3));  // the slot from z = 5 to 7
+        game.Start();
+        auto& p = game.player();
+        while (p.transform().position().z < 4.2f) game.harness.RunFrames(1);
+        if (jump) game.Tap();
+        for (int f = 0; f < 48 && !p.isDead; ++f) game.harness.RunFrames(1);
+        EXPECT_EQ(p.isDead, !jump);
+        if (jump) {
+            EXPECT_GT(p.transform().position().z, 9);
+            continue;
+        }
+        EXPECT_EQ(m.gameState(), GameState::GameOver);
+        Vec3 fell = p.transform().position();
+        game.harness.RunSeconds(1);
+        Vec3 drop = fell - p.transform().position();
+        EXPECT_GT(drop.y, 5) << "it drops into the gap";
+        EXPECT_NEAR(-drop.z / drop.y, 1.0f / 3, 0.02f) << "steeply: three down for one ahead";
+    }
+}
+
 TEST(TempleEscape, ATapBeforeTheCameraFollowsDoesNotJump) {
     TempleEscape game;
     game.Relay();
