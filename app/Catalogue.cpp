@@ -14,6 +14,7 @@
 #include "games/rim/Scene.h"
 #include "games/pointer/Scene.h"
 #include "games/skyjump/Scene.h"
+#include "games/temple/Scene.h"
 // Games and the shell register their scenes here, one include and one call each.
 
 namespace funfair {
@@ -30,6 +31,7 @@ void RegisterAllScenes(engine::SceneCatalogue& catalogue) {
     games::rim::RegisterScenes(catalogue);
     games::pointer::RegisterScenes(catalogue);
     games::skyjump::RegisterScenes(catalogue);
+    games::temple::RegisterScenes(catalogue);
 
     // The engine's own demo scenes (build indexes 900 and up).
     engine::RegisterRenderDemoScenes(catalogue);

@@ -23,13 +23,13 @@ public:
         this->PlaceRowAround(index);
     }
 
-    // Unlocks the centre character with coins and offers Select.
+    // Unlocks the centre character with coins and offers Select; games whose sound
+    // manager has an `unlock` sound play it.
     void UnlockButton() {
         auto* c = this->currentCharacter.Get();
         if (!c || !c->Unlock()) return;
-        // Games whose sound manager has an unlock slot play it.
-        if (auto* sound = Game::SoundManager::Instance.Get())
-            if constexpr (requires { sound->unlock; }) sound->PlaySound(sound->unlock);
+        if constexpr (requires(typename Game::SoundManager& s) { s.unlock; })
+            if (auto* sound = Game::SoundManager::Instance.Get()) sound->PlaySound(sound->unlock);
         Tint(*c);
         engine::SetActive(this->unlockButton, false);
         engine::SetActive(this->selectButon, true);

@@ -216,7 +216,9 @@ inline constexpr GameConfig kSkyJump{
 
 inline constexpr GameConfig kTemple{
     .gameScene = "TempleEscape",
+    .gameSceneIndex = 7,
     .characterScene = "CharacterSelectiontemple",
+    .characterSceneIndex = 45,
     .highScoreKey = "HIGHSCORERUN",
     .coinKey = "COINSRUN",
     .nextRewardTimeKey = "HYPERKIT_NEXT_DAILY_REWARD_TIMERUN",
