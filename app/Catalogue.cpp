@@ -7,6 +7,7 @@
 #include "shell/Scene.h"
 #include "games/flappy/Scene.h"
 #include "games/branches/Scene.h"
+#include "games/crossy/Scene.h"
 // Games and the shell register their scenes here, one include and one call each.
 
 namespace funfair {
@@ -16,6 +17,7 @@ void RegisterAllScenes(engine::SceneCatalogue& catalogue) {
     shell::RegisterScenes(catalogue);
     games::flappy::RegisterScenes(catalogue);
     games::branches::RegisterScenes(catalogue);
+    games::crossy::RegisterScenes(catalogue);
 
     // The engine's own demo scenes (build indexes 900 and up).
     engine::RegisterRenderDemoScenes(catalogue);
