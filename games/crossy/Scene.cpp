@@ -75,11 +75,12 @@ void BuildFrameworkObjects(const Shapes& shapes) {
     });
 }
 
-void BuildLighting() {
+// A sun shining the way the camera looks, so the faces it sees are lit.
+void BuildLighting(Vec3 sunAngles) {
     RenderSettings::fog = false;
     RenderSettings::ambientLight = colors::ambient;
     SceneObject* sun = CreateObject("Sun");
-    sun->transform().SetLocalEulerAngles({55, -160, 0});
+    sun->transform().SetLocalEulerAngles(sunAngles);
     auto* light = sun->AddComponent<Light>();
     light->color = Rgb255(255, 246, 232);
     light->intensity = 1.1f;
@@ -217,7 +218,7 @@ void BuildUi(UIManagercrosy* ui, const kit::Kit& kit) {
 void BuildDorude() {
     const Shapes shapes = Shapes::Make();
     BuildFrameworkObjects(shapes);
-    BuildLighting();
+    BuildLighting({55, -160, 0});
     // Space taps the screen's centre: it starts the game, then stops the moving tiles.
     CreateObject("TouchKeys")->AddComponent<TouchKeys>();
 
@@ -249,6 +250,7 @@ void BuildDorude() {
     auto* player = playerObject->AddComponent<PlayerControllercrosy>();
     SceneObject* body = CreateObject("PlayerChild", &playerObject->transform());
     body->tag = "Player";
+    body->transform().SetLocalScale(Vec3(1.3f));
     physics3d::AddBody(*body, {.isKinematic = true, .freezeRotation = true});
     physics3d::AddCapsule(*body, {.radius = 0.35f, .height = 1.5f, .center = {0, 0.8f, 0}});
     Instantiate(CharacterTemplate(shapes, Looks()[0]), &body->transform())->name = "Model";
@@ -261,10 +263,10 @@ void BuildDorude() {
     // the right of the screen, so passed tiles leave on the left. The runner sits in
     // the left third, with the path ahead across the screen.
     const Vec3 pathAhead = Normalized(Vec3(-1, 0, 1));
-    const Vec3 eye = Vec3(0, -1, 0) + pathAhead * 5.0f;
+    const Vec3 eye = Vec3(0, -1, 0) + pathAhead * 5.7f;
     const Vec3 viewAngles{45, -135, 0};
     Camera* camera = CreateCamera({.position = eye - (Euler(viewAngles) * Vec3(0, 0, 1)) * 40.0f,
-                                   .eulerAngles = viewAngles, .orthographic = true, .orthographicSize = 20,
+                                   .eulerAngles = viewAngles, .orthographic = true, .orthographicSize = 16,
                                    .farClipPlane = 120, .clearFlags = CameraClearFlags::Skybox,
                                    .backgroundColor = colors::sky, .skyTop = colors::skyTop,
                                    .skyBottom = colors::sky});
@@ -284,7 +286,7 @@ void BuildDorude() {
 void BuildSelection() {
     const Shapes shapes = Shapes::Make();
     BuildFrameworkObjects(shapes);
-    BuildLighting();
+    BuildLighting({35, 25, 0});
     CreateCamera({.position = {0, 2.2f, -9}, .eulerAngles = {8, 0, 0}, .clearFlags = CameraClearFlags::Skybox,
                   .backgroundColor = colors::sky, .skyTop = colors::skyTop, .skyBottom = colors::sky});
     // The arrows swipe the row along.

@@ -40,7 +40,8 @@ Prefab PlaneTemplate(const Shapes& shapes, const PlaneLook& look) {
         Transform* t = &root.transform();
         const Vec3 s = kPlaneSize;
         Part(t, "Slab", shapes.box, look.side, Vec3(0), s);
-        Part(t, "Top", shapes.box, look.top, {0, s.y / 2 - 0.1f, 0}, {s.x + 0.04f, 0.22f, s.z + 0.04f});
+        // Inset a little, so a rim of the side colour marks where one tile ends.
+        Part(t, "Top", shapes.box, look.top, {0, s.y / 2 - 0.1f, 0}, {s.x - 0.2f, 0.22f, s.z - 0.2f});
         if (look.planks) {
             // Dark seams across a raft or floe, so a moving tile reads as one at a glance.
             for (float z : {-s.z / 3, 0.0f, s.z / 3})

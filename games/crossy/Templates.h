@@ -23,9 +23,9 @@ inline const Color earth = Rgb255(150, 102, 68);
 inline const Color wood = Rgb255(232, 164, 76);
 inline const Color woodDark = Rgb255(186, 118, 52);
 // Winter: snow on ice; moving tiles are floes.
-inline const Color snow = Rgb255(244, 248, 255);
-inline const Color snowCorner = Rgb255(214, 234, 250);
-inline const Color ice = Rgb255(120, 156, 200);
+inline const Color snow = Rgb255(236, 244, 252);
+inline const Color snowCorner = Rgb255(204, 226, 246);
+inline const Color ice = Rgb255(92, 126, 176);
 inline const Color floe = Rgb255(150, 214, 240);
 inline const Color floeDark = Rgb255(104, 170, 214);
 inline const Color gold = Rgb255(255, 196, 36);

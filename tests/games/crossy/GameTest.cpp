@@ -34,7 +34,7 @@ TEST(DorudeRunner, WaitsForTheStartThenTurnsOnceAtEveryCornerOntoTheNewLine) {
     std::set<const PlaneControllercrosy*> turned;
     int turns = 0;
     Vec3 dir = player.dir;
-    for (int frame = 0; frame < 60 * 14; ++frame) {
+    for (int frame = 0; frame < 60 * 20; ++frame) {
         std::vector<PlaneControllercrosy*> pending;
         for (auto* t : game.StaticTiles())
             if (t->isTheLastPlane) pending.push_back(t);
@@ -300,6 +300,20 @@ TEST(DorudeUi, TheDailyRewardIsOfferedAfterAGameAndItsPanelClosesOnceCounted) {
     ASSERT_TRUE(game.harness.Click("CloseReward"));
     game.harness.RunFrames(1);
     EXPECT_FALSE(ui.rewardUI->activeSelf());
+}
+
+TEST(DorudeReward, FloatBoundsRoundToTheNearestCoinHalvesToEvenThenCutToFives) {
+    struct Case {
+        float value;  // both bounds
+        int reward;
+    } cases[] = {{22.5f, 20}, {24.6f, 25}, {47.5f, 45}, {52.5f, 50}, {20, 20}};
+    Dorude game;
+    auto& timer = *DailyRewardControllercrosy::Instance.Get();
+    for (Case c : cases) {
+        timer.minRewardValue = timer.maxRewardValue = c.value;
+        timer.StoreNextRewardTime(framework::Clock::Now());
+        EXPECT_EQ(timer.TakeReward(CoinManagercrosy::Instance.Get()), c.reward) << c.value;
+    }
 }
 
 TEST(DorudeCharacters, TheCharacterChosenInTheSelectionRunsTheNextGame) {

@@ -35,15 +35,20 @@ TEST(DorudePath, StartsWithTheFirstPlaneFiveAheadAndThreeBehindInTheDrawnTheme) 
         Dorude game(seed);
         auto& m = game.manager();
         EXPECT_EQ(Vec3(m.xPlaneScale, m.yPlaneScale, m.zPlaneScale), Vec3(4, 1, 6)) << "the template's size";
-        // The start tiles, in order: under the runner, five ahead, three behind (the
-        // furthest may already have left the screen and been replaced ahead).
+        // The start tiles, in order: under the runner and five ahead, then three behind,
+        // of which those already left of the screen's edge are gone.
         auto tiles = game.StaticTiles();
-        ASSERT_GE(tiles.size(), 8u);
-        const float expected[] = {0, 6, 12, 18, 24, 30, -6, -12};
-        for (size_t i = 0; i < 8; ++i) {
-            EXPECT_FLOAT_EQ(tiles[i]->transform().position().z, expected[i]) << "tile " << i;
-            EXPECT_FLOAT_EQ(tiles[i]->transform().position().x, 0);
+        ASSERT_GE(tiles.size(), 6u);
+        for (size_t i = 0; i < 6; ++i) {
+            EXPECT_EQ(tiles[i]->transform().position(), Vec3(0, -1.5f, 6.0f * float(i))) << "tile " << i;
             EXPECT_FALSE(tiles[i]->isMove);
+        }
+        engine::Camera* camera = engine::Camera::main();
+        for (float z : {-6.0f, -12.0f, -18.0f}) {
+            bool present = false;
+            for (auto* t : tiles) present |= t->transform().position() == Vec3(0, -1.5f, z);
+            bool gone = camera->WorldToScreenPoint({0, -1.5f, z}).x < PlaneControllercrosy::kLeftScreenEdge;
+            EXPECT_NE(present, gone) << "behind at " << z;
         }
         EXPECT_EQ(&tiles[0]->sceneObject(), m.firstPlane.Get());
         // The first plane wears the theme's look; snow falls in winter only.
@@ -134,8 +139,11 @@ TEST(DorudePath, MovingTilesComeInRowsThatLengthenEveryFifthEventAtEvenPlaces) {
     auto tiles = game.StaticTiles();
     enum class Spot { None, Static, Moving };
     auto spotAt = [&](bool left, float along) {
+        // The start run begins at the runner's tile (the ones behind it are extra).
         for (auto* t : tiles)
-            if (IsLeftRun(*t) == left && !t->isTheLastPlane && std::fabs(Along(*t) - along) < 1e-3f) return Spot::Static;
+            if (IsLeftRun(*t) == left && !t->isTheLastPlane && t->transform().position().z >= 0 &&
+                std::fabs(Along(*t) - along) < 1e-3f)
+                return Spot::Static;
         for (auto& ref : m.listMovingPlane)
             if (ref && IsLeftRun(*ref) == left && std::fabs(Along(*ref) - along) < 1e-3f) return Spot::Moving;
         return Spot::None;
@@ -153,9 +161,9 @@ TEST(DorudePath, MovingTilesComeInRowsThatLengthenEveryFifthEventAtEvenPlaces) {
             if (!(s == Spot::Moving && last == Spot::Moving)) ++place;
             last = s;
         }
-        if (i > 0) {
-            EXPECT_EQ(place % 2, 0) << "row " << i << " at place " << place;
-        }
+        // In the start run the runner's tile and the five laid with it come first: an even
+        // number, so its rows stand at even places too.
+        EXPECT_EQ(place % 2, 0) << "row " << i << " at place " << place;
         EXPECT_GE(place, 2) << "never the first tile of a run";
         i += size_t(length);
     }
