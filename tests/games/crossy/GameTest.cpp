@@ -33,8 +33,11 @@ TEST(DorudeRunner, WaitsForTheStartThenTurnsOnceAtEveryCornerOntoTheNewLine) {
     auto& player = game.player();
     std::set<const PlaneControllercrosy*> turned;
     int turns = 0;
+    float hop = 0;
     Vec3 dir = player.dir;
     for (int frame = 0; frame < 60 * 20; ++frame) {
+        if (auto* model = player.playerChild->transform().Find("Model"))
+            hop = std::max(hop, model->localPosition().y);
         std::vector<PlaneControllercrosy*> pending;
         for (auto* t : game.StaticTiles())
             if (t->isTheLastPlane) pending.push_back(t);
@@ -57,6 +60,7 @@ TEST(DorudeRunner, WaitsForTheStartThenTurnsOnceAtEveryCornerOntoTheNewLine) {
         }
     }
     EXPECT_GE(turns, 3);
+    EXPECT_GT(hop, 0.1f) << "the chosen character trots as it runs";
     // Between corners the runner faces its run exactly.
     auto square = [&] {
         float x = std::fabs(player.transform().forward().x);
