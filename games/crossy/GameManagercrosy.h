@@ -77,8 +77,6 @@ public:
     void Update() override;
     // Reloads the scene after `delay` seconds (the skeleton's restart).
     engine::Routine CRRestart(float delay) { return CRRestartGame(delay); }
-    // Places the next tile of the path (one step of the path routine).
-    void PlaceNextPlane();
 
 protected:
     void OnPrepare() override;
@@ -87,6 +85,8 @@ protected:
 
 private:
     engine::Routine CRBuildPath();
+    // Places the next tile of the path (one step of the path routine).
+    void PlaceNextPlane();
     engine::SceneObject* PlaceStatic(const engine::Prefab& prefab, engine::Vec3 position, float yaw);
     void PlaceRunTile(bool forward);
     void PlaceMovingRow(bool forward);

@@ -71,18 +71,21 @@ TEST(DorudeRunner, WaitsForTheStartThenTurnsOnceAtEveryCornerOntoTheNewLine) {
     EXPECT_NEAR(glm::length(facing - player.dir), 0, 1e-4f);
 }
 
-TEST(DorudeRunner, TheCameraSlidesAlongAtTheRunnersSpeedWithoutTurning) {
+TEST(DorudeRunner, TheCameraSlidesAlongWithTheRunnerWithoutTurningOrDriftingAtCorners) {
     Dorude game;
     game.NoMovingTiles();
     game.Start();
     engine::Camera* camera = engine::Camera::main();
     engine::Quat facing = camera->transform().rotation();
+    game.harness.RunFrames(2);
     Vec3 offset = camera->transform().position() - game.runner();
-    game.harness.RunSeconds(8);
+    // Several corners, each putting the runner back onto its new line.
+    game.harness.RunSeconds(20);
+    ASSERT_EQ(game.manager().gameState(), GameState::Playing);
     EXPECT_EQ(camera->transform().rotation(), facing);
-    // Each corner's snap leaves at most a frame's run between them.
+    // At most the one frame's run the camera trails by.
     Vec3 drift = camera->transform().position() - game.runner() - offset;
-    EXPECT_LT(glm::length(drift), 1.0f);
+    EXPECT_LT(glm::length(drift), 13.0f / 60 + 1e-3f);
 }
 
 struct Fall {
