@@ -9,24 +9,16 @@ namespace games::crossy {
 
 using namespace engine;
 
-namespace {
-// Moves the object's height from `from` to `to` over `seconds` of game time, unless
-// `stop` is set on the way.
-Routine Rise(Transform& t, float from, float to, float seconds, const bool* stop) {
-    float elapsed = 0;
-    while (elapsed < seconds) {
-        if (stop && *stop) co_return;
-        elapsed += Time::DeltaTime();
-        Vec3 p = t.position();
-        t.SetPosition({p.x, Mathf::Lerp(from, to, elapsed / seconds), p.z});
-        co_await NextFrame();
-    }
+void GoldControllercrosy::Start() { rest_ = transform().position().y; }
+
+void GoldControllercrosy::Update() {
+    transform().Rotate(Vec3(0, 5, 0), Space::World);
+    if (stopBounce) return;
+    // Up one unit in half a second and down again, evenly.
+    bob_ += Time::DeltaTime();
+    Vec3 p = transform().position();
+    transform().SetPosition({p.x, rest_ + Mathf::PingPong(bob_ * 2, 1), p.z});
 }
-}  // namespace
-
-void GoldControllercrosy::Start() { StartRoutine(CRBounce()); }
-
-void GoldControllercrosy::Update() { transform().Rotate(Vec3(0, 5, 0), Space::World); }
 
 void GoldControllercrosy::OnTriggerEnter(Collider& other) {
     if (taken_ || !other.sceneObject().CompareTag("Player")) return;
@@ -37,18 +29,15 @@ void GoldControllercrosy::OnTriggerEnter(Collider& other) {
     StartRoutine(CRRiseAndGo());
 }
 
-Routine GoldControllercrosy::CRBounce() {
-    const float rest = transform().position().y;
-    while (!stopBounce) {
-        co_await Rise(transform(), rest, rest + 1, 0.5f, &stopBounce);
-        if (stopBounce) break;
-        co_await Rise(transform(), rest + 1, rest, 0.5f, &stopBounce);
-    }
-}
-
 Routine GoldControllercrosy::CRRiseAndGo() {
-    float y = transform().position().y;
-    co_await Rise(transform(), y, y + 15, 1, nullptr);
+    // Fifteen units up over a second, then gone.
+    const float from = transform().position().y;
+    for (float elapsed = 0; elapsed < 1;) {
+        elapsed += Time::DeltaTime();
+        Vec3 p = transform().position();
+        transform().SetPosition({p.x, Mathf::Lerp(from, from + 15, elapsed), p.z});
+        co_await NextFrame();
+    }
     Destroy(&sceneObject());
 }
 

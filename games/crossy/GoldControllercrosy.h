@@ -19,9 +19,10 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
-    engine::Routine CRBounce();
     engine::Routine CRRiseAndGo();
     bool taken_ = false;
+    // The height it bobs up from, and seconds into the bob.
+    float rest_ = 0, bob_ = 0;
 };
 
 }  // namespace games::crossy

@@ -16,6 +16,7 @@
 namespace games::crossy::testing {
 namespace {
 
+using engine::Mathf::PingPong;
 using engine::Vec3;
 using framework::GameState;
 
@@ -191,6 +192,31 @@ TEST(DorudeScore, CountersAndCoinsPayUnderTheGamesKeysAndTheBestIsKept) {
         EXPECT_FALSE(taken);
         break;
     }
+}
+
+TEST(DorudeScore, ACoinBobsAUnitEverySecondAndRisesAwayOnceTaken) {
+    Dorude game;
+    engine::SceneObject* coin = engine::Instantiate(game.manager().goldTemplate, Vec3(0, -0.5f, 12));
+    engine::Ref<GoldControllercrosy> gold = coin->GetComponent<GoldControllercrosy>();
+    game.harness.RunFrames(1);
+    // Up a unit by half a second, down again by a second, and on.
+    const float rest = -0.5f;
+    float at = 0;
+    for (float step : {0.25f, 0.25f, 0.5f, 0.25f}) {
+        game.harness.RunSeconds(step);
+        at += step;
+        EXPECT_NEAR(coin->transform().position().y, rest + PingPong(at * 2, 1), 0.05f) << at << " s";
+    }
+    // The runner takes it on its way.
+    game.NoMovingTiles();
+    game.Start();
+    ASSERT_TRUE(game.RunUntil([&] { return gold->stopBounce; }, 2));
+    EXPECT_EQ(CoinManagercrosy::Instance->Coins, 1);
+    float taken = coin->transform().position().y;
+    game.harness.RunSeconds(0.5);
+    EXPECT_NEAR(coin->transform().position().y, taken + 7.5f, 0.3f);
+    game.harness.RunSeconds(0.55);
+    EXPECT_FALSE(gold) << "gone after its rise";
 }
 
 TEST(DorudeScore, BestScoreAndCoinsSurviveARestartOfTheApp) {
