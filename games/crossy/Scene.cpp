@@ -191,12 +191,13 @@ void BuildUi(UIManagercrosy* ui, const kit::Kit& kit) {
     ui->dailyRewardBtn = reward.object;
     reward.object->AddComponent<Animator>()->SetController(framework::RewardButtonAnimator());
     ui->dailyRewardBtnText = reward.label;
-    framework::BuildRewardPanel(*ui, kit, root, {.giftColor = colors::teal});
+    // Over the whole game-over panel while the gift opens.
+    framework::BuildRewardPanel(*ui, kit, root, {.giftColor = colors::teal, .size = {820, 900}, .position = {0, 160}});
 
     // Settings and the store are canvases of their own, shown in place of the main one.
     Transform* settings = &kit::CreateScreenCanvas("SettingsCanvas", 11)->transform();
     kit.Image(settings, {.name = "SettingsBack", .color = Color(0.05f, 0.22f, 0.22f, 0.55f), .stretch = true});
-    framework::BuildSettingsPanel(*ui, kit, settings, {.music = true, .position = {0, 150}});
+    framework::BuildSettingsPanel(*ui, kit, settings, {.music = true, .size = {820, 660}, .position = {0, 150}});
     ui->settingsCanvas = &settings->sceneObject();
     // The canvas is the panel: the UI shows and hides it as a whole.
     ui->settingsUI = {};
