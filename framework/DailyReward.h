@@ -6,6 +6,7 @@
 // stores the next reward time (TakeReward), so a program stopped during the panel's
 // animation neither loses the coins nor offers the gift again.
 #include <chrono>
+#include <type_traits>
 
 #include "engine/core/Activation.h"
 #include "engine/core/Component.h"
@@ -30,8 +31,9 @@ public:
     bool disable = false;
     // The wait between two rewards.
     int rewardIntervalHours = 6, rewardIntervalMinutes = 0, rewardIntervalSeconds = 0;
-    // Coins of a reward, both ends included.
-    int minRewardValue = 20, maxRewardValue = 50;
+    // Coins of a reward, both ends included (floats in Dorude, see the configuration).
+    using RewardValue = std::conditional_t<Game::config.floatRewardValues, float, int>;
+    RewardValue minRewardValue = 20, maxRewardValue = 50;
 
     // A second copy goes at the end of the frame.
     void Awake() override { ClaimPersistentInstance(Instance, this, false); }
@@ -47,7 +49,14 @@ public:
         return Clock::GetTime(Game::config.nextRewardTimeKey, now) - now;
     }
     bool CanRewardNow() const { return TimeUntilReward() <= Clock::Span::zero(); }
-    int GetRandomReward() const { return engine::Random::Range(minRewardValue, maxRewardValue + 1); }
+    // A whole number of coins between the bounds; float bounds round their draw to
+    // the nearest whole coin, halves to even.
+    int GetRandomReward() const {
+        if constexpr (Game::config.floatRewardValues)
+            return engine::Mathf::RoundToInt(engine::Random::Range(minRewardValue, maxRewardValue));
+        else
+            return engine::Random::Range(minRewardValue, maxRewardValue + 1);
+    }
     Clock::Span Interval() const {
         return std::chrono::hours(rewardIntervalHours) + std::chrono::minutes(rewardIntervalMinutes) +
                std::chrono::seconds(rewardIntervalSeconds);
@@ -74,6 +83,8 @@ class RewardUIController final : public engine::Component {
 public:
     // Set in the scene.
     engine::Ref<engine::SceneObject> animatedGiftBox, congratsText, sunburst, reward;
+    // The close button: hidden while the coins count up where the configuration says so.
+    engine::Ref<engine::SceneObject> closeButton;
     engine::Ref<engine::Text> rewardText;
     // An animation runs.
     bool isRewarding = false;
@@ -83,9 +94,10 @@ public:
         if (isRewarding) return;
         StartRoutine(CRPlayRewardAnim(rewardValue));
     }
-    // Hides the panel, unless the animation runs.
+    // Hides the panel, unless the animation runs (a panel with its own close button
+    // hides at any time).
     void Close() {
-        if (!isRewarding) sceneObject().SetActive(false);
+        if (!isRewarding || Game::config.rewardPanelCloseButton) sceneObject().SetActive(false);
     }
 
     void OnDisable() override { isRewarding = false; }
@@ -96,6 +108,7 @@ public:
         SetActive(congratsText, false);
         SetActive(reward, false);
         SetActive(sunburst, false);
+        if (Game::config.rewardPanelCloseButton) SetActive(closeButton, false);
         SetActive(animatedGiftBox, true);
         // Shaking for 2 s.
         float start = Time::GameTime();
@@ -127,6 +140,11 @@ public:
         if (auto* sound = Game::SoundManager::Instance.Get()) sound->PlaySound(sound->rewarded);
         SetActive(congratsText, true);
         SetActive(sunburst, true);
+        if (Game::config.rewardPanelCloseButton) {
+            SetActive(closeButton, true);
+            isRewarding = false;
+            co_return;
+        }
         co_await WaitForSeconds(3);
         isRewarding = false;
     }

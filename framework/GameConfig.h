@@ -134,6 +134,13 @@ struct GameConfig {
     // settings canvas, a black panel dims the game-over screen, and the labels update
     // only while the main canvas shows.
     bool canvasLayout = false;
+    // The daily reward's bounds are floats: a reward is a float drawn between them,
+    // rounded to the nearest whole coin (halves to even), then cut to a multiple of 5
+    // (Dorude).
+    bool floatRewardValues = false;
+    // The reward panel's close button hides while the coins count up and shows when
+    // they are done, and closing hides the panel at any time (Dorude).
+    bool rewardPanelCloseButton = false;
 };
 
 // The seven framework games.
@@ -155,7 +162,9 @@ inline constexpr GameConfig kBranches{
 
 inline constexpr GameConfig kCrossy{
     .gameScene = "Dorude",
+    .gameSceneIndex = 4,
     .characterScene = "CharacterSelectioncrosy",
+    .characterSceneIndex = 42,
     .highScoreKey = "HIGHSCORECROSY",
     .coinKey = "HYPERKIT_COINSCROSY",
     .nextRewardTimeKey = "HYPERKIT_NEXT_DAILY_REWARD_TIMECROSY",
@@ -182,6 +191,8 @@ inline constexpr GameConfig kCrossy{
     .socialButtonsFollowManager = true,
     .scoreUpdateAnimates = false,
     .canvasLayout = true,
+    .floatRewardValues = true,
+    .rewardPanelCloseButton = true,
 };
 
 inline constexpr GameConfig kFlapUp{

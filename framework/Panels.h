@@ -104,8 +104,9 @@ void BuildRewardPanel(UI& ui, const engine::kit::Kit& kit, engine::kit::Parent p
                                            .fontSize = 80, .bold = true, .size = Vec2{700, 110},
                                            .position = {0, -170}})
                                ->sceneObject();
-    kit.Button(card, {.name = "CloseReward", .label = def.close, .size = {300, 120}, .position = {0, -310},
-                      .onClick = {&ui, "HideRewardUI"}});
+    panel->closeButton = kit.Button(card, {.name = "CloseReward", .label = def.close, .size = {300, 120},
+                                           .position = {0, -310}, .onClick = {&ui, "HideRewardUI"}})
+                             .object;
     ui.rewardUI = card.object;
     ui.rewardPanel = panel;
 }

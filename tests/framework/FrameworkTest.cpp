@@ -324,6 +324,31 @@ TYPED_TEST(Framework, DailyRewardIsPaidWhenItsTimeIsStored) {
     EXPECT_TRUE(timer.CanRewardNow());
 }
 
+TYPED_TEST(Framework, TheRewardPanelCountsUpAndClosesAsItsGameSays) {
+    constexpr bool ownClose = TypeParam::config.rewardPanelCloseButton;
+    this->Open();
+    auto makePanel = [] {
+        SceneObject* card = engine::CreateObject("RewardUI");
+        auto* panel = card->AddComponent<typename TypeParam::RewardPanel>();
+        panel->closeButton = engine::CreateObject("CloseReward", &card->transform());
+        return panel;
+    };
+    // Closing while the coins count: only a panel with its own close button goes.
+    auto* early = makePanel();
+    early->Reward(3);
+    this->rt.StepFrame();
+    EXPECT_EQ(early->closeButton->activeSelf(), !ownClose) << "hidden while counting";
+    early->Close();
+    EXPECT_EQ(early->sceneObject().activeSelf(), !ownClose);
+    // Counted to the end: 2 s of shaking, the burst, three ticks and 0.2 s.
+    auto* full = makePanel();
+    full->Reward(3);
+    const double start = engine::Time::GameTime();
+    while (engine::Time::GameTime() - start < 2.8) this->rt.StepFrame();
+    EXPECT_TRUE(full->closeButton->activeSelf());
+    EXPECT_EQ(full->isRewarding, !ownClose) << "a classic panel rests 3 s more";
+}
+
 TYPED_TEST(Framework, CurrentCharacterIsClampedAndUnlockingCostsCoins) {
     using Chars = typename TypeParam::CharacterManager;
     this->Open();
