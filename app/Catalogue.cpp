@@ -9,6 +9,7 @@
 #include "games/branches/Scene.h"
 #include "games/wavytrip/Scene.h"
 #include "games/flapup/Scene.h"
+#include "games/lanedash/Scene.h"
 // Games and the shell register their scenes here, one include and one call each.
 
 namespace funfair {
@@ -20,6 +21,7 @@ void RegisterAllScenes(engine::SceneCatalogue& catalogue) {
     games::branches::RegisterScenes(catalogue);
     games::wavytrip::RegisterScenes(catalogue);
     games::flapup::RegisterScenes(catalogue);
+    games::lanedash::RegisterScenes(catalogue);
 
     // The engine's own demo scenes (build indexes 900 and up).
     engine::RegisterRenderDemoScenes(catalogue);
