@@ -39,11 +39,7 @@ void LDGGameController::Start() {
     if (highScoreText) highScoreText->SetText("BEST " + std::to_string(highScore));
 
     for (const Lane& lane : lanes)
-        for (int i = 0; i < lane.laneChance; ++i) {
-            lanesList.push_back(lane.laneObject);
-            laneWidths.push_back(lane.laneWidth);
-            itemChances.push_back(lane.itemChance);
-        }
+        for (int i = 0; i < lane.laneChance; ++i) lanesList.push_back(lane);
     for (const ObjectDrop& drop : objectDrops)
         for (int i = 0; i < drop.dropChance; ++i) objectDropList.push_back(drop.droppedObject);
 
@@ -94,18 +90,18 @@ void LDGGameController::ReadSwipes() {
 
 void LDGGameController::CreateLane(int count) {
     for (int n = 0; n < count && !lanesList.empty(); ++n) {
-        size_t pick = size_t(Random::Range(0, int(lanesList.size())));
-        SceneObject* lane = Instantiate(lanesList[pick], {nextLanePosition, 0, 0});
+        const Lane& pick = lanesList[size_t(Random::Range(0, int(lanesList.size())))];
+        SceneObject* lane = Instantiate(pick.laneObject, {nextLanePosition, 0, 0});
         if (!lane) return;
         lanes_.push_back(lane);
-        if (!objectDropList.empty() && Random::Value() < itemChances[pick]) {
+        if (!objectDropList.empty() && Random::Value() < pick.itemChance) {
             const Prefab& drop = objectDropList[size_t(Random::Range(0, int(objectDropList.size())))];
             int k = Random::Range(-objectDropOffset, objectDropOffset);
             // Under the lane, so it goes when the lane does.
             Instantiate(drop, lane->transform().position() + Vec3(0, 0, float(k)), IdentityRotation,
                         &lane->transform());
         }
-        nextLanePosition += laneWidths[pick];
+        nextLanePosition += pick.laneWidth;
     }
 }
 

@@ -62,10 +62,9 @@ public:
     int currentPlayer = 0;
     engine::Vec2 swipeStart{0}, swipeEnd{0};
     float swipeTimeoutCount = 0;
-    std::vector<engine::Prefab> lanesList;
+    // Each lane record repeated by its chance, so a uniform pick is a weighted one.
+    std::vector<Lane> lanesList;
     std::vector<engine::Prefab> objectDropList;
-    std::vector<float> laneWidths;  // beside lanesList, entry by entry
-    std::vector<float> itemChances;
     int score = 0;
     int highScore = 0;
     int increaseCount = 0;

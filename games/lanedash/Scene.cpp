@@ -159,15 +159,15 @@ void BuildPauseScreen(const kit::Kit& kit, Transform* root, LDGGameController* c
                                                  .effectDistance = {3, 3}, .size = Vec2{700, 90},
                                                  .position = {0, -380}, .anchor = {0.5f, 1}});
     kit.Panel(pause, {.name = "HintBack", .color = Color(0.08f, 0.12f, 0.2f, 0.35f), .raycastTarget = false,
-                      .size = {760, 200}, .position = {0, kForwardButton.y + 90}, .anchor = {0.5f, 0}});
+                      .size = {760, 190}, .position = {0, 395}, .anchor = {0.5f, 0}});
     kit.Text(pause, {.name = "Hint", .text = "TAP TO START", .color = Colors::White, .fontSize = 70, .bold = true,
-                     .size = Vec2{760, 100}, .position = {0, kForwardButton.y + 120}, .anchor = {0.5f, 0}});
+                     .size = Vec2{760, 100}, .position = {0, 430}, .anchor = {0.5f, 0}});
     kit.Text(pause, {.name = "HintSub", .text = "swipe diagonally or use the arrows", .color = Colors::White,
-                     .fontSize = 38, .size = Vec2{760, 60}, .position = {0, kForwardButton.y + 45},
+                     .fontSize = 38, .size = Vec2{760, 60}, .position = {0, 355},
                      .anchor = {0.5f, 0}});
 
     // The shop: one card per character, tinted by its state.
-    auto shopPanel = kit.Panel(pause, {.name = "Shop", .size = {1000, 430}, .position = {0, 60}});
+    auto shopPanel = kit.Panel(pause, {.name = "Shop", .size = {1000, 430}, .position = {0, 160}});
     kit.Text(shopPanel, {.name = "ShopTitle", .text = "CHARACTERS", .color = p.onSecondary, .fontSize = 50,
                          .bold = true, .size = Vec2{500, 70}, .position = {-180, 165}});
     auto* shop = shopPanel.object->AddComponent<LDGShop>();
@@ -195,8 +195,9 @@ void BuildPauseScreen(const kit::Kit& kit, Transform* root, LDGGameController* c
         ++index;
     }
 
-    kit.Button(pause, {.name = "PauseMenuButton", .label = "MENU", .style = kit::ButtonStyle::Secondary,
-                       .size = {380, 130}, .position = {0, 150}, .anchor = {0.5f, 0},
+    kit.Button(pause, {.name = "PauseMenuButton", .label = "MENU", .faceColor = Rgb255(92, 150, 220),
+                       .labelColor = Colors::White,
+                       .size = {380, 130}, .position = {0, 170}, .anchor = {0.5f, 0},
                        .onClick = {controller, "MainMenu"}});
 }
 
@@ -213,8 +214,8 @@ void BuildGameOverScreen(const kit::Kit& kit, Transform* root, LDGGameController
                      .bold = true, .size = Vec2{820, 80}, .position = {0, 10}});
     kit.Button(board, {.name = "RestartButton", .label = "RESTART", .size = {600, 150}, .position = {0, -140},
                        .onClick = {controller, "Restart"}});
-    kit.Button(board, {.name = "MenuButton", .label = "MENU", .style = kit::ButtonStyle::Secondary,
-                       .size = {600, 130}, .position = {0, -290}, .onClick = {controller, "MainMenu"}});
+    kit.Button(board, {.name = "MenuButton", .label = "MENU", .faceColor = Rgb255(92, 150, 220),
+                       .labelColor = Colors::White, .size = {600, 130}, .position = {0, -290}, .onClick = {controller, "MainMenu"}});
     controller->gameOverCanvas = over;
 }
 
@@ -232,6 +233,7 @@ void BuildLaneDash() {
                          {.laneObject = RoadLaneTemplate(shapes, sounds), .laneChance = 3, .itemChance = 0.35f},
                          {.laneObject = RiverLaneTemplate(shapes), .laneChance = 2, .itemChance = 0.25f}};
     controller->objectDrops = {{.droppedObject = CoinTemplate(shapes, sounds)}};
+    controller->nextLanePosition = kFirstLane;
     controller->mainMenuLevelName = "Menu";
     // A slow start that quickens with every five coins, up to twice the pace.
     controller->deathLineSpeed = 0.5f;

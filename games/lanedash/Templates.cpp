@@ -164,11 +164,11 @@ Prefab CoinTemplate(const Shapes& shapes, const Sounds& sounds) {
 
 void BuildStartGround(const Shapes& shapes) {
     SceneObject* ground = CreateObject("StartGround");
-    ground->transform().SetPosition({-4, 0, 0});
-    ground->transform().SetLocalScale({9, 1, 1});  // x from -8.5 to 0.5, up to the first lane
+    ground->transform().SetPosition({-2.5f, 0, 0});
+    ground->transform().SetLocalScale({12, 1, 1});  // x from -8.5 to 3.5, up to the first lane
     Ground(&ground->transform(), shapes, colors::grass, colors::grassEdge);
     Transform* woods = &CreateObject("StartWoods")->transform();
-    for (int x = -8; x <= 0; ++x)
+    for (int x = -8; x <= 3; ++x)
         for (float side : {-1.0f, 1.0f}) {
             SceneObject* row = CreateObject("Row", woods);
             row->transform().SetLocalPosition({float(x), 0, 0});

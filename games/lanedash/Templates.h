@@ -25,7 +25,8 @@ engine::Prefab GrassLaneTemplate(const Shapes& shapes);
 engine::Prefab RoadLaneTemplate(const Shapes& shapes, const Sounds& sounds);
 engine::Prefab RiverLaneTemplate(const Shapes& shapes);
 engine::Prefab CoinTemplate(const Shapes& shapes, const Sounds& sounds);
-// The ground the player starts on, behind the first generated lane (x <= 0).
+// The meadow the player starts on, up to the first generated lane at x = kFirstLane.
+inline constexpr float kFirstLane = 4;
 void BuildStartGround(const Shapes& shapes);
 
 struct Character {
