@@ -126,12 +126,12 @@ void BuildGameScreen(const kit::Kit& kit, Transform* root, LDGGameController* co
         const char* name;
         const char* direction;
         Vec2 position;
-        float angle;  // of the play glyph, degrees anticlockwise from pointing right
+        float angle;  // turn of the play glyph, degrees (its drawing points the other way at 0)
     };
-    const Arrow arrows[] = {{"ForwardButton", "forward", kForwardButton, 45},
-                            {"LeftButton", "left", {-kForwardButton.x, kForwardButton.y}, 135},
-                            {"RightButton", "right", {kForwardButton.x, kForwardButton.y - 240}, -45},
-                            {"BackwardButton", "backward", {-kForwardButton.x, kForwardButton.y - 240}, -135}};
+    const Arrow arrows[] = {{"ForwardButton", "forward", kForwardButton, 225},
+                            {"LeftButton", "left", {-kForwardButton.x, kForwardButton.y}, 315},
+                            {"RightButton", "right", {kForwardButton.x, kForwardButton.y - 240}, 135},
+                            {"BackwardButton", "backward", {-kForwardButton.x, kForwardButton.y - 240}, 45}};
     for (const Arrow& arrow : arrows) {
         std::string direction = arrow.direction;
         auto button = kit.IconButton(
