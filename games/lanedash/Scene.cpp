@@ -21,6 +21,7 @@
 #include "games/lanedash/LDGGameController.h"
 #include "games/lanedash/LDGPlayer.h"
 #include "games/lanedash/LDGShop.h"
+#include "games/lanedash/LDGToggleSound.h"
 #include "games/lanedash/Templates.h"
 
 namespace games::lanedash {
@@ -195,6 +196,15 @@ void BuildPauseScreen(const kit::Kit& kit, Transform* root, LDGGameController* c
         ++index;
     }
 
+    // The sound switch, top right; it dims when off.
+    SceneObject* soundSwitch = CreateObject("SoundSwitch", &pause->transform());
+    auto* toggle = soundSwitch->AddComponent<LDGToggleSound>();
+    toggle->soundObject = controller->sceneObject().GetComponent<AudioSource>();
+    toggle->buttonImage = kit.IconButton(pause, {.name = "SoundButton", .icon = Icon::SoundOn, .size = 130,
+                                                 .position = {-110, -110}, .anchor = {1, 1},
+                                                 .onClick = {toggle, "ToggleSound"}})
+                              .icon;
+
     kit.Button(pause, {.name = "PauseMenuButton", .label = "MENU", .faceColor = Rgb255(92, 150, 220),
                        .labelColor = Colors::White,
                        .size = {380, 130}, .position = {0, 170}, .anchor = {0.5f, 0},
@@ -227,8 +237,8 @@ void BuildLaneDash() {
 
     SceneObject* controllerObject = CreateObject("GameController");
     controllerObject->tag = "GameController";
-    controllerObject->AddComponent<AudioSource>();  // every sound of the game plays here
     auto* controller = controllerObject->AddComponent<LDGGameController>();
+    controllerObject->AddComponent<AudioSource>();  // every sound of the game plays here
     controller->lanes = {{.laneObject = GrassLaneTemplate(shapes), .laneChance = 3, .itemChance = 0.4f},
                          {.laneObject = RoadLaneTemplate(shapes, sounds), .laneChance = 3, .itemChance = 0.35f},
                          {.laneObject = RiverLaneTemplate(shapes), .laneChance = 2, .itemChance = 0.25f}};

@@ -20,6 +20,8 @@
 #include "games/lanedash/LDGLane.h"
 #include "games/lanedash/LDGPlayer.h"
 #include "games/lanedash/LDGShop.h"
+#include "games/lanedash/LDGToggleSound.h"
+#include "engine/audio/AudioSource.h"
 #include "games/lanedash/Scene.h"
 #include "shell/Scene.h"
 
@@ -427,6 +429,25 @@ TEST(LaneDashProgress, TheShopSellsCharactersForCoins) {
     EXPECT_TRUE(game.Active(game.controller().playerObjects[1])) << "the chosen character after a restart";
     EXPECT_EQ(game.shop().shopItems[1].lockState, 1);
     EXPECT_EQ(game.shop().shopItems[1].itemButton->color, game.shop().selectedColor);
+}
+
+TEST(LaneDashProgress, TheSoundSwitchIsKept) {
+    LaneDashScene game;
+    auto* source = game.controller().sceneObject().GetComponent<engine::AudioSource>();
+    auto* toggle = engine::FindObjectOfType<LDGToggleSound>();
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(source->volume, 1);
+    ASSERT_TRUE(game.harness.Click("SoundButton"));
+    EXPECT_EQ(source->volume, 0);
+    EXPECT_EQ(toggle->buttonImage->color.a, 0.5f);
+    EXPECT_EQ(engine::Prefs::GetFloat("SoundVolume", -1), 0);
+
+    game.harness.RestartApp();
+    game.Open();
+    EXPECT_EQ(game.controller().sceneObject().GetComponent<engine::AudioSource>()->volume, 0) << "still off";
+    ASSERT_TRUE(game.harness.Click("SoundButton"));
+    EXPECT_EQ(engine::Prefs::GetFloat("SoundVolume", -1), 1);
+    EXPECT_EQ(engine::FindObjectOfType<LDGToggleSound>()->buttonImage->color.a, 1);
 }
 
 // ---- screens and leaving -----------------------------------------------------------
