@@ -30,8 +30,10 @@ using namespace engine;
 
 namespace {
 
-// Where the forward button sits (canvas units from the bottom centre); Space taps it.
+// Where the forward button's lower edge sits (canvas units from the bottom centre of
+// the screen), and the buttons' size; Space taps the button's middle.
 constexpr Vec2 kForwardButton{170, 470};
+constexpr float kMoveButtonSize = 190;
 
 void BuildLighting() {
     RenderSettings::fog = false;
@@ -136,7 +138,7 @@ void BuildGameScreen(const kit::Kit& kit, Transform* root, LDGGameController* co
     for (const Arrow& arrow : arrows) {
         std::string direction = arrow.direction;
         auto button = kit.IconButton(
-            moves, {.name = arrow.name, .icon = Icon::Play, .size = 190, .position = arrow.position,
+            moves, {.name = arrow.name, .icon = Icon::Play, .size = kMoveButtonSize, .position = arrow.position,
                     .anchor = {0.5f, 0}, .onClick = {"MovePlayer", controller, [controller, direction] {
                                                          controller->MovePlayer(direction);
                                                      }}});
@@ -160,11 +162,11 @@ void BuildPauseScreen(const kit::Kit& kit, Transform* root, LDGGameController* c
                                                  .effectDistance = {3, 3}, .size = Vec2{700, 90},
                                                  .position = {0, -380}, .anchor = {0.5f, 1}});
     kit.Panel(pause, {.name = "HintBack", .color = Color(0.08f, 0.12f, 0.2f, 0.35f), .raycastTarget = false,
-                      .size = {760, 190}, .position = {0, 395}, .anchor = {0.5f, 0}});
+                      .size = {760, 200}, .position = {0, 300}, .anchor = {0.5f, 0}});
     kit.Text(pause, {.name = "Hint", .text = "TAP TO START", .color = Colors::White, .fontSize = 70, .bold = true,
-                     .size = Vec2{760, 100}, .position = {0, 430}, .anchor = {0.5f, 0}});
+                     .size = Vec2{760, 100}, .position = {0, 395}, .anchor = {0.5f, 0}});
     kit.Text(pause, {.name = "HintSub", .text = "swipe diagonally or use the arrows", .color = Colors::White,
-                     .fontSize = 38, .size = Vec2{760, 60}, .position = {0, 355},
+                     .fontSize = 38, .size = Vec2{760, 60}, .position = {0, 325},
                      .anchor = {0.5f, 0}});
 
     // The shop: one card per character, tinted by its state.
@@ -207,7 +209,7 @@ void BuildPauseScreen(const kit::Kit& kit, Transform* root, LDGGameController* c
 
     kit.Button(pause, {.name = "PauseMenuButton", .label = "MENU", .faceColor = Rgb255(92, 150, 220),
                        .labelColor = Colors::White,
-                       .size = {380, 130}, .position = {0, 170}, .anchor = {0.5f, 0},
+                       .size = {380, 130}, .position = {0, 140}, .anchor = {0.5f, 0},
                        .onClick = {controller, "MainMenu"}});
 }
 
@@ -265,7 +267,8 @@ void BuildLaneDash() {
     // Space taps the forward arrow (and the start screen under it); the arrow keys hop
     // through the player's own keyboard axes.
     CreateObject("TouchKeys")->AddComponent<TouchKeys>()->taps = {
-        {.key = Key::Space, .point = {0.5f + kForwardButton.x / 1080, kForwardButton.y / 1920}}};
+        {.key = Key::Space,
+         .point = {0.5f + kForwardButton.x / 1080, (kForwardButton.y + kMoveButtonSize / 2) / 1920}}};
 }
 
 }  // namespace

@@ -36,11 +36,11 @@ void RegisterForTest(engine::SceneCatalogue& catalogue) {
     RegisterScenes(catalogue);
 }
 
-// Pixels of the move buttons (the canvas matches the 1080 x 1920 headless screen).
-constexpr Vec2 kForwardPixel{540 + 170, 470};
-constexpr Vec2 kLeftPixel{540 - 170, 470};
-constexpr Vec2 kRightPixel{540 + 170, 230};
-constexpr Vec2 kBackwardPixel{540 - 170, 230};
+// Pixels of the move buttons' middles (the canvas matches the 1080 x 1920 headless screen).
+constexpr Vec2 kForwardPixel{540 + 170, 565};
+constexpr Vec2 kLeftPixel{540 - 170, 565};
+constexpr Vec2 kRightPixel{540 + 170, 325};
+constexpr Vec2 kBackwardPixel{540 - 170, 325};
 // A spot of the play area clear of every button.
 constexpr Vec2 kField{540, 1100};
 
