@@ -21,6 +21,7 @@
 #include "games/lanedash/LDGGameController.h"
 #include "games/lanedash/LDGPlayer.h"
 #include "games/lanedash/LDGShop.h"
+#include "games/lanedash/LDGTextByPlatform.h"
 #include "games/lanedash/LDGToggleSound.h"
 #include "games/lanedash/Templates.h"
 
@@ -86,7 +87,8 @@ SceneObject* BuildDeathLine(const Shapes& shapes, const Sounds& sounds) {
     line->transform().SetPosition({-6, 0, 0});
     SceneObject* edge = CreateObject("Edge", &line->transform());
     edge->transform().SetLocalPosition({-3, 0, 0});
-    Part(&edge->transform(), "Glow", shapes.box, colors::deathLine, {0, 0.02f, 0}, {0.3f, 0.06f, 2 * kGroundHalfLength});
+    Part(&edge->transform(), "Glow", shapes.box, colors::deathLine, {0, 0.02f, 0},
+         {0.3f, 0.06f, 2 * kGroundHalfLength});
     for (int z = -kPlayHalfWidth - 1; z <= kPlayHalfWidth + 1; z += 2)
         Part(&edge->transform(), "Post", shapes.cylinder, colors::deathLine, {0, 0.4f, float(z)},
              {0.12f, 0.4f, 0.12f});
@@ -163,8 +165,9 @@ void BuildPauseScreen(const kit::Kit& kit, Transform* root, LDGGameController* c
                                                  .position = {0, -380}, .anchor = {0.5f, 1}});
     kit.Panel(pause, {.name = "HintBack", .color = Color(0.08f, 0.12f, 0.2f, 0.35f), .raycastTarget = false,
                       .size = {760, 200}, .position = {0, 300}, .anchor = {0.5f, 0}});
-    kit.Text(pause, {.name = "Hint", .text = "TAP TO START", .color = Colors::White, .fontSize = 70, .bold = true,
-                     .size = Vec2{760, 100}, .position = {0, 395}, .anchor = {0.5f, 0}});
+    Text* hint = kit.Text(pause, {.name = "Hint", .text = "TAP TO START", .color = Colors::White, .fontSize = 70,
+                                  .bold = true, .size = Vec2{760, 100}, .position = {0, 395}, .anchor = {0.5f, 0}});
+    hint->sceneObject().AddComponent<LDGTextByPlatform>();
     kit.Text(pause, {.name = "HintSub", .text = "swipe diagonally or use the arrows", .color = Colors::White,
                      .fontSize = 38, .size = Vec2{760, 60}, .position = {0, 325},
                      .anchor = {0.5f, 0}});
@@ -227,7 +230,8 @@ void BuildGameOverScreen(const kit::Kit& kit, Transform* root, LDGGameController
     kit.Button(board, {.name = "RestartButton", .label = "RESTART", .size = {600, 150}, .position = {0, -140},
                        .onClick = {controller, "Restart"}});
     kit.Button(board, {.name = "MenuButton", .label = "MENU", .faceColor = Rgb255(92, 150, 220),
-                       .labelColor = Colors::White, .size = {600, 130}, .position = {0, -290}, .onClick = {controller, "MainMenu"}});
+                       .labelColor = Colors::White, .size = {600, 130}, .position = {0, -290},
+                       .onClick = {controller, "MainMenu"}});
     controller->gameOverCanvas = over;
 }
 

@@ -207,7 +207,8 @@ void BuildCharacter(Transform* parent, const Shapes& shapes, const Character& c)
         Part(parent, "Beak", shapes.cone, c.feature, {0.3f, 0.38f, 0}, {0.14f, 0.16f, 0.14f}, {0, 0, -90});
         Part(parent, "Comb", shapes.box, Rgb255(236, 70, 60), {0.04f, 0.6f, 0}, {0.18f, 0.12f, 0.06f});
         for (float z : {-0.12f, 0.12f}) Part(parent, "Eye", shapes.box, eye, {0.23f, 0.44f, z}, Vec3(0.06f));
-        for (float z : {-0.25f, 0.25f}) Part(parent, "Wing", shapes.box, c.belly, {-0.04f, 0.28f, z}, {0.28f, 0.2f, 0.06f});
+        for (float z : {-0.25f, 0.25f})
+            Part(parent, "Wing", shapes.box, c.belly, {-0.04f, 0.28f, z}, {0.28f, 0.2f, 0.06f});
         break;
     case Character::Bunny:
         Part(parent, "Body", shapes.box, c.body, {0, 0.24f, 0}, {0.5f, 0.42f, 0.44f});

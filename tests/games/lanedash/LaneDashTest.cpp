@@ -460,6 +460,7 @@ TEST(LaneDashScreens, StartsPausedAndTheBackKeyTogglesThePause) {
     EXPECT_TRUE(game.Active(c.pauseCanvas));
     EXPECT_FALSE(game.Active(c.gameCanvas));
     EXPECT_FALSE(game.Active(c.gameOverCanvas));
+    EXPECT_EQ(engine::SceneObject::Find("Hint")->GetComponent<engine::Text>()->text(), "TAP TO START");
     game.harness.PressKey(engine::Key::Space);
     game.harness.RunFrames(4);
     EXPECT_FALSE(c.isPaused) << "Space taps the start screen";
