@@ -16,6 +16,7 @@
 #include "games/skyjump/Scene.h"
 #include "games/temple/Scene.h"
 #include "games/crossy/Scene.h"
+#include "games/lanedash/Scene.h"
 // Games and the shell register their scenes here, one include and one call each.
 
 namespace funfair {
@@ -34,6 +35,7 @@ void RegisterAllScenes(engine::SceneCatalogue& catalogue) {
     games::skyjump::RegisterScenes(catalogue);
     games::temple::RegisterScenes(catalogue);
     games::crossy::RegisterScenes(catalogue);
+    games::lanedash::RegisterScenes(catalogue);
 
     // The engine's own demo scenes (build indexes 900 and up).
     engine::RegisterRenderDemoScenes(catalogue);

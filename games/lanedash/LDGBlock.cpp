@@ -1,0 +1,29 @@
+#include "games/lanedash/LDGBlock.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics3d/Collider.h"
+#include "games/lanedash/SoundSource.h"
+
+namespace games::lanedash {
+
+using namespace engine;
+
+void LDGBlock::Start() { isRemovable = removeAfterTouches >= 1; }
+
+void LDGBlock::OnTriggerEnter(Collider& other) {
+    if (!other.CompareTag(touchTargetTag)) return;
+    // A block wearing out this frame is touched no more (two colliders may enter at once).
+    if (isRemovable && removeAfterTouches <= 0) return;
+    for (const TouchFunction& f : touchFunctions) {
+        if (f.functionName.empty() || f.targetTag.empty()) continue;
+        if (SceneObject* target = SceneObject::FindWithTag(f.targetTag))
+            target->SendMessage(f.functionName, f.functionParameter);
+    }
+    if (isRemovable && --removeAfterTouches <= 0) {
+        if (deathEffect) Instantiate(deathEffect, transform().position(), transform().rotation());
+        Destroy(&sceneObject());
+    }
+    PlayOnTagged(soundSourceTag, soundHit);
+}
+
+}  // namespace games::lanedash
