@@ -8,6 +8,7 @@
 #include "games/flappy/Scene.h"
 #include "games/branches/Scene.h"
 #include "games/wavytrip/Scene.h"
+#include "games/spaceorbit/Scene.h"
 // Games and the shell register their scenes here, one include and one call each.
 
 namespace funfair {
@@ -18,6 +19,7 @@ void RegisterAllScenes(engine::SceneCatalogue& catalogue) {
     games::flappy::RegisterScenes(catalogue);
     games::branches::RegisterScenes(catalogue);
     games::wavytrip::RegisterScenes(catalogue);
+    games::spaceorbit::RegisterScenes(catalogue);
 
     // The engine's own demo scenes (build indexes 900 and up).
     engine::RegisterRenderDemoScenes(catalogue);
