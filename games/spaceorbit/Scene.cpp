@@ -121,9 +121,9 @@ SceneObject* Button3D(Transform* parent, const char* name, const char* label, Ve
 
 void BuildDisplays(GameController& game, const Sounds& sounds) {
     Transform* hud = &CreateObject("Hud")->transform();
-    game.uiLevelNumber = Label3D(hud, "LevelNumber", {.text = "LEVEL 1", .position = {0, 5.3f, kTextZ}, .size = 0.5f,
+    game.uiLevelNumber = Label3D(hud, "LevelNumber", {.text = "LEVEL 1", .position = {0, 5.0f, kTextZ}, .size = 0.5f,
                                                       .color = colors.accent});
-    game.uiScore = Label3D(hud, "Score", {.text = "0", .position = {0, 4.4f, kTextZ}, .size = 0.95f, .color = colors.gold});
+    game.uiScore = Label3D(hud, "Score", {.text = "0", .position = {0, 4.0f, kTextZ}, .size = 0.95f, .color = colors.gold});
     TextMesh* logo = Label3D(hud, "Logo", {.text = "REZIR ODAVU", .position = {0, -4.7f, kTextZ}, .size = 0.72f,
                                            .color = colors.accent});
     game.uiLogo = &logo->sceneObject();
@@ -161,8 +161,8 @@ void BuildDisplays(GameController& game, const Sounds& sounds) {
 void BuildMenuButton(GameController& game) {
     const kit::Kit kit(UiPalette());
     Transform* canvas = &kit::CreateScreenCanvas("Canvas", 10)->transform();
-    kit.Button(canvas, {.name = "MenuButton", .label = "MENU", .style = kit::ButtonStyle::Secondary, .size = {260, 110},
-                        .position = {170, -100}, .anchor = {0, 1}, .onClick = {&game, "Menu"}});
+    kit.Button(canvas, {.name = "MenuButton", .label = "MENU", .style = kit::ButtonStyle::Secondary, .size = {200, 90},
+                        .position = {125, -65}, .anchor = {0, 1}, .onClick = {&game, "Menu"}});
 }
 
 void BuildSpaceOrbit() {
