@@ -3,7 +3,10 @@
 #include <memory>
 #include <string>
 
+#include <cmath>
+
 #include "engine/core/Resources.h"
+#include "engine/render/SpritePainter.h"
 
 namespace games::spaceorbit {
 
@@ -37,6 +40,23 @@ MeshRef ConeMesh() { return Resources::Get<Mesh>("spaceorbit.cone", [] { return 
 MeshRef QuadMesh() { return Resources::Get<Mesh>("spaceorbit.quad", [] { return Meshes::Quad(); }); }
 MeshRef OrbitRingMesh(float radius) {
     return Resources::Get<Mesh>("spaceorbit.orbit", [radius] { return Meshes::Torus(radius, 0.025f, 96, 6); });
+}
+
+SpriteRef FlashSheet() {
+    constexpr int tile = 64;
+    auto shade = [](Vec2 p) {
+        int column = int(p.x) / tile, rowFromTop = kFlashTilesY - 1 - int(p.y) / tile;
+        float frame = float(column + rowFromTop * kFlashTilesX);
+        Vec2 centre{float(column * tile) + tile / 2.0f, float(int(p.y) / tile * tile) + tile / 2.0f};
+        float radius = 7 + frame * 3.3f, thickness = 9 - frame * 0.8f;
+        float d = std::abs(CircleDistance(p, centre, radius)) - thickness / 2;
+        float fade = 1 - frame / float(kFlashTilesX * kFlashTilesY);
+        Color c = Lerp(Rgb255(255, 244, 200), colors.explosion, frame / 7);
+        c.a = Cover(d) * fade;
+        return c;
+    };
+    return PaintSprite({.name = "spaceorbit.flash", .width = tile * kFlashTilesX, .height = tile * kFlashTilesY,
+                        .shade = shade});
 }
 
 std::vector<MaterialRef> ShipSkins() {

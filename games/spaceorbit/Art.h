@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Kit.h"
 
 namespace games::spaceorbit {
@@ -49,6 +50,11 @@ engine::MeshRef CapsuleMesh();
 engine::MeshRef ConeMesh();
 engine::MeshRef QuadMesh();
 engine::MeshRef OrbitRingMesh(float radius);
+
+// The explosion's flash: a sheet of 4 x 2 frames (rows from the top) of a ring of fire
+// growing and fading.
+inline constexpr int kFlashTilesX = 4, kFlashTilesY = 2;
+engine::SpriteRef FlashSheet();
 
 // The ship skins: hull colours.
 std::vector<engine::MaterialRef> ShipSkins();

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
 #include "games/spaceorbit/Sfx.h"
 
 namespace games::spaceorbit {
@@ -14,6 +15,25 @@ void ExplosionController::Start() {
 }
 
 void QuickDestroy::Start() { engine::Destroy(&sceneObject(), destroyDelay); }
+
+void AnimatedAtlas::Awake() { startTime = engine::Time::GameTime(); }
+
+void AnimatedAtlas::Update() {
+    int frames = tileX * tileY;
+    if (frames <= 0) return;
+    int played = int((engine::Time::GameTime() - startTime) * float(framesPerSecond));
+    index = played % frames;
+    size = {1.0f / float(tileX), 1.0f / float(tileY)};
+    uIndex = index % tileX;
+    vIndex = index / tileX;
+    offset = {float(uIndex) * size.x, 1 - size.y - float(vIndex) * size.y};
+    if (auto* r = GetComponent<engine::Renderer>()) {
+        r->material().SetMainTextureOffset(offset);
+        r->material().SetMainTextureScale(size);
+    }
+    // Counted without the wrap, so a long frame that steps past the last tile still ends it.
+    if (played >= frames - 1) engine::Destroy(&sceneObject());
+}
 
 void ScaleAnimator::Start() {
     engine::Vec3 scale = transform().localScale();

@@ -20,6 +20,21 @@ public:
     void Start() override;
 };
 
+// Plays a sprite sheet of tileX x tileY frames (rows from the top) once on its
+// renderer's material, at framesPerSecond, then goes.
+class AnimatedAtlas final : public engine::Component {
+public:
+    int tileX = 0, tileY = 0;  // set in the scene
+    int framesPerSecond = 16;
+    // The frame shown, its column and row, and the part of the sheet it covers.
+    int index = 0, uIndex = 0, vIndex = 0;
+    engine::Vec2 size{1}, offset{0};
+    float startTime = 0;
+
+    void Awake() override;
+    void Update() override;
+};
+
 // Pulses its object's x and y scale up by `intensity` and back, eased, again and again
 // (or once with runOnce).
 class ScaleAnimator final : public engine::Component {

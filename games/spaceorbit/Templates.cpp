@@ -51,6 +51,18 @@ Prefab ExplosionTemplate(const Sounds& sounds) {
         AddParticleBurst(*CreateObject("Sparks", &root.transform()),
                          {.count = 18, .lifetime = {0.2f, 0.45f}, .speed = {3, 7}, .size = {0.06f, 0.14f},
                           .color = Colors::White, .sortingOrder = 41});
+        // A flash of fire played from a sprite sheet, on its own copy of the material.
+        SceneObject* flash = CreateObject("Flash", &root.transform());
+        // The clone is turned about Y by 180 degrees: turned back, the quad faces the camera.
+        flash->transform().SetLocalPosition({0, 0, 0.2f});
+        flash->transform().SetLocalEulerAngles({0, 180, 0});
+        flash->transform().SetLocalScale(Vec3(1.6f));
+        MaterialRef sheet = MakeMaterial("spaceorbit.flash", Colors::White, ShaderKind::Unlit, BlendMode::Additive);
+        sheet->SetMainTexture(FlashSheet()->texture);
+        flash->AddComponent<MeshRenderer>(QuadMesh(), sheet)->sortingOrder = 42;
+        auto* atlas = flash->AddComponent<AnimatedAtlas>();
+        atlas->tileX = kFlashTilesX;
+        atlas->tileY = kFlashTilesY;
         root.AddComponent<ExplosionController>()->sound = sounds.explode;
     });
 }

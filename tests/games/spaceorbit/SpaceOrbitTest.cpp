@@ -18,6 +18,7 @@
 #include "engine/services/ShareSheet.h"
 #include "games/spaceorbit/AdManager.h"
 #include "games/spaceorbit/AdmobPlugin.h"
+#include "games/spaceorbit/Effects.h"
 #include "games/spaceorbit/GameController.h"
 #include "games/spaceorbit/LauncherController.h"
 #include "games/spaceorbit/MissileController.h"
@@ -157,7 +158,7 @@ TEST(SpaceOrbitShip, EveryFurtherTapReversesButTapsCloserThanAFewFramesCountOnce
     EXPECT_EQ(Ship::dir, 1) << "two presses 2 frames apart reverse once";
 }
 
-TEST(SpaceOrbitShip, SpaceKeyTapsAndThePressOnTheMenuButtonDoesNot) {
+TEST(SpaceOrbitShip, SpaceKeyTapsAndTheMenuButtonLeavesForTheLauncher) {
     SpaceOrbitScene s;
     s.Open();
     s.StopLauncher();
@@ -509,6 +510,42 @@ TEST(SpaceOrbitShare, ShareButtonHandsTheEndToTheShareSheetAndRestoresThePanel) 
     EXPECT_TRUE(sharing->uiGameFinishLabel->activeSelf());
     s.harness.RunSeconds(0.5);
     EXPECT_TRUE(sharing->canTap) << "the button answers again 2 s later";
+}
+
+}  // namespace
+}  // namespace games::spaceorbit
+
+namespace games::spaceorbit {
+namespace {
+
+// ---- effects ------------------------------------------------------------------------------
+
+TEST(SpaceOrbitEffects, TheExplosionFlashPlaysItsSheetRowByRowFromTheTopThenGoes) {
+    SpaceOrbitScene s;
+    s.Open();
+    s.StopLauncher();
+    s.TapSky();
+    s.AddMissile(s.shipObject().transform().position());
+    s.harness.RunFrames(2);
+    engine::SceneObject* fx = engine::SceneObject::Find("ExplosionFx");
+    ASSERT_NE(fx, nullptr);
+    auto* atlas = fx->GetComponentInChildren<AnimatedAtlas>();
+    ASSERT_NE(atlas, nullptr);
+    engine::Ref<engine::SceneObject> flash = &atlas->sceneObject();
+    auto* renderer = atlas->GetComponent<engine::Renderer>();
+    struct Seen { int index; engine::Vec2 offset; };
+    std::vector<Seen> seen;
+    for (int frame = 0; frame < 60 && flash; ++frame) {
+        if (seen.empty() || seen.back().index != atlas->index) seen.push_back({atlas->index, atlas->offset});
+        EXPECT_EQ(renderer->material().mainTextureOffset(), atlas->offset);
+        s.harness.RunFrames(1);
+    }
+    EXPECT_FALSE(flash) << "gone after the last tile";
+    ASSERT_GE(seen.size(), 7u);
+    for (const Seen& f : seen) {
+        engine::Vec2 expected{float(f.index % 4) * 0.25f, 1 - 0.5f - float(f.index / 4) * 0.5f};
+        EXPECT_EQ(f.offset, expected) << "frame " << f.index;
+    }
 }
 
 }  // namespace
