@@ -63,7 +63,11 @@ void GameController::Update() {
         SetActive(uiTapToStart, false);
         SetActive(uiLogo, false);
     }
-    if (uiScore) uiScore->text = fmt::format("{}", totalGatheredCoin);
+    // Redrawn only on a change: an idle frame formats nothing.
+    if (uiScore && shownScore_ != totalGatheredCoin) {
+        shownScore_ = totalGatheredCoin;
+        uiScore->text = fmt::format("{}", totalGatheredCoin);
+    }
     if (isGameOver && !gameoverRunFlag) StartRoutine(CRGameOver());
 }
 

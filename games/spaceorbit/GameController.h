@@ -56,6 +56,8 @@ private:
     engine::Routine CRLayoutCoins();
     engine::Routine CRGameOver();
     void FinishLevel();
+
+    int shownScore_ = -1;
 };
 
 }  // namespace games::spaceorbit

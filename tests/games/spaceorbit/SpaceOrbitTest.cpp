@@ -158,6 +158,24 @@ TEST(SpaceOrbitShip, EveryFurtherTapReversesButTapsCloserThanAFewFramesCountOnce
     EXPECT_EQ(Ship::dir, 1) << "two presses 2 frames apart reverse once";
 }
 
+TEST(SpaceOrbitShip, NosePointsAlongTheFlightInBothSenses) {
+    SpaceOrbitScene s;
+    s.Open();
+    s.StopLauncher();
+    s.TapSky();
+    for (int sense : {1, -1}) {
+        if (Ship::dir != sense) s.TapSky();
+        s.harness.RunSeconds(0.4);
+        Vec3 before = s.shipObject().transform().position();
+        s.harness.RunFrames(1);
+        engine::Transform& t = s.shipObject().transform();
+        Vec3 motion = glm::normalize(t.position() - before);
+        // The ship's art has its nose along local -X.
+        Vec3 nose = -t.right();
+        EXPECT_GT(glm::dot(motion, nose), 0.99f) << "sense " << sense;
+    }
+}
+
 TEST(SpaceOrbitShip, SpaceKeyTapsAndTheMenuButtonLeavesForTheLauncher) {
     SpaceOrbitScene s;
     s.Open();
