@@ -16,7 +16,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Kit.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/PressScale.h"
 #include "games/twist/Art.h"
+#include "games/twist/ButtonAnimation.h"
 #include "games/twist/CameraLogic.h"
 #include "games/twist/CanvasManager.h"
 #include "games/twist/Destroyer.h"
@@ -126,6 +128,12 @@ void BuildInput(const Sounds& sounds) {
 
 // ---- the screens ----------------------------------------------------------------------
 
+// The game's own press animation in place of the kit's.
+void Animate(const kit::ButtonWidget& button) {
+    if (auto* press = button.object->GetComponent<PressScale>()) DestroyNow(press);
+    button.object->AddComponent<ButtonAnimation>();
+}
+
 CanvasGroup* Group(Transform* parent, const char* name) {
     SceneObject* o = CreateObject(name, parent);
     EnsureRectTransform(*o).Stretch();
@@ -190,6 +198,8 @@ void BuildUi(GameManagertwis* game) {
                                   .size = {600, 140}, .position = {0, 380}, .anchor = {0.5f, 0},
                                   .onClick = {game, "menu"}});
 
+    for (const kit::ButtonWidget* b : {&restart, &freeLife, &yes, &no, &home}) Animate(*b);
+
     screens->score = score;
     screens->lastScoreGameOver = last;
     screens->bestScoreGameOver = best;
@@ -219,6 +229,7 @@ void BuildRateUs() {
                                           .size = {640, 130}, .position = {0, -150}});
     auto never = kit.Button(card.object, {.name = "BtnNever", .label = "NEVER", .style = kit::ButtonStyle::Secondary,
                                           .size = {640, 130}, .position = {0, -310}});
+    for (const kit::ButtonWidget* b : {&yes, &later, &never}) Animate(*b);
     rate->NumberOfLevelPlayedToShowRateUs = 30;
     rate->androidStorePageLink = Services().settings().storePageLink;
     rate->iosStorePageLink = Services().settings().storePageLink;

@@ -9,6 +9,7 @@
 #include "engine/physics3d/Definitions.h"
 #include "engine/render/Renderer.h"
 #include "games/twist/Art.h"
+#include "games/twist/ButtonAnimation.h"
 #include "games/twist/Destroyer.h"
 #include "games/twist/Score.h"
 #include "tests/games/twist/TwistScene.h"
@@ -95,6 +96,34 @@ TEST(TwistFreeLife, TheRewardedVideoFailsAtOnceAndGivesNoLives) {
     EXPECT_EQ(GetInt(kLifeKey), 0);
     EXPECT_FALSE(game.Shown("Canvas/Continue"));
     EXPECT_TRUE(game.Shown("Canvas/Menu/ButtonRestart"));
+}
+
+TEST(TwistButtons, APressSqueezesTheButtonAndBringsItBackToItsSize) {
+    TwistScene game;
+    game.Start();
+    game.Lose();
+    engine::SceneObject& button = game.screens().buttonFreeLife->sceneObject();
+    button.SetActive(true);
+    auto* animation = button.GetComponent<ButtonAnimation>();
+    ASSERT_NE(animation, nullptr);
+    // Down, then up a little later: a press and then a click.
+    game.harness.Press(540, 730);
+    game.harness.RunFrames(6);
+    float squeezed = button.transform().localScale().x;
+    EXPECT_LT(squeezed, 1);
+    EXPECT_TRUE(animation->isClicked);
+    // The click runs the free life, whose final screen hides the button mid-squeeze.
+    game.harness.Release();
+    game.harness.RunSeconds(0.6);
+    EXPECT_FALSE(button.activeSelf());
+    button.SetActive(true);
+    EXPECT_FLOAT_EQ(button.transform().localScale().x, 1) << "back at its size when shown again";
+    EXPECT_FLOAT_EQ(button.transform().localScale().y, 1);
+    EXPECT_FALSE(animation->isClicked);
+    // Hovering grows it to 1.3 over 0.2 s.
+    game.harness.input().PushHover({540, 730});
+    game.harness.RunSeconds(0.4);
+    EXPECT_FLOAT_EQ(button.transform().localScale().x, ButtonAnimation::kHoverScale);
 }
 
 TEST(TwistBall, TheTextureScrollsWithinOneRepeat) {
