@@ -1,6 +1,7 @@
 #include "games/twist/Art.h"
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Resources.h"
 
@@ -23,12 +24,34 @@ Palette UiPalette() {
     };
 }
 
+namespace {
+struct BallBands {
+    TextureId id = 0;
+};
+
+// Four bands round the ball, white and the tile's coral, across u.
+TextureId PaintBallBands() {
+    constexpr int kWidth = 64, kHeight = 4;
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            bool band = (x / (kWidth / 8)) % 2 == 1;
+            Color c = band ? Lerp(colors.platforms[1], Colors::White, 0.35f) : Colors::White;
+            for (float v : {c.r, c.g, c.b, 1.0f}) rgba.push_back(uint8_t(v * 255));
+        }
+    return CreateTexture(kWidth, kHeight, rgba.data());
+}
+}  // namespace
+
 Shapes Shapes::Get() {
     return {Resources::Get<Mesh>("twist.box", [] { return Meshes::Box(); }),
             Resources::Get<Mesh>("twist.sphere", [] { return Meshes::Sphere(); }),
             Resources::Get<Mesh>("twist.cylinder", [] { return Meshes::Cylinder(); }),
             Resources::Get<Material>("twist.platform",
-                                     [] { return MakeMaterial("twist.platform", colors.platforms[0]); })};
+                                     [] { return MakeMaterial("twist.platform", colors.platforms[0]); }),
+            Resources::Get<const BallBands>("twist.ballBands",
+                                            [] { return std::make_shared<const BallBands>(PaintBallBands()); })
+                ->id};
 }
 
 const Sounds& Sounds::Get() {

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ScreenQuads.h"
 #include "engine/ui/Palette.h"
 
 namespace games::twist {
@@ -30,6 +31,8 @@ struct Shapes {
     engine::MeshRef box, sphere, cylinder;
     // The platforms' one material, whose colour drifts through the palette.
     engine::MaterialRef platform;
+    // Bands round the ball, scrolled to show it rolling.
+    engine::TextureId ballBands = 0;
     static Shapes Get();
 };
 

@@ -77,7 +77,11 @@ void BuildRig(const Shapes& shapes) {
 
     SceneObject* sphere = CreateObject("Sphere", &ball->transform());
     sphere->transform().SetLocalPosition({0, Player::kRestY, 0});
-    auto* look = sphere->AddComponent<MeshRenderer>(shapes.sphere, MakeMaterial("twist.ball", colors.ball));
+    // Poles to the sides: the bands' scroll reads as the ball rolling forward.
+    sphere->transform().SetLocalEulerAngles({0, 0, 90});
+    MaterialRef ballLook = MakeMaterial("twist.ball", colors.ball);
+    ballLook->SetMainTexture(shapes.ballBands);
+    auto* look = sphere->AddComponent<MeshRenderer>(shapes.sphere, ballLook);
     player->sphere = sphere;
     player->sphereRenderer = look;
 
@@ -148,9 +152,9 @@ void BuildUi(GameManagertwis* game) {
     auto* screens = canvas->AddComponent<CanvasManager>();
     auto bold = [&](kit::Parent parent, kit::TextDef def) {
         def.bold = true;
-        def.effect = TextEffect::Shadow;
-        def.effectColor = ui.shadow;
-        def.effectDistance = {4, -6};
+        def.effect = TextEffect::Outline;
+        def.effectColor = colors.night;
+        def.effectDistance = {4, 4};
         return kit.Text(parent, def);
     };
 
@@ -164,8 +168,8 @@ void BuildUi(GameManagertwis* game) {
                                     .position = {0, -300}});
     Text* start = bold(m, {.name = "TextStart", .text = "", .fontSize = 64, .size = Vec2{900, 100},
                            .position = {0, -40}});
-    kit.Text(start, {.name = "Hint", .text = "TAP TO START\n\nTAP LEFT OR RIGHT\nTO ROLL THE BALL",
-                                    .color = ui.secondary, .fontSize = 60, .size = Vec2{900, 420}, .position = {0, -80}});
+    bold(start, {.name = "Hint", .text = "TAP TO START\n\nTAP LEFT OR RIGHT\nTO ROLL THE BALL", .color = ui.secondary,
+                 .fontSize = 60, .size = Vec2{900, 420}, .position = {0, -80}});
 
     SceneObject* scores = CreateObject("scoreGameOverParent", m);
     EnsureRectTransform(*scores).Stretch();
