@@ -18,6 +18,7 @@
 #include "games/crossy/Scene.h"
 #include "games/lanedash/Scene.h"
 #include "games/spaceorbit/Scene.h"
+#include "games/twist/Scene.h"
 // Games and the shell register their scenes here, one include and one call each.
 
 namespace funfair {
@@ -38,6 +39,7 @@ void RegisterAllScenes(engine::SceneCatalogue& catalogue) {
     games::crossy::RegisterScenes(catalogue);
     games::lanedash::RegisterScenes(catalogue);
     games::spaceorbit::RegisterScenes(catalogue);
+    games::twist::RegisterScenes(catalogue);
 
     // The engine's own demo scenes (build indexes 900 and up).
     engine::RegisterRenderDemoScenes(catalogue);
