@@ -11,6 +11,7 @@
 #include "games/wavytrip/Scene.h"
 #include "games/flapup/Scene.h"
 #include "games/comet/Scene.h"
+#include "games/wreckroad/Scene.h"
 // Games and the shell register their scenes here, one include and one call each.
 
 namespace funfair {
@@ -24,6 +25,7 @@ void RegisterAllScenes(engine::SceneCatalogue& catalogue) {
     games::wavytrip::RegisterScenes(catalogue);
     games::flapup::RegisterScenes(catalogue);
     games::comet::RegisterScenes(catalogue);
+    games::wreckroad::RegisterScenes(catalogue);
 
     // The engine's own demo scenes (build indexes 900 and up).
     engine::RegisterRenderDemoScenes(catalogue);
