@@ -36,6 +36,14 @@ MaterialRef Paint(const char* name, Color color) {
     return Resources::Get<Material>(key, [&] { return MakeMaterial(key, color); });
 }
 
+ClipPtr PopInClip() {
+    return Resources::Get<AnimationClip>("wreckroad.popin", [] {
+        auto clip = AnimationClip::Create("PopIn", 0.35f);
+        clip->Scale("", 0, 0.2f).Scale("", 0.22f, 1.08f, Interpolation::Smooth).Scale("", 0.35f, 1);
+        return clip;
+    });
+}
+
 Sounds Sounds::Get() {
     return {AudioClip::Preset("hit"),   AudioClip::Preset("explode"), AudioClip::Preset("gameover"),
             AudioClip::Preset("whoosh"), AudioClip::Preset("coin"),   AudioClip::Preset("click")};

@@ -1,6 +1,7 @@
 #pragma once
 // Wreck Road's palette (a dusk street: asphalt, sodium lamps, a red car, green
 // zombies), its shared meshes and its sounds.
+#include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -44,6 +45,9 @@ struct Shapes {
 
 // A lit material of one colour, made once for the app under its name.
 engine::MaterialRef Paint(const char* name, engine::Color color);
+
+// A panel growing from nothing past its size and back, 0.35 s ("PopIn").
+engine::ClipPtr PopInClip();
 
 struct Sounds {
     engine::AudioClipPtr bounce, crash, gameOver, splat, pickup, click;

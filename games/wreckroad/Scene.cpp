@@ -5,6 +5,7 @@
 // Art.cpp, the templates and the art of the car and the street in Templates.cpp.
 #include "games/wreckroad/Scene.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/TouchKeys.h"
@@ -12,14 +13,18 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Kit.h"
 #include "engine/ui/RectTransform.h"
 #include "games/wreckroad/Art.h"
 #include "games/wreckroad/Templates.h"
+#include "games/wreckroad/WRGAnimateUI.h"
 #include "games/wreckroad/WRGGameController.h"
 #include "games/wreckroad/WRGLoadLevel.h"
 #include "games/wreckroad/WRGPlayer.h"
+#include "games/wreckroad/WRGSelectButton.h"
+#include "games/wreckroad/WRGToggleSound.h"
 #include "shell/SmallControls.h"
 
 namespace games::wreckroad {
@@ -30,6 +35,8 @@ namespace {
 
 constexpr float kStreetEdge = 2;
 constexpr float kStep = 20;
+// The tag of each scene's sound player.
+constexpr const char* kSoundTag = "Sound";
 
 void BuildLighting() {
     RenderSettings::fog = true;
@@ -49,10 +56,10 @@ void BuildLighting() {
 // Behind and above the car, looking down the street; the holder follows the car's z.
 Camera* BuildChaseCamera() {
     SceneObject* holder = CreateObject("CameraHolder");
-    Camera* camera = CreateCamera({.position = {0, 6.5f, -6}, .eulerAngles = {36, 0, 0}, .fieldOfView = 60,
+    Camera* camera = CreateCamera({.position = {0, 8, -7}, .eulerAngles = {40, 0, 0}, .fieldOfView = 60,
                                    .farClipPlane = 120, .backgroundColor = colors::fog});
     camera->transform().SetParent(&holder->transform(), false);
-    camera->transform().SetLocalPosition({0, 6.5f, -6});
+    camera->transform().SetLocalPosition({0, 8, -7});
     return camera;
 }
 
@@ -97,6 +104,27 @@ Image* Bar(const kit::Kit& kit, SceneObject* parent, const char* name, const cha
                               .anchor = {0, 1}});
 }
 
+// The sound switch, remembered under "SoundVolume" for both scenes.
+void SoundSwitch(const kit::Kit& kit, SceneObject* parent, Vec2 position, Vec2 anchor) {
+    auto button = kit.IconButton(parent, {.name = "SoundButton", .icon = Icon::SoundOn, .size = 130,
+                                          .position = position, .anchor = anchor});
+    auto* toggle = button.object->AddComponent<Types::WRGToggleSound>();
+    kit::Handler(toggle, "ToggleSound").AddTo(button.button->onClick);
+}
+
+// Keyboard and pad focus on the screen's main button while it shows.
+void Focus(SceneObject* screen, SceneObject* button) {
+    screen->AddComponent<WRGSelectButton>()->selectedButton = button;
+}
+
+// The screen's panel pops in, in real time, each time the screen shows.
+void PopIn(SceneObject* panel) {
+    auto* animation = panel->AddComponent<Animation>();
+    animation->playAutomatically = false;
+    animation->AddClip(PopInClip());
+    panel->AddComponent<WRGAnimateUI>()->introAnimation = PopInClip();
+}
+
 void BuildScreens(WRGGameController* game) {
     const kit::Kit kit(UiPalette());
     const Palette& ui = kit.palette();
@@ -115,9 +143,12 @@ void BuildScreens(WRGGameController* game) {
 
     // Paused: resume, start again, or the game's menu.
     SceneObject* paused = Screen(root, "PauseCanvas", true);
-    kit.Title(paused, {.name = "Title", .text = "PAUSED", .position = {0, 330}, .anchor = {0.5f, 0.5f}});
-    kit.Button(paused, {.name = "ResumeButton", .label = "RESUME", .size = {560, 160}, .position = {0, 60},
-                        .onClick = {game, "Unpause"}});
+    PopIn(&kit.Title(paused, {.name = "Title", .text = "PAUSED", .position = {0, 330}, .anchor = {0.5f, 0.5f}})
+               ->sceneObject());
+    auto resume = kit.Button(paused, {.name = "ResumeButton", .label = "RESUME", .size = {560, 160},
+                                      .position = {0, 60}, .onClick = {game, "Unpause"}});
+    Focus(paused, resume.object);
+    SoundSwitch(kit, paused, {0, 220}, {0.5f, 0});
     kit.Button(paused, {.name = "PauseRestartButton", .label = "RESTART", .style = kit::ButtonStyle::Secondary,
                         .size = {560, 140}, .position = {0, -130}, .onClick = {game, "Restart"}});
     kit.Button(paused, {.name = "PauseMenuButton", .label = "MENU", .style = kit::ButtonStyle::Secondary,
@@ -127,12 +158,14 @@ void BuildScreens(WRGGameController* game) {
     SceneObject* over = Screen(root, "GameOverCanvas", true);
     kit.Title(over, {.name = "Title", .text = "WRECKED!", .color = colors::car, .maxSize = 170, .position = {0, -380}});
     auto base = kit.Panel(over, {.name = "Base", .size = {900, 400}, .position = {0, 80}});
+    PopIn(base.object);
     kit.Text(base.object, {.name = "TextScore", .text = "SCORE 0", .fontSize = 96, .bold = true,
                            .size = Vec2{860, 130}, .position = {0, 70}});
     kit.Text(base.object, {.name = "TextHighScore", .text = "HIGH SCORE 0", .color = ui.accent, .fontSize = 68,
                            .bold = true, .size = Vec2{860, 110}, .position = {0, -90}});
-    kit.Button(over, {.name = "RestartButton", .label = "RESTART", .size = {560, 170}, .position = {0, 500},
-                      .anchor = {0.5f, 0}, .onClick = {game, "Restart"}});
+    auto again = kit.Button(over, {.name = "RestartButton", .label = "RESTART", .size = {560, 170},
+                                   .position = {0, 500}, .anchor = {0.5f, 0}, .onClick = {game, "Restart"}});
+    Focus(over, again.object);
     kit.Button(over, {.name = "GameOverMenuButton", .label = "MENU", .style = kit::ButtonStyle::Secondary,
                       .size = {560, 140}, .position = {0, 320}, .anchor = {0.5f, 0}, .onClick = {game, "MainMenu"}});
 
@@ -148,10 +181,15 @@ void BuildDrive() {
     WRGPlayer* car = BuildCar();
     const Sounds sounds = Sounds::Get();
 
+    // Every sound of the scene plays on one player, which the sound switch turns off.
+    SceneObject* sound = CreateObject("SoundPlayer");
+    sound->tag = kSoundTag;
+    sound->AddComponent<AudioSource>();
+
     SceneObject* object = CreateObject("GameController");
     object->tag = kGameControllerTag;
-    object->AddComponent<AudioSource>();
     auto* game = object->AddComponent<WRGGameController>();
+    game->soundSourceTag = kSoundTag;
     game->cameraObject = camera;
     game->playerObject = car;
     game->groundObject = street;
@@ -171,10 +209,6 @@ void BuildDrive() {
     game->soundGameOver = sounds.gameOver;
     BuildScreens(game);
 
-    // Effects play their sounds here, so a sound outlives its effect.
-    SceneObject* sound = CreateObject("SoundPlayer");
-    sound->tag = "Sound";
-    sound->AddComponent<AudioSource>();
     // Space taps the street's middle (the turn button); the arrows swipe, which turns too.
     CreateObject("TouchKeys")->AddComponent<TouchKeys>()->arrows = TouchKeys::Arrows::Swipe;
 }
@@ -185,10 +219,10 @@ void BuildMenu() {
                                    .farClipPlane = 120, .backgroundColor = colors::fog});
     BuildStreet(kStreetEdge, kStep);
     SceneObject* car = CreateObject("ShowCar");
-    car->transform().SetLocalEulerAngles({0, -20, 0});
+    car->transform().SetLocalEulerAngles({0, 200, 0});
     BuildCarBody(&car->transform());
-    SceneObject* sounds = CreateObject("MenuSounds");
-    sounds->tag = kGameControllerTag;
+    SceneObject* sounds = CreateObject("SoundPlayer");
+    sounds->tag = kSoundTag;
     sounds->AddComponent<AudioSource>();
     // The back key leaves for the launcher.
     CreateObject("BackKey")->AddComponent<shell::SceneTwoControl>();
@@ -204,12 +238,16 @@ void BuildMenu() {
     play->levelName = kGameSceneName;
     play->loadDelay = 0.2f;
     play->soundLoad = Sounds::Get().click;
+    play->soundSourceTag = kSoundTag;
     auto* back = CreateObject("Back", root)->AddComponent<WRGLoadLevel>();
     back->levelName = kLauncherSceneName;
     back->loadDelay = 0.2f;
     back->soundLoad = Sounds::Get().click;
-    kit.Button(root, {.name = "PlayButton", .label = "PLAY", .size = {600, 180}, .position = {0, 480},
-                      .anchor = {0.5f, 0}, .onClick = {play, "LoadLevel"}});
+    back->soundSourceTag = kSoundTag;
+    auto playButton = kit.Button(root, {.name = "PlayButton", .label = "PLAY", .size = {600, 180},
+                                        .position = {0, 480}, .anchor = {0.5f, 0}, .onClick = {play, "LoadLevel"}});
+    Focus(&root->sceneObject(), playButton.object);
+    SoundSwitch(kit, &root->sceneObject(), {-110, -110}, {1, 1});
     kit.Button(root, {.name = "MenuButton", .label = "MENU", .style = kit::ButtonStyle::Secondary,
                       .size = {600, 150}, .position = {0, 290}, .anchor = {0.5f, 0}, .onClick = {back, "LoadLevel"}});
     // Space presses PLAY.
