@@ -46,7 +46,8 @@ ClipPtr PopInClip() {
 
 Sounds Sounds::Get() {
     return {AudioClip::Preset("hit"),   AudioClip::Preset("explode"), AudioClip::Preset("gameover"),
-            AudioClip::Preset("whoosh"), AudioClip::Preset("coin"),   AudioClip::Preset("click")};
+            AudioClip::Preset("whoosh"), AudioClip::Preset("coin"),   AudioClip::Preset("click"),
+            AudioClip::Preset("music")};
 }
 
 }  // namespace games::wreckroad

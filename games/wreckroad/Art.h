@@ -50,7 +50,7 @@ engine::MaterialRef Paint(const char* name, engine::Color color);
 engine::ClipPtr PopInClip();
 
 struct Sounds {
-    engine::AudioClipPtr bounce, crash, gameOver, splat, pickup, click;
+    engine::AudioClipPtr bounce, crash, gameOver, splat, pickup, click, music;
     static Sounds Get();
 };
 

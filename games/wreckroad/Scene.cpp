@@ -20,12 +20,13 @@
 #include "games/wreckroad/Art.h"
 #include "games/wreckroad/Templates.h"
 #include "games/wreckroad/WRGAnimateUI.h"
+#include "games/wreckroad/WRGBackKey.h"
 #include "games/wreckroad/WRGGameController.h"
+#include "games/wreckroad/WRGGlobalMusic.h"
 #include "games/wreckroad/WRGLoadLevel.h"
 #include "games/wreckroad/WRGPlayer.h"
 #include "games/wreckroad/WRGSelectButton.h"
 #include "games/wreckroad/WRGToggleSound.h"
-#include "shell/SmallControls.h"
 
 namespace games::wreckroad {
 
@@ -221,11 +222,15 @@ void BuildMenu() {
     SceneObject* car = CreateObject("ShowCar");
     car->transform().SetLocalEulerAngles({0, 200, 0});
     BuildCarBody(&car->transform());
-    SceneObject* sounds = CreateObject("SoundPlayer");
-    sounds->tag = kSoundTag;
-    sounds->AddComponent<AudioSource>();
-    // The back key leaves for the launcher.
-    CreateObject("BackKey")->AddComponent<shell::SceneTwoControl>();
+    // The music and the buttons' clicks on one player, which the sound switch turns
+    // off; the loaders stop it when they leave the menu.
+    SceneObject* music = CreateObject("MusicSource");
+    music->tag = kSoundTag;
+    music->AddComponent<WRGGlobalMusic>()->musicTag = kSoundTag;
+    auto* player = music->AddComponent<AudioSource>();
+    player->clip = Sounds::Get().music;
+    player->loop = true;
+    player->playOnAwake = true;
 
     const kit::Kit kit(UiPalette());
     Transform* root = &kit::CreateScreenCanvas("Canvas")->transform();
@@ -244,6 +249,8 @@ void BuildMenu() {
     back->loadDelay = 0.2f;
     back->soundLoad = Sounds::Get().click;
     back->soundSourceTag = kSoundTag;
+    // The back key leaves for the launcher as MENU does.
+    CreateObject("BackKey")->AddComponent<WRGBackKey>()->loader = back;
     auto playButton = kit.Button(root, {.name = "PlayButton", .label = "PLAY", .size = {600, 180},
                                         .position = {0, 480}, .anchor = {0.5f, 0}, .onClick = {play, "LoadLevel"}});
     Focus(&root->sceneObject(), playButton.object);

@@ -19,6 +19,7 @@
 #include "games/wreckroad/WRGAnimateUI.h"
 #include "games/wreckroad/WRGForceToCenter.h"
 #include "games/wreckroad/WRGGameController.h"
+#include "games/wreckroad/WRGGlobalMusic.h"
 #include "games/wreckroad/WRGLoadLevel.h"
 #include "games/wreckroad/WRGToggleSound.h"
 #include "games/wreckroad/WRGTouchable.h"
@@ -71,6 +72,37 @@ TEST(WreckRoadSound, WithNothingStoredTheSwitchTakesTheSoundPlayersVolume) {
     EXPECT_EQ(engine::Prefs::GetFloat("SoundVolume", -1), 0);
 }
 
+TEST(WreckRoadSound, TheMenuMusicPlaysUntilTheMenuIsLeftAndASecondCopyGivesWay) {
+    struct Case {
+        const char* input;
+        const char* scene;
+    } cases[] = {{"PlayButton", kGameSceneName}, {"MenuButton", "Menu"}, {"back", "Menu"}};
+    for (const Case& c : cases) {
+        engine::testing::Harness app(RegisterForTest);
+        ASSERT_TRUE(app.Load(kMenuSceneName));
+        app.RunFrames(2);
+        engine::Ref<SceneObject> music = SceneObject::Find("MusicSource");
+        ASSERT_TRUE(music);
+        EXPECT_TRUE(music->GetComponent<engine::AudioSource>()->isPlaying());
+        EXPECT_TRUE(music->keptAcrossLoads());
+        if (std::string(c.input) == "back") app.Back();
+        else ASSERT_TRUE(app.Click(c.input));
+        app.RunFrames(1);
+        EXPECT_FALSE(music) << c.input << ": stopped as the menu is left";
+        app.RunSeconds(0.4);
+        EXPECT_EQ(SceneManager::ActiveSceneName(), c.scene) << c.input;
+    }
+    // Loaded again while one plays: the new copy goes, the playing one stays.
+    engine::testing::Harness app(RegisterForTest);
+    ASSERT_TRUE(app.Load(kMenuSceneName));
+    app.RunFrames(2);
+    engine::Ref<SceneObject> first = SceneObject::Find("MusicSource");
+    SceneManager::LoadScene(kMenuSceneName);
+    app.RunFrames(2);
+    EXPECT_TRUE(first);
+    EXPECT_EQ(SceneObject::FindObjectsWithTag("Sound").size(), 1u);
+}
+
 TEST(WreckRoadEffects, PlacedObjectsFaceARandomWayAndTheWreckFliesApartThenGoes) {
     engine::testing::Harness app(RegisterForTest, 3);
     ASSERT_TRUE(app.Load(kGameSceneName));
@@ -117,8 +149,8 @@ TEST(WreckRoadLoadLevel, ActionsRunTimeAgainAndActAfterTheirDelay) {
         opened.push_back(url);
         return true;
     });
-    SceneObject* music = engine::CreateObject("MusicSource");
-    engine::Ref<SceneObject> musicRef = music;
+    engine::Ref<SceneObject> musicRef = SceneObject::Find("MusicSource");
+    ASSERT_TRUE(musicRef);
     auto* loader = engine::CreateObject("Loader")->AddComponent<WRGLoadLevel>();
     loader->loadDelay = 0.5f;
     loader->urlName = "https://example.com/more-games";
