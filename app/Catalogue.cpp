@@ -19,6 +19,7 @@
 #include "games/lanedash/Scene.h"
 #include "games/spaceorbit/Scene.h"
 #include "games/twist/Scene.h"
+#include "games/wreckroad/Scene.h"
 // Games and the shell register their scenes here, one include and one call each.
 
 namespace funfair {
@@ -40,6 +41,7 @@ void RegisterAllScenes(engine::SceneCatalogue& catalogue) {
     games::lanedash::RegisterScenes(catalogue);
     games::spaceorbit::RegisterScenes(catalogue);
     games::twist::RegisterScenes(catalogue);
+    games::wreckroad::RegisterScenes(catalogue);
 
     // The engine's own demo scenes (build indexes 900 and up).
     engine::RegisterRenderDemoScenes(catalogue);
