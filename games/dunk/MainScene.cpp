@@ -96,9 +96,9 @@ Panels BuildUi(gameManagerdunk* game) {
     p.bscr = kit.Text(board, {.name = "Best", .text = "best : 0", .color = Colors::White, .fontSize = 56,
                               .size = Vec2{700, 80}, .position = {0, -40}});
     kit.Image(board, {.name = "CoinIcon", .sprite = ProceduralSprites::Circle(64), .color = ui.accent,
-                      .size = {64, 64}, .position = {-60, -160}});
+                      .size = {64, 64}, .position = {-90, -160}});
     p.coin = kit.Text(board, {.name = "CoinsWon", .text = "0", .color = ui.accent, .fontSize = 72, .bold = true,
-                              .alignment = TextAnchor::MiddleLeft, .size = Vec2{300, 90}, .position = {100, -160}});
+                              .alignment = TextAnchor::MiddleLeft, .size = Vec2{200, 90}, .position = {60, -160}});
     p.revivedb = kit.Button(lose, {.name = "ReviveButton", .label = "REVIVE", .faceColor = ui.accent,
                                    .labelColor = ui.onSecondary, .size = {560, 160}, .position = {0, -200},
                                    .onClick = {game, "revive"}})

@@ -59,15 +59,15 @@ void BuildHome() {
 
     SceneObject* title = Screen(root, "Title");
     kit.Title(title, {.name = "Title", .text = "DUNK", .color = ui.primary, .maxSize = 240, .position = {0, -180}});
-    kit.Text(title, {.name = "Tagline", .text = "TAP TO KICK THE BALL THROUGH THE HOOPS", .color = ui.secondary,
+    kit.Text(title, {.name = "Tagline", .text = "TAP TO KICK, DUNK FROM ABOVE", .color = ui.secondary,
                      .fontSize = 44, .bold = true, .size = Vec2{980, 80}, .position = {0, -430}, .anchor = {0.5f, 1}});
     home->best = kit.Text(title, {.name = "Best", .text = "BEST 0", .color = Colors::White, .fontSize = 64,
                                   .bold = true, .size = Vec2{600, 90}, .position = {0, -520}, .anchor = {0.5f, 1}});
     home->coins = kit.Text(title, {.name = "Coins", .text = "0", .color = ui.accent, .fontSize = 56, .bold = true,
-                                   .alignment = TextAnchor::MiddleLeft, .size = Vec2{200, 90},
-                                   .position = {-130, -90}, .anchor = {1, 1}});
+                                   .alignment = TextAnchor::MiddleRight, .size = Vec2{260, 90},
+                                   .position = {-110, -90}, .anchor = {1, 1}});
     kit.Image(title, {.name = "CoinIcon", .sprite = ProceduralSprites::Circle(64), .color = ui.accent,
-                      .size = {56, 56}, .position = {-270, -90}, .anchor = {1, 1}});
+                      .size = {56, 56}, .position = {-40, -107}, .anchor = {1, 1}});
     kit.Button(title, {.name = "PlayButton", .label = "PLAY", .size = {600, 180}, .position = {0, 620},
                        .anchor = {0.5f, 0}, .onClick = {home, "play"}});
     kit.Button(title, {.name = "ShopButton", .label = "BALLS", .style = kit::ButtonStyle::Secondary,
@@ -122,10 +122,10 @@ void BuildShop() {
     SceneObject* screen = Screen(root, "Shop");
     kit.Title(screen, {.name = "Title", .text = "BALLS", .color = ui.primary, .maxSize = 180, .position = {0, -160}});
     store->credit = kit.Text(screen, {.name = "Credit", .text = "0", .color = ui.accent, .fontSize = 56, .bold = true,
-                                      .alignment = TextAnchor::MiddleLeft, .size = Vec2{200, 90},
-                                      .position = {-130, -90}, .anchor = {1, 1}});
+                                      .alignment = TextAnchor::MiddleRight, .size = Vec2{260, 90},
+                                      .position = {-110, -90}, .anchor = {1, 1}});
     kit.Image(screen, {.name = "CoinIcon", .sprite = ProceduralSprites::Circle(64), .color = ui.accent,
-                       .size = {56, 56}, .position = {-270, -90}, .anchor = {1, 1}});
+                       .size = {56, 56}, .position = {-40, -107}, .anchor = {1, 1}});
     store->price = kit.Text(screen, {.name = "Price", .text = "owned", .color = Colors::White, .fontSize = 80,
                                      .bold = true, .size = Vec2{700, 110}, .position = {0, 700}, .anchor = {0.5f, 0}});
     store->prevs = kit.Button(screen, {.name = "PrevButton", .label = "<", .style = kit::ButtonStyle::Secondary,

@@ -136,6 +136,9 @@ void gameManagerdunk::showCombo(int s) {
 void gameManagerdunk::loseMenus() {
     if (lost_) return;
     lost_ = true;
+    // The flames go with the ball.
+    SetActive(flame1, false);
+    SetActive(flame2, false);
     if (ball) engine::Instantiate(explosionBall, ball->transform().position());
     StartRoutine(CRLose());
 }

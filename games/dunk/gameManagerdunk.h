@@ -50,8 +50,8 @@ public:
     void Start() override;
     void Update() override;
 
-    // Called by a loss trigger: the burst, then the lose panel 2 s later. A run ends
-    // once: later calls before a revive do nothing.
+    // Called by a loss trigger: the flames go out, the burst, then the lose panel 2 s
+    // later. A run ends once: later calls before a revive do nothing.
     void loseMenus();
     // Buttons: play again, back to the title, and the one revive of this scene load.
     void relpay();
