@@ -31,6 +31,7 @@ void BallManager::Update() {
 void BallManager::Kick() {
     // A lost ball is hidden; taps on the lose panel do not move it.
     if (!r || !ball->activeInHierarchy()) return;
+    if (hint) hint->SetActive(false);
     r->SetIsKinematic(false);
     r->SetVelocity({0, 0});
     r->AddForce(vpower, engine::ForceMode2D::Impulse);

@@ -17,6 +17,8 @@ public:
     engine::Ref<engine::Rigidbody2D> r;
     // The next kick.
     engine::Vec2 vpower{3.5f, 6};
+    // Shown until the first kick (set in the scene).
+    engine::Ref<engine::SceneObject> hint;
 
     static constexpr engine::Vec3 kStart{-1, 3.5f, 0};
     static constexpr float kMaxSpeed = 8;

@@ -66,7 +66,7 @@ AudioSource* Source(const char* name, AudioClipPtr clip) {
 
 struct Panels {
     Text *scr, *cmb, *scrm, *coin, *bscr;
-    SceneObject *loseMenu, *revivedb;
+    SceneObject *loseMenu, *revivedb, *hint;
 };
 
 Panels BuildUi(gameManagerdunk* game) {
@@ -83,6 +83,11 @@ Panels BuildUi(gameManagerdunk* game) {
     p.cmb = kit.Text(hud, {.name = "Combo", .color = ui.accent, .fontSize = 96, .bold = true,
                            .effect = TextEffect::Outline, .effectColor = colors.sky, .effectDistance = {4, 4},
                            .size = Vec2{700, 130}, .position = {0, -330}, .anchor = {0.5f, 1}});
+
+    p.hint = &kit.Text(hud, {.name = "Hint", .text = "TAP TO KICK", .color = Colors::White, .fontSize = 72,
+                            .bold = true, .effect = TextEffect::Shadow, .size = Vec2{900, 100},
+                            .position = {0, -760}, .anchor = {0.5f, 1}})
+                 ->sceneObject();
 
     SceneObject* lose = CreateObject("LoseMenu", root);
     EnsureRectTransform(*lose).Stretch();
@@ -149,6 +154,7 @@ void BuildMain() {
     game->bscr = p.bscr;
     game->loseMenu = p.loseMenu;
     game->revivedb = p.revivedb;
+    balls->hint = p.hint;
     // No TouchKeys here: the ball reads Space itself, so a Space tap would kick twice.
 }
 

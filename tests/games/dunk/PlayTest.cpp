@@ -122,6 +122,7 @@ TEST(DunkColumn, RecentTemplatesCoolDownAfterTenSteps) {
     g.level4.clear();
     for (obstacle& o : g.obstacles) o.appearance = o.iteration = 0;
     g.obstacles[0].appearance = 1;
+    engine::Log::Clear();
     for (int step = 0; step < 9; ++step) {
         s.PutBall({0, g.currentPosition - 1}, false);
         s.harness.RunFrames(1);
@@ -132,6 +133,7 @@ TEST(DunkColumn, RecentTemplatesCoolDownAfterTenSteps) {
     s.harness.RunFrames(1);
     EXPECT_EQ(g.obstacles[0].appearance, 0);
     EXPECT_EQ(g.obstacles[0].iteration, 0);
+    EXPECT_TRUE(engine::Log::Contains("how many times ?")) << "a redraw is logged";
 }
 
 // ---- the kicks ----------------------------------------------------------------------
@@ -140,11 +142,13 @@ TEST(DunkKicks, TapsKickUpAndAlternatelyRightAndLeft) {
     DunkScenes s;
     s.Open(kMainScene);
     EXPECT_TRUE(s.body().isKinematic()) << "the ball hangs until the first tap";
+    EXPECT_TRUE(DunkScenes::Active(s.balls().hint));
     const engine::Vec2 kicks[] = {{3.5f, 6}, {-2, 6}, {2, 6}, {-2, 6}};
     for (engine::Vec2 kick : kicks) {
         s.harness.input().PushTouchDown(0, {540, 900});
         s.harness.RunFrames(1);
         EXPECT_FALSE(s.body().isKinematic());
+        EXPECT_FALSE(DunkScenes::Active(s.balls().hint));
         EXPECT_NEAR(s.body().velocity().x, kick.x, 1e-4f);
         EXPECT_NEAR(s.body().velocity().y, kick.y, 1e-4f);
         s.harness.input().PushTouchUp(0);
@@ -284,6 +288,8 @@ protected:
 };
 
 TEST_F(Loss, ASpikeEndsTheRunOnceAndCreditsFortyPercentOnce) {
+    gameManagerdunk::combo = 3;
+    s.game().showCombo(3);
     engine::Prefs::SetInt("credit", 10);
     s.harness.RunFrames(1);
     gameManagerdunk::credit = 10;
@@ -299,6 +305,8 @@ TEST_F(Loss, ASpikeEndsTheRunOnceAndCreditsFortyPercentOnce) {
     EXPECT_EQ(engine::Prefs::GetInt("bscore"), 7);
     EXPECT_EQ(s.game().scr->text(), "");
     EXPECT_TRUE(DunkScenes::Active(s.game().revivedb));
+    EXPECT_FALSE(DunkScenes::Active(s.game().flame1));
+    EXPECT_FALSE(DunkScenes::Active(s.game().flame2));
     int bursts = 0;
     for (engine::SceneObject* o : engine::detail::AllObjects()) bursts += o && o->name == "ExplosionBall(Clone)";
     EXPECT_EQ(bursts, 1);

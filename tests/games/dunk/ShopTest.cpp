@@ -202,7 +202,9 @@ TEST_F(Shop, AStoredListShorterThanTheCatalogueIsGrownNotOverrun) {
 
 TEST_F(Shop, AStoredBallPastTheCatalogueFallsBackToTheFirst) {
     engine::Prefs::SetInt("ball", 99);
+    engine::Log::Clear();
     s.Open(kMainScene);
+    for (const engine::Prefab& b : s.balls().balls) EXPECT_TRUE(engine::Log::Contains(b.name())) << "each loaded ball is logged";
     EXPECT_EQ(s.ball().GetComponent<ball>()->number, 0);
     EXPECT_EQ(s.ball().name, "ball");
     EXPECT_TRUE(s.ball().CompareTag("ball"));
