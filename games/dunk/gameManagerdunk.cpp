@@ -25,9 +25,8 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->SetText(value);
 }
 
-// Removes and returns a uniformly chosen element.
-size_t TakeAny(std::vector<size_t>& pool) {
-    size_t at = size_t(engine::Random::Range(0, int(pool.size())));
+// Removes and returns the element at `at`.
+size_t Take(std::vector<size_t>& pool, size_t at) {
     size_t chosen = pool[at];
     pool.erase(pool.begin() + std::ptrdiff_t(at));
     return chosen;
@@ -57,9 +56,8 @@ void gameManagerdunk::Start() {
     engine::Ref<engine::SceneObject>* slots[] = {&first, &second, &third, &last};
     for (size_t k = 0; k < std::size(slots) && !easy.empty(); ++k) {
         if (pool.empty()) pool = easy;
-        size_t chosen = k == 0 ? pool.front() : TakeAny(pool);
-        if (k == 0) pool.erase(pool.begin());
-        *slots[k] = Build(chosen, height);
+        size_t at = k == 0 ? 0 : size_t(engine::Random::Range(0, int(pool.size())));
+        *slots[k] = Build(Take(pool, at), height);
         height -= kSegmentHeight;
     }
     iteration = 4;

@@ -235,6 +235,18 @@ TEST(DunkHome, ShowsTheBestAndCoinsAndOpensPlayShopAndInfo) {
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), kMainScene);
 }
 
+TEST(DunkHome, SpacePlaysFromTheTitleAndKicksTheBall) {
+    DunkScenes s;
+    s.Open(kHomeScene);
+    s.harness.PressKey(engine::Key::Space);
+    s.harness.RunFrames(3);
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), kMainScene);
+    EXPECT_TRUE(s.body().isKinematic());
+    s.harness.PressKey(engine::Key::Space);
+    EXPECT_FALSE(s.body().isKinematic());
+    EXPECT_FLOAT_EQ(s.balls().vpower.x, -2) << "one kick, not two";
+}
+
 TEST(DunkLauncher, TheTileOpensHomeAndMenuOrBackReturns) {
     for (bool byBackKey : {false, true}) {
         SCOPED_TRACE(byBackKey);
