@@ -20,6 +20,7 @@
 #include "games/spaceorbit/Scene.h"
 #include "games/twist/Scene.h"
 #include "games/wreckroad/Scene.h"
+#include "games/dunk/Scene.h"
 // Games and the shell register their scenes here, one include and one call each.
 
 namespace funfair {
@@ -42,6 +43,7 @@ void RegisterAllScenes(engine::SceneCatalogue& catalogue) {
     games::spaceorbit::RegisterScenes(catalogue);
     games::twist::RegisterScenes(catalogue);
     games::wreckroad::RegisterScenes(catalogue);
+    games::dunk::RegisterScenes(catalogue);
 
     // The engine's own demo scenes (build indexes 900 and up).
     engine::RegisterRenderDemoScenes(catalogue);
