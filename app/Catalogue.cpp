@@ -15,6 +15,7 @@
 #include "games/pointer/Scene.h"
 #include "games/skyjump/Scene.h"
 #include "games/temple/Scene.h"
+#include "games/endlessleap/Scene.h"
 // Games and the shell register their scenes here, one include and one call each.
 
 namespace funfair {
@@ -32,6 +33,7 @@ void RegisterAllScenes(engine::SceneCatalogue& catalogue) {
     games::pointer::RegisterScenes(catalogue);
     games::skyjump::RegisterScenes(catalogue);
     games::temple::RegisterScenes(catalogue);
+    games::endlessleap::RegisterScenes(catalogue);
 
     // The engine's own demo scenes (build indexes 900 and up).
     engine::RegisterRenderDemoScenes(catalogue);
