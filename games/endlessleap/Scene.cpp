@@ -6,6 +6,7 @@
 #include "games/endlessleap/Scene.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -35,6 +36,7 @@ namespace {
 
 constexpr float kCameraSize = 8;
 constexpr float kCameraY = 3;
+constexpr float kLookAhead = 2.2f;
 constexpr float kHillsWidth = 12;
 
 // ---- the world ---------------------------------------------------------------------
@@ -71,13 +73,15 @@ std::vector<ELPGameController::LoopingBackground> BuildBackdrop(Transform* camer
     return layers;
 }
 
-SceneObject* BuildCamera() {
-    Camera* camera = CreateCamera({.position = {0, kCameraY, -10}, .orthographic = true,
+// The rig follows the player by its horizontal speed; the camera on it looks a little
+// ahead, where the next columns are. Returns the rig and the camera.
+std::pair<SceneObject*, Camera*> BuildCamera() {
+    SceneObject* rig = CreateObject("CameraRig");
+    physics2d::AddBody(*rig, {.gravityScale = 0, .freezeRotation = true});
+    Camera* camera = CreateCamera({.position = {kLookAhead, kCameraY, -10}, .orthographic = true,
                                    .orthographicSize = kCameraSize, .backgroundColor = colors.skyTop});
-    SceneObject* o = &camera->sceneObject();
-    // It follows the player by its horizontal speed.
-    physics2d::AddBody(*o, {.gravityScale = 0, .freezeRotation = true});
-    return o;
+    camera->transform().SetParent(&rig->transform());
+    return {rig, camera};
 }
 
 ParticleSystem* Effect(Transform* parent, const char* name, Color color, int count) {
@@ -95,6 +99,8 @@ SceneObject* BuildPowerBar(const char* name) {
     Transform* fill = &CreateObject("FillAmount", base)->transform();
     fill->SetLocalPosition({-0.6f, 0, 0});
     Rect(fill, "Fill", colors.barFill, 51, {0.6f, 0}, {1.2f, 0.16f});
+    // Shown only while its character charges.
+    bar->SetActive(false);
     return bar;
 }
 
@@ -123,12 +129,12 @@ std::vector<Ref<SceneObject>> BuildPlayers(const Sounds& sounds) {
     return players;
 }
 
-ELPGameController* BuildController(const Sounds& sounds, SceneObject* camera) {
+ELPGameController* BuildController(const Sounds& sounds, SceneObject* rig, Camera* camera) {
     SceneObject* o = CreateObject("GameController");
     o->tag = "GameController";
     o->AddComponent<AudioSource>();
     auto* game = o->AddComponent<ELPGameController>();
-    game->cameraObject = camera;
+    game->cameraObject = rig;
     game->loopingBackground = BuildBackdrop(&camera->transform());
     game->columns = {ColumnTemplate(false)};
     game->movingColumns = {ColumnTemplate(true)};
@@ -301,8 +307,8 @@ void BuildScreens(ELPGameController* game) {
 
 void BuildJump() {
     const Sounds& sounds = Sounds::Get();
-    SceneObject* camera = BuildCamera();
-    ELPGameController* game = BuildController(sounds, camera);
+    auto [rig, camera] = BuildCamera();
+    ELPGameController* game = BuildController(sounds, rig, camera);
     BuildMusic(sounds);
     BuildScreens(game);
 }
