@@ -26,6 +26,7 @@
 #include "games/endlessleap/ELPPlayer.h"
 #include "games/endlessleap/ELPPlayerSelection.h"
 #include "games/endlessleap/ELPStatistics.h"
+#include "games/endlessleap/ELPToggleSound.h"
 #include "games/endlessleap/Templates.h"
 
 namespace games::endlessleap {
@@ -284,6 +285,12 @@ void BuildScreens(ELPGameController* game) {
                        .size = {400, 130}, .position = {220, 250}, .anchor = {0.5f, 0},
                        .onClick = {game, "MainMenu"}});
     BuildStatistics(kit, pause);
+    auto* sound = pause->AddComponent<ELPToggleSound>();
+    sound->sounds = {game->GetComponent<AudioSource>()};
+    sound->buttonImage = kit.IconButton(pause, {.name = "SoundButton", .icon = Icon::SoundOn, .size = 130,
+                                                .position = {-110, -110}, .anchor = {1, 1},
+                                                .onClick = {sound, "ToggleSound"}})
+                             .face;
 
     // Game over: the score and the best; one continue; again; the launcher.
     SceneObject* over = Screen(root, "GameOverCanvas", true);

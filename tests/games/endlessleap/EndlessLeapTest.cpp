@@ -22,6 +22,7 @@
 #include "games/endlessleap/ELPItem.h"
 #include "games/endlessleap/ELPPlayer.h"
 #include "games/endlessleap/ELPPlayerSelection.h"
+#include "games/endlessleap/ELPToggleSound.h"
 #include "games/endlessleap/Scene.h"
 #include "games/endlessleap/Templates.h"
 #include "shell/Scene.h"
@@ -191,6 +192,43 @@ TEST(EndlessLeapJump, AShortLeapLandsOnTheFirstColumnAgainAndALongerOneReachesTh
     EXPECT_EQ(scene.playerObject().transform().parent(), &next->transform()) << "it rides on the column";
     EXPECT_EQ(scene.game().currentDistance, 1);
     EXPECT_GT(scene.game().score, 0);
+}
+
+TEST(EndlessLeapJump, APressOnTheScreenChargesAndItsReleaseLeaps) {
+    LeapScene scene;
+    scene.Play();
+    scene.harness.Press(540, 900);
+    scene.harness.RunSeconds(0.3);
+    EXPECT_TRUE(scene.player().startJump);
+    EXPECT_GT(scene.player().jumpPower, 5);
+    scene.harness.Release();
+    EXPECT_TRUE(scene.player().isJumping);
+    EXPECT_GT(scene.body().velocity().y, 0);
+}
+
+TEST(EndlessLeapJump, PauseFreezesThePlayAndResumes) {
+    LeapScene scene;
+    EXPECT_TRUE(scene.game().isPaused) << "the game opens on its pause screen";
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0);
+    scene.Play();
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), scene.game().gameSpeed);
+    ASSERT_TRUE(scene.harness.Click("PauseButton"));
+    EXPECT_TRUE(scene.game().isPaused);
+    EXPECT_TRUE(scene.Active(scene.game().pauseCanvas));
+    EXPECT_FALSE(scene.Active(scene.game().gameCanvas));
+    // The back key pauses and resumes too.
+    scene.harness.Back();
+    EXPECT_FALSE(scene.game().isPaused);
+    scene.harness.Back();
+    EXPECT_TRUE(scene.game().isPaused);
+    // Space on the pause screen plays on, and starts no charge with that press.
+    scene.harness.input().PushKey(engine::Key::Space, true);
+    scene.harness.RunFrames(3);
+    EXPECT_FALSE(scene.game().isPaused);
+    EXPECT_TRUE(scene.Active(scene.game().gameCanvas));
+    EXPECT_FALSE(scene.player().startJump);
+    scene.harness.input().PushKey(engine::Key::Space, false);
+    scene.harness.RunFrames(1);
 }
 
 // ---- landing and scoring -----------------------------------------------------------
@@ -374,6 +412,29 @@ TEST(EndlessLeapColumns, ColumnsAndTheirItemsBehindTheCameraGo) {
     EXPECT_LE(engine::FindObjectsOfType<ELPColumn>().size(), atStart + 2) << "the column count stays bounded";
 }
 
+TEST(EndlessLeapColumns, MovingColumnsBobWithinTheRangeTheyWereGiven) {
+    LeapScene scene;
+    scene.Play();
+    ELPColumn* moving = nullptr;
+    for (ELPColumn* c : scene.columnsAhead())
+        if (c->movingColumn) moving = c;
+    if (!moving) {
+        moving = scene.columnsAhead().front();
+        moving->movingColumn = true;
+        moving->SetMoveRange({-4, 0});
+    }
+    float low = 1e9f, high = -1e9f;
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        scene.harness.RunFrames(1);
+        float y = moving->transform().position().y;
+        low = std::min(low, y);
+        high = std::max(high, y);
+    }
+    EXPECT_GE(low, moving->moveRange.x - 1e-4f);
+    EXPECT_LE(high, moving->moveRange.y + 1e-4f);
+    EXPECT_GT(high - low, (moving->moveRange.y - moving->moveRange.x) * 0.9f) << "it goes through its whole range";
+}
+
 // ---- items and power-ups -----------------------------------------------------------
 
 // An item of the scene's templates, by name, dropped onto the character.
@@ -463,6 +524,22 @@ TEST(EndlessLeapStatistics, FreshDefaults) {
     ASSERT_TRUE(scene.harness.Click("CloseStatistics"));
     ASSERT_TRUE(scene.harness.Click("StatisticsButton"));
     EXPECT_EQ(TextOf("TextTokens"), "TOTAL TOKENS: 2.5") << "shown afresh each time it opens";
+}
+
+// ---- sound -------------------------------------------------------------------------
+
+TEST(EndlessLeapSound, TheSwitchIsStoredAndAppliedOnTheNextVisit) {
+    LeapScene scene;
+    auto* source = SceneObject::Find("GameController")->GetComponent<engine::AudioSource>();
+    EXPECT_FLOAT_EQ(source->volume, 1);
+    ASSERT_TRUE(scene.harness.Click("SoundButton"));
+    EXPECT_FLOAT_EQ(source->volume, 0);
+    EXPECT_FLOAT_EQ(engine::Prefs::GetFloat(kSoundVolumeKey, -1), 0);
+    EXPECT_FLOAT_EQ(SceneObject::Find("SoundButton")->GetComponent<engine::Image>()->color.a, 0.5f);
+    scene.harness.RestartApp();
+    scene.Open();
+    EXPECT_FLOAT_EQ(SceneObject::Find("GameController")->GetComponent<engine::AudioSource>()->volume, 0);
+    EXPECT_FLOAT_EQ(SceneObject::Find("MusicSource")->GetComponent<engine::AudioSource>()->volume, 0);
 }
 
 // ---- characters --------------------------------------------------------------------
