@@ -59,6 +59,35 @@ const Sounds& Sounds::Get() {
     });
 }
 
+ControllerPtr LeaperAnimator() {
+    auto idle = AnimationClip::Create("Idle", 1.2f, true);
+    idle->Scale("Art", 0, Vec3(1), Interpolation::Smooth)
+        .Scale("Art", 0.6f, {1.04f, 0.96f, 1}, Interpolation::Smooth)
+        .Scale("Art", 1.2f, Vec3(1));
+    auto squash = AnimationClip::Create("JumpStart", 0.6f);
+    squash->Scale("Art", 0, Vec3(1), Interpolation::Smooth).Scale("Art", 0.6f, {1.25f, 0.7f, 1});
+    squash->Position("Art", 0, {0, 0, 0}, Interpolation::Smooth).Position("Art", 0.6f, {0, -0.12f, 0});
+    auto full = AnimationClip::Create("FullPower", 0.1f, true);
+    full->Position("Art", 0, {-0.03f, -0.12f, 0}).Position("Art", 0.05f, {0.03f, -0.12f, 0})
+        .Position("Art", 0.1f, {-0.03f, -0.12f, 0});
+    full->Scale("Art", 0, {1.25f, 0.7f, 1});
+    auto stretch = AnimationClip::Create("JumpEnd", 0.25f);
+    stretch->Scale("Art", 0, {0.8f, 1.3f, 1}, Interpolation::Smooth).Scale("Art", 0.25f, Vec3(1));
+    stretch->Position("Art", 0, {0, 0, 0});
+    auto falling = AnimationClip::Create("Falling", 0.3f);
+    falling->Scale("Art", 0, Vec3(1), Interpolation::Smooth).Scale("Art", 0.3f, {0.92f, 1.08f, 1});
+    auto landed = AnimationClip::Create("Landed", 0.3f);
+    landed->Scale("Art", 0, {1.3f, 0.72f, 1}, Interpolation::Smooth)
+        .Scale("Art", 0.15f, {0.94f, 1.06f, 1}, Interpolation::Smooth)
+        .Scale("Art", 0.3f, Vec3(1));
+    landed->Position("Art", 0, {0, 0, 0});
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("Idle", idle).AddState("JumpStart", squash).AddState("FullPower", full);
+    c->AddState("JumpEnd", stretch).AddState("Falling", falling).AddState("Landed", landed);
+    c->AddTransition("Landed", "Idle").AfterExitTime(1);
+    return c;
+}
+
 ControllerPtr BonusAnimator() {
     auto hidden = AnimationClip::Create("Hidden", 0.05f);
     hidden->Alpha("Text", 0, 0);

@@ -49,6 +49,11 @@ struct Sounds {
     static const Sounds& Get();
 };
 
+// A character's moves, on its child "Art": "Idle", a squash while charging
+// ("JumpStart"), a stretch on the leap ("JumpEnd"), a shiver at full charge
+// ("FullPower"), a tuck on the way down ("Falling") and a bounce on landing ("Landed").
+engine::ControllerPtr LeaperAnimator();
+
 // The bonus popup: hidden, and a pop that rises and fades on "Pop".
 engine::ControllerPtr BonusAnimator();
 

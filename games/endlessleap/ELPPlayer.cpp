@@ -10,6 +10,7 @@ using namespace engine;
 
 void ELPPlayer::Start() {
     body_ = GetComponent<Rigidbody2D>();
+    animator_ = GetComponent<Animator>();
     if (!gameController) gameController = ELPGameController::instance;
     if (SceneObject* source = SceneObject::FindWithTag(soundSourceTag)) soundSource = source->GetComponent<AudioSource>();
     if (powerBar) {
@@ -24,12 +25,18 @@ void ELPPlayer::PlayOnSource(const AudioClipPtr& clip, float pitch) {
     if (clip) soundSource->PlayOneShot(clip);
 }
 
+void ELPPlayer::Animate(const std::string& state) {
+    if (animator_ && !state.empty()) animator_->Play(state);
+}
+
 void ELPPlayer::StartJump(bool autoJumpOnFull) {
     if (isDead) return;
     autoJump = autoJumpOnFull;
     if (!isLanded) return;
     startJump = true;
+    fullPowerShown_ = false;
     jumpPower = 0;
+    Animate(animationJumpStart);
     if (powerBar) {
         powerBar->transform().SetPosition(transform().position());
         powerBar->SetActive(true);
@@ -50,9 +57,15 @@ void ELPPlayer::Update() {
             if (soundSource) soundSource->pitch = 0.3f + 0.1f * jumpPower;
         } else if (autoJump) {
             EndJump();
+        } else if (!fullPowerShown_) {
+            fullPowerShown_ = true;
+            Animate(animationFullPower);
         }
     }
-    if (!isFalling && body_ && body_->velocity().y < 0) isFalling = true;
+    if (!isFalling && isJumping && body_ && body_->velocity().y < 0) {
+        isFalling = true;
+        Animate(animationFalling);
+    }
 }
 
 void ELPPlayer::EndJump() {
@@ -63,6 +76,7 @@ void ELPPlayer::EndJump() {
     isLanded = false;
     isFalling = false;
     if (body_) body_->SetVelocity({moveSpeed, jumpPower});
+    Animate(animationJumpEnd);
     if (powerBar) powerBar->SetActive(false);
     if (jumpEffect) jumpEffect->Play();
     if (soundSource) soundSource->Stop();
@@ -75,6 +89,7 @@ void ELPPlayer::PlayerLanded() {
     isFalling = false;
     // Standing still on the column: no slide off the far side.
     if (body_) body_->SetVelocity({0, body_->velocity().y});
+    Animate(animationLanded);
     if (landEffect) landEffect->Play();
     PlayOnSource(soundLand, 1);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/physics2d/Rigidbody2D.h"
@@ -28,6 +29,9 @@ public:
     // Forward speed of a leap, units per second.
     float moveSpeed = 4;
     engine::Ref<engine::ParticleSystem> jumpEffect, landEffect, perfectEffect;
+    // The animator's states played at each move (empty: none).
+    std::string animationJumpStart = "JumpStart", animationJumpEnd = "JumpEnd", animationFullPower = "FullPower",
+                animationFalling = "Falling", animationLanded = "Landed";
     engine::AudioClipPtr soundStartJump, soundEndJump, soundLand, soundCrash, soundPerfect;
     std::string soundSourceTag = "GameController";
     engine::Ref<engine::AudioSource> soundSource;
@@ -56,6 +60,9 @@ public:
 private:
     engine::Routine CRRescale(float scale);
     void PlayOnSource(const engine::AudioClipPtr& clip, float pitch);
+    void Animate(const std::string& state);
+    engine::Ref<engine::Animator> animator_;
+    bool fullPowerShown_ = false;
     engine::Ref<engine::Rigidbody2D> body_;
     engine::Ref<engine::SceneObject> powerFill_;
 };

@@ -114,7 +114,8 @@ std::vector<Ref<SceneObject>> BuildPlayers(const Sounds& sounds) {
         o->transform().SetPosition({0, -2 + kColumnTop + 0.45f, 0});
         physics2d::AddBody(*o, {.freezeRotation = true});
         physics2d::AddBox(*o, {.size = {0.8f, 0.8f}, .friction = 1});
-        DrawCharacter(&o->transform(), c, 30);
+        DrawCharacter(&CreateObject("Art", &o->transform())->transform(), c, 30);
+        o->AddComponent<Animator>()->SetController(LeaperAnimator());
         auto* player = o->AddComponent<ELPPlayer>();
         player->powerBar = BuildPowerBar("PowerBar");
         player->jumpEffect = Effect(&o->transform(), "JumpEffect", colors.stoneTop, 10);

@@ -50,7 +50,7 @@ namespace {
 // A pickup floating above its column's top.
 Prefab Pickup(const char* name, const Sounds& sounds, Color color, std::function<void(ELPItem&, Transform*)> dress) {
     return Prefab(name, [=](SceneObject& root) {
-        root.transform().SetLocalPosition({0, kColumnTop + 0.8f, 0});
+        root.transform().SetLocalPosition({0, kColumnTop + 0.6f, 0});
         physics2d::AddCircle(root, {.radius = 0.4f, .isTrigger = true});
         auto* item = root.AddComponent<ELPItem>();
         item->soundHit = sounds.pickup;
