@@ -231,6 +231,18 @@ TEST(EndlessLeapJump, PauseFreezesThePlayAndResumes) {
     scene.harness.RunFrames(1);
 }
 
+TEST(EndlessLeapJump, RescaleEasesTheCharacterToItsNewSizeInASecond) {
+    LeapScene scene;
+    scene.Play();
+    scene.game().RescalePlayer(0.5f);
+    scene.harness.RunSeconds(0.3);
+    float midway = scene.playerObject().transform().localScale().x;
+    EXPECT_LT(midway, 0.9f);
+    EXPECT_GT(midway, 0.5f);
+    scene.harness.RunSeconds(0.8);
+    EXPECT_FLOAT_EQ(scene.playerObject().transform().localScale().x, 0.5f) << "exactly the new size at the end";
+}
+
 // ---- landing and scoring -----------------------------------------------------------
 
 TEST(EndlessLeapScore, LandingBonusesFollowTheDistanceFromTheCentre) {
