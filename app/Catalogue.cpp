@@ -21,6 +21,7 @@
 #include "games/twist/Scene.h"
 #include "games/wreckroad/Scene.h"
 #include "games/dunk/Scene.h"
+#include "games/endlessleap/Scene.h"
 // Games and the shell register their scenes here, one include and one call each.
 
 namespace funfair {
@@ -44,6 +45,7 @@ void RegisterAllScenes(engine::SceneCatalogue& catalogue) {
     games::twist::RegisterScenes(catalogue);
     games::wreckroad::RegisterScenes(catalogue);
     games::dunk::RegisterScenes(catalogue);
+    games::endlessleap::RegisterScenes(catalogue);
 
     // The engine's own demo scenes (build indexes 900 and up).
     engine::RegisterRenderDemoScenes(catalogue);
