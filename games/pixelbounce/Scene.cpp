@@ -206,6 +206,9 @@ PB_Controller* BuildInput(SceneObject* game, SceneObject* hero) {
 
 // ---- the panels ----------------------------------------------------------------------
 
+// Canvas units across a number's box: four big digits.
+constexpr float kNumberWidth = 300;
+
 // A number drawn twice, a shadow under the text, with a small label above.
 struct Number {
     SceneObject* container;
@@ -216,13 +219,16 @@ Number BuildNumber(const kit::Kit& kit, Transform* canvas, const char* name, con
                    Vec2 anchor, int fontSize) {
     const Colors& c = colors();
     SceneObject* container = CreateObject(name, canvas);
-    EnsureRectTransform(*container).Place(anchor, {420, 220}, position);
+    float height = 70.0f + fontSize * 1.3f;
+    EnsureRectTransform(*container).Place(anchor, {kNumberWidth, height}, position);
     kit.Text(container, {.name = "Label", .text = label, .color = c.accent, .fontSize = 44, .bold = true,
-                         .size = Vec2{420, 60}, .position = {0, 70}});
+                         .size = Vec2{kNumberWidth, 60}, .position = {0, height / 2 - 30}});
+    Vec2 box{kNumberWidth, fontSize * 1.3f};
+    float y = -35;
     Text* shadow = kit.Text(container, {.name = "Shadow", .text = "0000", .color = c.shadow, .fontSize = float(fontSize),
-                                        .bold = true, .size = Vec2{420, 140}, .position = {6, -26}});
+                                        .bold = true, .size = box, .position = {fontSize / 16.0f, y - fontSize / 16.0f}});
     Text* text = kit.Text(container, {.name = "Value", .text = "0000", .color = c.text, .fontSize = float(fontSize),
-                                      .bold = true, .size = Vec2{420, 140}, .position = {0, -20}});
+                                      .bold = true, .size = box, .position = {0, y}});
     return {container, text, shadow};
 }
 
@@ -231,37 +237,39 @@ void BuildUi(PB_GameController& game, PB_Player& hero) {
     const Colors& c = colors();
     Transform* root = &kit::CreateScreenCanvas("Canvas")->transform();
 
-    Number score = BuildNumber(kit, root, "ScoreContainer", "SCORE", {240, -130}, {0, 1}, 96);
-    Number best = BuildNumber(kit, root, "HighScoreContainer", "BEST", {-240, -130}, {1, 1}, 96);
-    Number total = BuildNumber(kit, root, "TotalScoreContainer", "KILLS", {0, 620}, {0.5f, 0.5f}, 72);
+    Number score = BuildNumber(kit, root, "ScoreContainer", "SCORE", {30, -40}, {0, 1}, 96);
+    Number best = BuildNumber(kit, root, "HighScoreContainer", "BEST", {-30, -40}, {1, 1}, 96);
+    Number total = BuildNumber(kit, root, "TotalScoreContainer", "KILLS", {0, -210}, {0.5f, 1}, 56);
     total.text->SetText("00000");
     total.shadow->SetText("00000");
 
     SceneObject* titleContainer = CreateObject("TitleContainer", root);
     EnsureRectTransform(*titleContainer).Stretch();
     Text* title = kit.Title(titleContainer, {.name = "Title", .text = "VIRID\nIVIZIZ", .color = c.grass,
-                                            .maxSize = 190, .size = {980, 420}, .position = {0, -300}});
+                                            .maxSize = 170, .size = {980, 330}, .position = {0, -390}});
     auto* titleAnim = title->sceneObject().AddComponent<Animator>();
     titleAnim->SetController(TitleAnimator());
 
     Text* startText = kit.Text(root, {.name = "StartText", .text = "JUMP TO PLAY\nSWORD: NEXT HERO", .color = c.text,
                                       .fontSize = 56, .bold = true, .effect = TextEffect::Shadow,
-                                      .effectDistance = {4, -4}, .size = Vec2{980, 180}, .position = {0, 170}});
+                                      .effectDistance = {4, -4}, .size = Vec2{980, 150}, .position = {0, 140}});
     startText->sceneObject().AddComponent<PB_Blink>()->_blinkSpeed = 0.6f;
 
-    auto record = kit.Panel(root, {.name = "NewRecord", .size = {820, 420}, .position = {0, 380}});
+    auto record = kit.Panel(root, {.name = "NewRecord", .size = {820, 460}, .position = {0, 380}});
     kit.Text(record, {.name = "Heading", .text = "NEW RECORD!", .color = c.accent, .fontSize = 90, .bold = true,
                       .size = Vec2{800, 120}, .position = {0, 110}});
     Text* recordShadow = kit.Text(record, {.name = "Shadow", .text = "0000", .color = c.shadow, .fontSize = 150,
                                            .bold = true, .size = Vec2{800, 180}, .position = {8, -68}});
     Text* recordText = kit.Text(record, {.name = "Value", .text = "0000", .color = c.text, .fontSize = 150,
                                          .bold = true, .size = Vec2{800, 180}, .position = {0, -60}});
+    kit.Text(record, {.name = "Hint", .text = "JUMP TO GO ON", .color = c.grass, .fontSize = 44, .bold = true,
+                      .size = Vec2{800, 60}, .position = {0, -165}});
     auto* newRecord = record.object->AddComponent<PB_NewRecord>();
     newRecord->_highScoreText = recordText;
     newRecord->_highScoreTextShadow = recordShadow;
 
     kit.Button(root, {.name = "MenuButton", .label = "MENU", .style = kit::ButtonStyle::Secondary, .size = {240, 110},
-                      .position = {0, -110}, .anchor = {0.5f, 1}, .onClick = {&hero, "Buttonhome"}});
+                      .position = {0, -90}, .anchor = {0.5f, 1}, .onClick = {&hero, "Buttonhome"}});
 
     game._scoreText = score.text;
     game._scoreTextShadow = score.shadow;
