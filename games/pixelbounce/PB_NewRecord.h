@@ -1,4 +1,7 @@
 #pragma once
+// The small display components: the new-record panel, a blinking text and an
+// object held to a screen edge.
+
 // The new-record panel, hidden until NewRecord shows it with the best score.
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
@@ -22,6 +25,19 @@ public:
 
 private:
     engine::Routine CRBlink();
+};
+
+// Keeps its object on the screen's left or right edge (world x, its own y, depth 0),
+// checked right after start and then every second, so a wider or narrower window
+// still has it at the edge.
+class PB_Align final : public engine::Component {
+public:
+    bool _alignLeft = false, _alignRight = false;
+
+    void Start() override;
+    void Align();
+
+    const engine::MethodTable* Methods() const override;
 };
 
 }  // namespace games::pixelbounce

@@ -46,7 +46,7 @@ constexpr float kGroundBottom = -3.2f;
 constexpr float kHeroX = -2.5f;
 // The hero's and the runners' pivot, standing on the ground.
 constexpr float kStandY = -0.6f;
-constexpr float kSpawnX = 4.4f;
+constexpr float kSpawnX = 4.5f;
 constexpr Vec2 kButtonSize{4.0f, 3.4f};
 constexpr float kButtonY = -5.6f;
 constexpr float kButtonX = 2.2f;
@@ -167,6 +167,8 @@ void BuildSpawner() {
     SceneObject* o = CreateObject("Spawner");
     o->transform().SetPosition({kSpawnX, kStandY, 0});
     auto* spawner = o->AddComponent<PB_Spawner>();
+    // Enemies come in at the right edge of whatever window shows the game.
+    o->AddComponent<PB_Align>()->_alignRight = true;
     for (const EnemyKind& kind : EnemyKinds()) spawner->enemies.push_back(EnemyTemplate(kind));
     // 1 Regular, 2 Flapping, 3 Helmet, 4 Spiked; a slot every third of a second.
     AddWave(*spawner, "Warm up", 0, 1, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0});

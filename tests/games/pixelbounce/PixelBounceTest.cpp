@@ -9,6 +9,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/app/Harness.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
@@ -229,7 +231,7 @@ TEST(PixelEnemies, AnEnemyThatGetsPastCostsFivePointsButNeverBelowZero) {
     for (const Case& c : cases) {
         PixelScene s;
         s.StartGame();
-        // A helmet walking past while the hero floats out of reach.
+        // A regular enemy walks past a hero who no longer meets anything.
         s.hero()._alive = false;
         s.game()._score = c.score;
         int total = s.game()._totalScore;
@@ -478,6 +480,68 @@ TEST(PixelSkins, TheBestScoreUnlocksSkinsAndTheSwordButtonCyclesThem) {
     int during = g._currentPlayer;
     s.TapSword();
     EXPECT_EQ(g._currentPlayer, during) << "no skin change in a game";
+}
+
+TEST(PixelSkins, TheSwordButtonStillWorksWhileTheJumpButtonIsBlocked) {
+    PixelScene s;
+    PB_GameController& g = s.game();
+    g._highScore = 12;
+    g.CheckUnlocks();
+    s.StartGame();
+    s.Lose();
+    s.harness.RunSeconds(1.6);
+    ASSERT_EQ(g._mode, "StartScreen");
+    ASSERT_FALSE(PB_Controller::instance->_enabled) << "blocked for a second on the start screen";
+    int skin = g._currentPlayer;
+    s.TapSword();
+    EXPECT_NE(g._currentPlayer, skin) << "the sword button picks the next skin";
+    s.TapJump();
+    EXPECT_EQ(g._mode, "StartScreen") << "the jump button waits";
+    s.harness.RunSeconds(1);
+    s.TapJump();
+    EXPECT_EQ(g._mode, "Game");
+}
+
+// ---- sound, camera and layout ----------------------------------------------------------------
+
+TEST(PixelSound, ThePoolPlaysEachSoundOnTheNextChannelAtItsVolume) {
+    PixelScene s;
+    SoundController& pool = *SoundController::instance.Get();
+    ASSERT_EQ(pool.channels.size(), 10u);
+    EXPECT_TRUE(pool.transform().Find("AudioChannel 9"));
+    EXPECT_TRUE(pool.transform().Find("MusicChannel 1"));
+    pool.channel = 0;
+    auto clip = engine::AudioClip::Preset("click");
+    for (int expected : {1, 2, 3}) {
+        SoundController::Play(clip, 0.5f, 1.25f);
+        EXPECT_EQ(pool.channel, expected);
+        const engine::AudioSource& source = *pool.channels[size_t(expected)].Get();
+        EXPECT_FLOAT_EQ(source.volume, pool._soundVol * pool._masterVol * 0.5f);
+        EXPECT_FLOAT_EQ(source.pitch, 1.25f);
+    }
+    pool.channel = 9;
+    SoundController::Play(clip, 1, 1);
+    EXPECT_EQ(pool.channel, 0) << "wraps after the last channel";
+}
+
+TEST(PixelCamera, AShakeLastsAboutHalfItsTimeAndComesBackToRest) {
+    PixelScene s;
+    PB_Camera& camera = *PB_Camera::instance.Get();
+    camera.Shake(0.5f);
+    s.harness.RunSeconds(0.1);
+    Vec3 p = camera.transform().localPosition();
+    EXPECT_EQ(p.z, -10);
+    EXPECT_LE(std::hypot(p.x, p.y), camera._shakeAmount + 1e-5f);
+    EXPECT_GT(camera._shake, 0);
+    s.harness.RunSeconds(0.25);
+    EXPECT_EQ(camera._shake, 0);
+    EXPECT_EQ(camera.transform().localPosition(), Vec3(0, 0, -10));
+}
+
+TEST(PixelLayout, TheSpawnerKeepsToTheRightEdgeOfTheScreen) {
+    PixelScene s;
+    s.harness.RunSeconds(1.1);
+    EXPECT_NEAR(s.spawner().transform().position().x, 4.5f, 1e-3f) << "a 9-unit wide view";
 }
 
 // ---- leaving and coming back ---------------------------------------------------------------
