@@ -22,6 +22,8 @@
 #include "engine/ui/Kit.h"
 #include "engine/ui/RectTransform.h"
 #include "games/pixelbounce/Art.h"
+#include "games/pixelbounce/PB_Align.h"
+#include "games/pixelbounce/PB_Blink.h"
 #include "games/pixelbounce/PB_Camera.h"
 #include "games/pixelbounce/PB_Controller.h"
 #include "games/pixelbounce/PB_GameController.h"

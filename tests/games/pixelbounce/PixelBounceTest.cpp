@@ -121,6 +121,22 @@ TEST(PixelHero, JumpThenDiveThenStunnedOnLanding) {
     EXPECT_TRUE(hero._anim->IsInState("Run"));
 }
 
+TEST(PixelHero, KeysPressTheButtons) {
+    PixelScene s;
+    s.spawner().waves.clear();
+    s.harness.PressKey(engine::Key::Space);
+    s.harness.RunFrames(3);
+    ASSERT_EQ(s.game()._mode, "Game") << "Space presses the jump button";
+    s.harness.RunSeconds(0.3);
+    s.harness.PressKey(engine::Key::Up);
+    s.harness.RunFrames(3);
+    EXPECT_TRUE(s.hero()._jumping) << "Up jumps";
+    s.harness.RunSeconds(0.1);
+    s.harness.PressKey(engine::Key::Left);
+    s.harness.RunFrames(3);
+    EXPECT_TRUE(s.hero()._anim->IsInState("Slash")) << "Left swings the sword";
+}
+
 TEST(PixelHero, DiveNeedsHeightAndOnlyOnePerJump) {
     struct Case {
         const char* name;
