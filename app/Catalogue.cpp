@@ -12,6 +12,7 @@
 #include "games/flapup/Scene.h"
 #include "games/comet/Scene.h"
 #include "games/rim/Scene.h"
+#include "games/pixelbounce/Scene.h"
 #include "games/pointer/Scene.h"
 #include "games/skyjump/Scene.h"
 #include "games/temple/Scene.h"
@@ -36,6 +37,7 @@ void RegisterAllScenes(engine::SceneCatalogue& catalogue) {
     games::flapup::RegisterScenes(catalogue);
     games::comet::RegisterScenes(catalogue);
     games::rim::RegisterScenes(catalogue);
+    games::pixelbounce::RegisterScenes(catalogue);
     games::pointer::RegisterScenes(catalogue);
     games::skyjump::RegisterScenes(catalogue);
     games::temple::RegisterScenes(catalogue);
