@@ -25,7 +25,14 @@ void LDGPlayer::Start() {
     auto* animation = GetComponent<Animation>();
     if (!animation) animation = sceneObject().AddComponent<Animation>();
     animation->playAutomatically = false;
-    if (animationMove) animation->AddClip(animationMove);
+    if (animationMove) {
+        // The hop stays on, held on its landing, so the coin's half-weight bounce always
+        // blends over a body at rest and settles back to it.
+        AnimationState& hop = animation->AddClip(animationMove);
+        hop.wrapMode = WrapMode::ClampForever;
+        animation->Play(hop.name());
+        hop.SetNormalizedTime(1);
+    }
     if (animationCoin) {
         AnimationState& coin = animation->AddClip(animationCoin);
         coin.layer = 1;
