@@ -23,12 +23,15 @@ inline const engine::Color logEnd = engine::Rgb255(206, 160, 104);
 inline const engine::Color trunk = engine::Rgb255(122, 84, 52);
 inline const engine::Color leaves = engine::Rgb255(66, 150, 70);
 inline const engine::Color leavesAlt = engine::Rgb255(92, 172, 64);
+inline const engine::Color leavesDark = engine::Rgb255(52, 128, 72);
 inline const engine::Color rock = engine::Rgb255(160, 164, 172);
 inline const engine::Color gold = engine::Rgb255(255, 196, 40);
 inline const engine::Color goldFace = engine::Rgb255(255, 226, 120);
+inline const engine::Color goldGlint = engine::Rgb255(255, 250, 220);
 inline const engine::Color window = engine::Rgb255(190, 226, 246);
 inline const engine::Color tyre = engine::Rgb255(40, 40, 46);
 inline const engine::Color deathLine = engine::Rgb255(222, 52, 70);
+inline const engine::Color deathLineGlow = engine::Rgb255(255, 120, 110);
 inline const engine::Color dim{0.06f, 0.08f, 0.14f, 0.55f};
 // Car bodies, one picked per car.
 inline const engine::Color cars[] = {engine::Rgb255(236, 84, 72), engine::Rgb255(250, 170, 50),

@@ -1,5 +1,6 @@
 #include "games/lanedash/LDGBlock.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics3d/Collider.h"
 #include "games/lanedash/SoundSource.h"
@@ -8,7 +9,14 @@ namespace games::lanedash {
 
 using namespace engine;
 
-void LDGBlock::Start() { isRemovable = removeAfterTouches >= 1; }
+void LDGBlock::Start() {
+    isRemovable = removeAfterTouches >= 1;
+    if (!hitAnimation) return;
+    auto* animation = GetComponent<Animation>();
+    if (!animation) animation = sceneObject().AddComponent<Animation>();
+    animation->playAutomatically = false;
+    animation->AddClip(hitAnimation);
+}
 
 void LDGBlock::OnTriggerEnter(Collider& other) {
     if (!other.CompareTag(touchTargetTag)) return;
@@ -18,6 +26,10 @@ void LDGBlock::OnTriggerEnter(Collider& other) {
         if (f.functionName.empty() || f.targetTag.empty()) continue;
         if (SceneObject* target = SceneObject::FindWithTag(f.targetTag))
             target->SendMessage(f.functionName, f.functionParameter);
+    }
+    if (auto* animation = GetComponent<Animation>(); animation && hitAnimation) {
+        animation->Rewind(hitAnimation->name());
+        animation->Play(hitAnimation->name());
     }
     if (isRemovable && --removeAfterTouches <= 0) {
         if (deathEffect) Instantiate(deathEffect, transform().position(), transform().rotation());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
@@ -25,6 +26,8 @@ public:
     std::vector<TouchFunction> touchFunctions;
     // Removed after this many touches; 0 keeps it for ever.
     int removeAfterTouches = 0;
+    // Played on the block at each touch (a tree shakes); may be unset.
+    engine::ClipPtr hitAnimation;
     engine::AudioClipPtr soundHit;
     std::string soundSourceTag = "GameController";
     // Left where it was when it wears out (unset: nothing).

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
@@ -22,6 +21,28 @@ constexpr float kArrivedSquared = 1e-10f;
 void LDGPlayer::Start() {
     if (!gameController) gameController = SceneObject::FindWithTag("GameController");
     targetPosition = previousPosition = transform().position();
+    if (!animationMove && !animationCoin) return;
+    auto* animation = GetComponent<Animation>();
+    if (!animation) animation = sceneObject().AddComponent<Animation>();
+    animation->playAutomatically = false;
+    if (animationMove) {
+        // The hop stays on, held on its landing, so the coin's half-weight bounce always
+        // blends over a body at rest and settles back to it.
+        AnimationState& hop = animation->AddClip(animationMove);
+        hop.wrapMode = WrapMode::ClampForever;
+        animation->Play(hop.name());
+        hop.SetNormalizedTime(1);
+    }
+    if (animationCoin) {
+        AnimationState& coin = animation->AddClip(animationCoin);
+        coin.layer = 1;
+        coin.weight = 0.5f;
+    }
+}
+
+AnimationState* LDGPlayer::State(const ClipPtr& clip) {
+    auto* animation = GetComponent<Animation>();
+    return clip && animation ? animation->State(clip->name()) : nullptr;
 }
 
 void LDGPlayer::Update() {
@@ -45,17 +66,6 @@ void LDGPlayer::Update() {
     } else {
         transform().SetPosition(MoveTowards(position, targetPosition, speed * Time::DeltaTime()));
     }
-    ShowHop();
-}
-
-void LDGPlayer::ShowHop() {
-    if (!body) return;
-    // The body rises and lands over the move's length, on whichever way it goes.
-    Vec3 position = transform().position();
-    float length = glm::length(targetPosition - previousPosition);
-    float done = length > 0 ? 1 - glm::length(targetPosition - position) / length : 1;
-    float height = isMoving ? hopHeight * std::sin(Mathf::PI * Mathf::Clamp01(done)) : 0;
-    body->transform().SetLocalPosition({0, std::fabs(height), 0});
 }
 
 void LDGPlayer::Move(std::string direction) {
@@ -82,16 +92,30 @@ void LDGPlayer::Move(std::string direction) {
     }
     previousPosition = position;
     isMoving = true;
+    if (AnimationState* hop = State(animationMove)) {
+        hop->speed = speed;
+        GetComponent<Animation>()->Rewind(hop->name());
+        GetComponent<Animation>()->Play(hop->name());
+    }
     PlayRandomOnTagged(soundSourceTag, soundMove);
 }
 
 void LDGPlayer::CancelMove(float delay) {
+    // The hop runs back down from wherever it had got to.
+    if (AnimationState* hop = State(animationMove)) {
+        hop->speed = -speed;
+        GetComponent<Animation>()->Play(hop->name());
+    }
     moveDelay = delay;
     targetPosition = previousPosition;
 }
 
 void LDGPlayer::AddCoin(int amount) {
     if (gameController) gameController->SendMessage("ChangeScore", amount);
+    if (AnimationState* bounce = State(animationCoin)) {
+        GetComponent<Animation>()->Rewind(bounce->name());
+        GetComponent<Animation>()->Play(bounce->name());
+    }
     PlayRandomOnTagged(soundSourceTag, soundCoin);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
@@ -20,9 +21,9 @@ public:
     engine::Ref<engine::SceneObject> gameController;  // found by tag "GameController" when unset
     float speed = 0.1f;                               // units per second
     engine::Ref<engine::SceneObject> moveLimits;      // kept at the player's x
-    // The body that rises and lands in a hop (the move's look); may be unset.
-    engine::Ref<engine::SceneObject> body;
-    float hopHeight = 0.4f;  // units at the top of a hop
+    // The hop, played at `speed` (a one-second clip lasts one unit's move) and
+    // backwards when pushed back; the bounce on a coin, half blended over the hop.
+    engine::ClipPtr animationMove, animationCoin;
     std::vector<engine::Prefab> deathEffect;  // by DeathType
     std::vector<engine::AudioClipPtr> soundMove, soundCoin;
     std::string soundSourceTag = "GameController";
@@ -48,7 +49,7 @@ public:
     const engine::MethodTable* Methods() const override;
 
 private:
-    void ShowHop();
+    engine::AnimationState* State(const engine::ClipPtr& clip);
 };
 
 }  // namespace games::lanedash

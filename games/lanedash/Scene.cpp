@@ -16,9 +16,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Kit.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/services/ServicesSystem.h"
 #include "games/lanedash/Art.h"
+#include "games/lanedash/LDGAnimateColors.h"
 #include "games/lanedash/LDGBlock.h"
+#include "games/lanedash/LDGButtonFunction.h"
 #include "games/lanedash/LDGGameController.h"
+#include "games/lanedash/LDGLoadLevel.h"
 #include "games/lanedash/LDGPlayer.h"
 #include "games/lanedash/LDGShop.h"
 #include "games/lanedash/LDGTextByPlatform.h"
@@ -54,13 +58,14 @@ LDGPlayer* BuildPlayer(const Shapes& shapes, const Sounds& sounds, LDGGameContro
     auto* player = playerObject->AddComponent<LDGPlayer>();
     player->gameController = &controller->sceneObject();
     player->speed = 6;
-    player->hopHeight = 0.45f;
-    player->deathEffect = DeathEffects();
+    player->animationMove = HopClip(0.45f);
+    player->animationCoin = CoinBounceClip();
+    player->deathEffect = DeathEffects(sounds);
     player->soundMove = {sounds.hop};
     player->soundCoin = {sounds.coin};
 
+    // The part the hop and coin clips move.
     SceneObject* body = CreateObject("Body", &playerObject->transform());
-    player->body = body;
     for (const Character& character : Characters()) {
         SceneObject* look = CreateObject(character.name, &body->transform());
         BuildCharacter(&look->transform(), shapes, character);
@@ -87,8 +92,12 @@ SceneObject* BuildDeathLine(const Shapes& shapes, const Sounds& sounds) {
     line->transform().SetPosition({-6, 0, 0});
     SceneObject* edge = CreateObject("Edge", &line->transform());
     edge->transform().SetLocalPosition({-3, 0, 0});
-    Part(&edge->transform(), "Glow", shapes.box, colors::deathLine, {0, 0.02f, 0},
-         {0.3f, 0.06f, 2 * kGroundHalfLength});
+    SceneObject* glow = Part(&edge->transform(), "Glow", shapes.box, colors::deathLine, {0, 0.02f, 0},
+                             {0.3f, 0.06f, 2 * kGroundHalfLength});
+    auto* pulse = glow->AddComponent<LDGAnimateColors>();
+    pulse->colorList = {colors::deathLineGlow, colors::deathLine};
+    pulse->changeSpeed = 4;
+    pulse->changeTime = 0.5f;
     for (int z = -kPlayHalfWidth - 1; z <= kPlayHalfWidth + 1; z += 2)
         Part(&edge->transform(), "Post", shapes.cylinder, colors::deathLine, {0, 0.4f, float(z)},
              {0.12f, 0.4f, 0.12f});
@@ -124,7 +133,7 @@ void BuildGameScreen(const kit::Kit& kit, Transform* root, LDGGameController* co
     kit.IconButton(game, {.name = "PauseButton", .icon = Icon::Pause, .size = 130, .position = {110, -110},
                           .anchor = {0, 1}, .onClick = {controller, "Pause"}});
 
-    // Four arrows in a diamond, each the way its swipe goes.
+    // Four arrows in a diamond, each the way its swipe goes; one held down keeps hopping.
     SceneObject* moves = CreateObject("MoveButtons", &game->transform());
     EnsureRectTransform(*moves).Stretch();
     struct Arrow {
@@ -138,13 +147,13 @@ void BuildGameScreen(const kit::Kit& kit, Transform* root, LDGGameController* co
                             {"RightButton", "right", {kForwardButton.x, kForwardButton.y - 240}, 135},
                             {"BackwardButton", "backward", {-kForwardButton.x, kForwardButton.y - 240}, 45}};
     for (const Arrow& arrow : arrows) {
-        std::string direction = arrow.direction;
-        auto button = kit.IconButton(
-            moves, {.name = arrow.name, .icon = Icon::Play, .size = kMoveButtonSize, .position = arrow.position,
-                    .anchor = {0.5f, 0}, .onClick = {"MovePlayer", controller, [controller, direction] {
-                                                         controller->MovePlayer(direction);
-                                                     }}});
+        auto button = kit.IconButton(moves, {.name = arrow.name, .icon = Icon::Play, .size = kMoveButtonSize,
+                                             .position = arrow.position, .anchor = {0.5f, 0}});
         if (button.icon) button.icon->transform().SetLocalEulerAngles({0, 0, arrow.angle});
+        auto* hold = button.object->AddComponent<LDGButtonFunction>();
+        hold->functionTarget = &controller->sceneObject();
+        hold->functionName = "MovePlayer";
+        hold->functionParameter = arrow.direction;
     }
     controller->moveButtonsObject = moves;
 }
@@ -232,6 +241,13 @@ void BuildGameOverScreen(const kit::Kit& kit, Transform* root, LDGGameController
     kit.Button(board, {.name = "MenuButton", .label = "MENU", .faceColor = Rgb255(92, 150, 220),
                        .labelColor = Colors::White, .size = {600, 130}, .position = {0, -290},
                        .onClick = {controller, "MainMenu"}});
+    // The store page, as the build's settings give it.
+    auto* leave = controller->sceneObject().AddComponent<LDGLoadLevel>();
+    kit.Button(over, {.name = "MoreGamesButton", .label = "MORE GAMES", .faceColor = Rgb255(255, 196, 40),
+                      .labelColor = Rgb255(90, 60, 20), .size = {480, 110}, .position = {0, -360},
+                      .onClick = {"LoadURL", leave, [leave] {
+                                      leave->LoadURL(Services().settings().storePageLink);
+                                  }}});
     controller->gameOverCanvas = over;
 }
 

@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics3d/Definitions.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleBurst.h"
+#include "games/lanedash/LDGAnimateColors.h"
 #include "games/lanedash/LDGBlock.h"
 #include "games/lanedash/LDGLane.h"
+#include "games/lanedash/LDGPlaySound.h"
+#include "games/lanedash/LDGRandomize.h"
 #include "games/lanedash/LDGRemoveAfter.h"
 #include "games/lanedash/LDGRiver.h"
 
@@ -37,49 +41,73 @@ LDGBlock* AddTouch(SceneObject& object, const char* function, float parameter) {
 }
 
 // The lane's ground: a slab one unit deep along x, its top at y = 0, and darker
-// shoulders past the columns a player may use.
-void Ground(Transform* lane, const Shapes& shapes, Color top, Color shoulder, float y = 0) {
-    Part(lane, "Ground", shapes.box, top, {0, y - 0.15f, 0}, {1, 0.3f, kPlayHalfWidth * 2 + 1});
+// shoulders past the columns a player may use. Returns the slab.
+SceneObject* Ground(Transform* lane, const Shapes& shapes, Color top, Color shoulder, float y = 0) {
+    SceneObject* slab = Part(lane, "Ground", shapes.box, top, {0, y - 0.15f, 0}, {1, 0.3f, kPlayHalfWidth * 2 + 1});
     float shoulderLength = kGroundHalfLength - (kPlayHalfWidth + 0.5f);
     float shoulderMid = kPlayHalfWidth + 0.5f + shoulderLength / 2;
     for (float side : {-1.0f, 1.0f})
         Part(lane, "Shoulder", shapes.box, shoulder, {0, y - 0.14f, side * shoulderMid}, {1, 0.3f, shoulderLength});
+    return slab;
 }
 
-void Tree(Transform* parent, const Shapes& shapes, float z, bool blocks) {
+// A bumped tree sways forward and back and settles.
+ClipPtr TreeShake() {
+    auto shake = AnimationClip::Create("Shake", 0.4f);
+    shake->Rotation("Sway", 0, Vec3(0))
+        .Rotation("Sway", 0.08f, {0, 0, -12}, Interpolation::Smooth)
+        .Rotation("Sway", 0.2f, {0, 0, 7}, Interpolation::Smooth)
+        .Rotation("Sway", 0.3f, {0, 0, -3}, Interpolation::Smooth)
+        .Rotation("Sway", 0.4f, Vec3(0));
+    return shake;
+}
+
+// A trunk and a crown of leaves whose size, turn and green vary from tree to tree. A
+// tree that blocks pushes the player back (and shakes) when it is bumped.
+void Tree(Transform* parent, const Shapes& shapes, float z, const ClipPtr& shake) {
     SceneObject* tree = CreateObject("Tree", parent);
     tree->transform().SetLocalPosition({0, 0, z});
-    Transform* t = &tree->transform();
-    Part(t, "Trunk", shapes.cylinder, colors::trunk, {0, 0.2f, 0}, {0.24f, 0.2f, 0.24f});
-    float height = Random::Range(0.5f, 0.9f);
-    Color leaves = Random::Value() < 0.5f ? colors::leaves : colors::leavesAlt;
-    Part(t, "Leaves", shapes.box, leaves, {0, 0.4f + height / 2, 0}, {0.72f, height, 0.72f});
-    if (!blocks) return;
+    Transform* sway = &CreateObject("Sway", &tree->transform())->transform();
+    Part(sway, "Trunk", shapes.cylinder, colors::trunk, {0, 0.2f, 0}, {0.24f, 0.2f, 0.24f});
+    SceneObject* crown = CreateObject("Crown", sway);
+    crown->transform().SetLocalPosition({0, 0.4f, 0});
+    Part(&crown->transform(), "Leaves", shapes.box, colors::leaves, {0, 0.5f, 0}, Vec3(1));
+    auto* vary = crown->AddComponent<LDGRandomizeTransform>();
+    vary->rotationRangeY = {-30, 30};
+    vary->scaleRangeX = vary->scaleRangeZ = {0.64f, 0.76f};
+    vary->scaleRangeY = {0.5f, 0.95f};
+    vary->colorList = {colors::leaves, colors::leavesAlt, colors::leavesDark};
+    if (!shake) return;
     physics3d::AddBox(*tree, {.size = {0.7f, 1, 0.7f}, .center = {0, 0.5f, 0}, .isTrigger = true});
     // A push back to where the hop started, and a short pause before the next.
-    AddTouch(*tree, "CancelMove", 0.12f);
+    LDGBlock* block = AddTouch(*tree, "CancelMove", 0.12f);
+    block->hitAnimation = shake;
 }
 
 }  // namespace
 
 Prefab GrassLaneTemplate(const Shapes& shapes) {
-    return Prefab("GrassLane", [shapes](SceneObject& root) {
+    return Prefab("GrassLane", [shapes, shake = TreeShake()](SceneObject& root) {
         root.tag = "Lane";
         Transform* t = &root.transform();
-        Ground(t, shapes, Random::Value() < 0.5f ? colors::grass : colors::grassAlt, colors::grassEdge);
+        SceneObject* ground = Ground(t, shapes, colors::grass, colors::grassEdge);
+        // Neighbouring meadows in two greens.
+        auto* tint = root.AddComponent<LDGRandomizeColor>();
+        tint->colorList = {colors::grass, colors::grassAlt};
+        tint->renderers = {ground->GetComponent<MeshRenderer>()};
         // Up to two trees stand in the way, never side by side with the whole row.
         std::vector<int> columns;
         for (int z = -kPlayHalfWidth; z <= kPlayHalfWidth; ++z) columns.push_back(z);
         int trees = Random::Range(0, 3);
         for (int i = 0; i < trees; ++i) {
             size_t pick = size_t(Random::Range(0, int(columns.size())));
-            Tree(t, shapes, float(columns[pick]), true);
+            Tree(t, shapes, float(columns[pick]), shake);
             columns.erase(columns.begin() + long(pick));
         }
         // Woods on the shoulders, out of reach.
         for (float side : {-1.0f, 1.0f})
             for (int i = 0; i < 3; ++i)
-                if (Random::Value() < 0.6f) Tree(t, shapes, side * float(kPlayHalfWidth + 2 + i * 2), false);
+                if (Random::Value() < 0.6f) Tree(t, shapes, side * float(kPlayHalfWidth + 2 + i * 2), nullptr);
     });
 }
 
@@ -89,10 +117,12 @@ Prefab CarTemplate(const Shapes& shapes, const Sounds& sounds) {
     return Prefab("Car", [shapes, crash = sounds.crash](SceneObject& root) {
         // Built along its own +z, the way it drives.
         Transform* t = &root.transform();
-        Color body = colors::cars[size_t(Random::Range(0, int(std::size(colors::cars))))];
-        Part(t, "Body", shapes.box, body, {0, 0.28f, 0}, {0.72f, 0.32f, 1.3f});
+        SceneObject* body = Part(t, "Body", shapes.box, colors::cars[0], {0, 0.28f, 0}, {0.72f, 0.32f, 1.3f});
         Part(t, "Cabin", shapes.box, colors::window, {0, 0.56f, -0.08f}, {0.6f, 0.26f, 0.7f});
-        Part(t, "Roof", shapes.box, body, {0, 0.71f, -0.08f}, {0.62f, 0.06f, 0.62f});
+        SceneObject* roof = Part(t, "Roof", shapes.box, colors::cars[0], {0, 0.71f, -0.08f}, {0.62f, 0.06f, 0.62f});
+        auto* paint = root.AddComponent<LDGRandomizeColor>();
+        paint->colorList.assign(std::begin(colors::cars), std::end(colors::cars));
+        paint->renderers = {body->GetComponent<MeshRenderer>(), roof->GetComponent<MeshRenderer>()};
         for (float x : {-0.36f, 0.36f})
             for (float z : {-0.42f, 0.42f})
                 Part(t, "Wheel", shapes.cylinder, colors::tyre, {x, 0.14f, z}, {0.28f, 0.06f, 0.28f}, {0, 0, 90});
@@ -156,7 +186,13 @@ Prefab CoinTemplate(const Shapes& shapes, const Sounds& sounds) {
     return Prefab("Coin", [shapes](SceneObject& root) {
         Transform* t = &root.transform();
         Part(t, "Rim", shapes.cylinder, colors::gold, {0, 0.45f, 0}, {0.5f, 0.05f, 0.5f}, {0, 0, 90});
-        Part(t, "Face", shapes.cylinder, colors::goldFace, {0, 0.45f, 0}, {0.34f, 0.06f, 0.34f}, {0, 0, 90});
+        SceneObject* face =
+            Part(t, "Face", shapes.cylinder, colors::goldFace, {0, 0.45f, 0}, {0.34f, 0.06f, 0.34f}, {0, 0, 90});
+        // A glint that comes and goes.
+        auto* glint = face->AddComponent<LDGAnimateColors>();
+        glint->colorList = {colors::goldFace, colors::goldGlint, colors::goldFace, colors::gold};
+        glint->changeSpeed = 6;
+        glint->changeTime = 0.35f;
         physics3d::AddBox(root, {.size = {0.5f, 0.8f, 0.5f}, .center = {0, 0.4f, 0}, .isTrigger = true});
         AddTouch(root, "AddCoin", 1)->removeAfterTouches = 1;
     });
@@ -172,7 +208,7 @@ void BuildStartGround(const Shapes& shapes) {
         for (float side : {-1.0f, 1.0f}) {
             SceneObject* row = CreateObject("Row", woods);
             row->transform().SetLocalPosition({float(x), 0, 0});
-            Tree(&row->transform(), shapes, side * float(kPlayHalfWidth + 2 + (x & 1) * 2), false);
+            Tree(&row->transform(), shapes, side * float(kPlayHalfWidth + 2 + (x & 1) * 2), nullptr);
         }
 }
 
@@ -230,9 +266,27 @@ void BuildCharacter(Transform* parent, const Shapes& shapes, const Character& c)
     }
 }
 
-std::vector<Prefab> DeathEffects() {
-    auto effect = [](const char* name, Color color, Color endColor, float gravity) {
+ClipPtr HopClip(float height) {
+    auto hop = AnimationClip::Create("Hop", 1);
+    hop->Position("Body", 0, Vec3(0))
+        .Position("Body", 0.5f, {0, height, 0}, Interpolation::Smooth)
+        .Position("Body", 1, Vec3(0))
+        .Scale("Body", 0, {1.12f, 0.82f, 1.12f})
+        .Scale("Body", 0.35f, {0.9f, 1.14f, 0.9f}, Interpolation::Smooth)
+        .Scale("Body", 1, Vec3(1));
+    return hop;
+}
+
+ClipPtr CoinBounceClip() {
+    auto bounce = AnimationClip::Create("CoinBounce", 0.3f);
+    bounce->Scale("Body", 0, 1).Scale("Body", 0.1f, 1.5f, Interpolation::Smooth).Scale("Body", 0.3f, 1);
+    return bounce;
+}
+
+std::vector<Prefab> DeathEffects(const Sounds& sounds) {
+    auto effect = [](const char* name, Color color, Color endColor, float gravity, AudioClipPtr sound = nullptr) {
         return Prefab(name, [=](SceneObject& root) {
+            if (sound) root.AddComponent<LDGPlaySound>()->sounds = {sound};
             AddParticleBurst(root, {.count = 28, .lifetime = {0.4f, 0.8f}, .speed = {1.5f, 3.5f},
                                     .size = {0.1f, 0.22f}, .color = color, .endColor = endColor,
                                     .gravity = gravity});
@@ -240,7 +294,7 @@ std::vector<Prefab> DeathEffects() {
         });
     };
     return {effect("Crash", Rgb255(255, 240, 200), {0.4f, 0.4f, 0.4f, 0}, 0.5f),
-            effect("Splash", Rgb255(200, 236, 255), {0.3f, 0.6f, 1, 0}, 2.0f),
+            effect("Splash", Rgb255(200, 236, 255), {0.3f, 0.6f, 1, 0}, 2.0f, sounds.splash),
             effect("Caught", colors::deathLine, {0.5f, 0.1f, 0.2f, 0}, -0.3f)};
 }
 

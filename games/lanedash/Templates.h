@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Prefab.h"
 #include "engine/render/Renderer.h"
 #include "games/lanedash/Art.h"
@@ -40,7 +41,13 @@ std::span<const Character> Characters();
 // A character standing on the origin, facing +x (the way forward).
 void BuildCharacter(engine::Transform* parent, const Shapes& shapes, const Character& character);
 
-// Death effects by way of dying: run over, drowned, caught by the death line.
-std::vector<engine::Prefab> DeathEffects();
+// The player's hop: a one-second clip of its child "Body" rising `height` units and
+// landing, squashing as it leaves and lands (played at the player's speed).
+engine::ClipPtr HopClip(float height);
+// The player's bounce as it takes a coin.
+engine::ClipPtr CoinBounceClip();
+
+// Death effects by way of dying: run over, drowned (with a splash), caught by the death line.
+std::vector<engine::Prefab> DeathEffects(const Sounds& sounds);
 
 }  // namespace games::lanedash
