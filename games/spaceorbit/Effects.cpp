@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
@@ -70,6 +71,15 @@ engine::Routine ScaleAnimator::CRPulse() {
         if (runOnce) break;
         co_await engine::WaitForSeconds(0.01);
     }
+}
+
+void InitManager::Start() { Invoke("LoadGame", 0.5f); }
+
+void InitManager::LoadGame() { engine::SceneManager::LoadScene("Game"); }
+
+const engine::MethodTable* InitManager::Methods() const {
+    static const engine::MethodTable table{{{"LoadGame", &InitManager::LoadGame}}};
+    return &table;
 }
 
 }  // namespace games::spaceorbit

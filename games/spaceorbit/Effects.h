@@ -54,4 +54,13 @@ private:
     void SetScale(float s);
 };
 
+// Opens the scene "Game" 0.5 s after it starts (a first scene that hands over to the
+// game once the engine is up).
+class InitManager final : public engine::Component {
+public:
+    void Start() override;
+    void LoadGame();
+    const engine::MethodTable* Methods() const override;
+};
+
 }  // namespace games::spaceorbit

@@ -566,5 +566,18 @@ TEST(SpaceOrbitEffects, TheExplosionFlashPlaysItsSheetRowByRowFromTheTopThenGoes
     }
 }
 
+// A first scene with an InitManager hands over to "Game" half a second after it starts.
+TEST(SpaceOrbitEffects, InitManagerOpensTheGameSceneHalfASecondAfterItStarts) {
+    engine::testing::Harness harness([](engine::SceneCatalogue& catalogue) {
+        catalogue.Add("Init", 0, [] { engine::CreateObject("InitManager")->AddComponent<InitManager>(); });
+        catalogue.Add("Game", 1, [] { engine::CreateObject("GameRoot"); });
+    });
+    ASSERT_TRUE(harness.Load("Init"));
+    harness.RunSeconds(0.4);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Init");
+    harness.RunSeconds(0.2);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Game");
+}
+
 }  // namespace
 }  // namespace games::spaceorbit
