@@ -55,6 +55,12 @@ const Sounds& Sounds::Get() {
         s.gameOver = AudioClip::Preset("gameover");
         s.pickup = AudioClip::Preset("coin");
         s.music = AudioClip::Preset("music");
+        for (float hz : {660.f, 740.f, 830.f})
+            s.clicks.push_back(AudioClip::Tone("click", {Waveform::Square, hz, hz * 0.7f, 0.05f, 0.15f,
+                                                         {0.001f, 0.01f, 0.5f, 0.02f}}));
+        for (float hz : {1568.f, 1760.f, 2093.f})
+            s.twinkles.push_back(AudioClip::Tone("twinkle", {Waveform::Sine, hz, hz * 1.5f, 0.18f, 0.12f,
+                                                             {0.002f, 0.03f, 0.4f, 0.1f}}));
         return std::make_shared<const Sounds>(std::move(s));
     });
 }
@@ -86,6 +92,14 @@ ControllerPtr LeaperAnimator() {
     c->AddState("JumpEnd", stretch).AddState("Falling", falling).AddState("Landed", landed);
     c->AddTransition("Landed", "Idle").AfterExitTime(1);
     return c;
+}
+
+ClipPtr BobClip(const char* path, float height, float seconds) {
+    auto bob = AnimationClip::Create("Bob", seconds, true);
+    bob->Position(path, 0, {0, 0, 0}, Interpolation::Smooth)
+        .Position(path, seconds / 2, {0, height, 0}, Interpolation::Smooth)
+        .Position(path, seconds, {0, 0, 0});
+    return bob;
 }
 
 ControllerPtr BonusAnimator() {

@@ -2,6 +2,7 @@
 // Endless Leap's palette, sprites, sounds and animations, made in code: a dusk sky
 // over stone columns, round little leapers in bright coats.
 #include <span>
+#include <vector>
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
@@ -30,6 +31,9 @@ struct LeapColors {
     engine::Color eye = engine::Colors::White;
     engine::Color pupil = engine::Rgb255(30, 24, 50);
     engine::Color dim{0.1f, 0.06f, 0.2f, 0.72f};
+    // The clouds drifting over the dusk, each painted one of these.
+    engine::Color cloudTints[3] = {engine::Rgb255(255, 196, 200), engine::Rgb255(214, 170, 230),
+                                   engine::Rgb255(255, 216, 170)};
 };
 inline const LeapColors colors;
 
@@ -45,6 +49,8 @@ std::span<const Character> Characters();
 
 struct Sounds {
     engine::AudioClipPtr startJump, endJump, land, crash, perfect, levelUp, gameOver, pickup, music;
+    // Button presses and a pickup's sparkle: a few takes of each, one picked per play.
+    std::vector<engine::AudioClipPtr> clicks, twinkles;
     // Synthesised once for the app (in the resource cache).
     static const Sounds& Get();
 };
@@ -53,6 +59,10 @@ struct Sounds {
 // ("JumpStart"), a stretch on the leap ("JumpEnd"), a shiver at full charge
 // ("FullPower"), a tuck on the way down ("Falling") and a bounce on landing ("Landed").
 engine::ControllerPtr LeaperAnimator();
+
+// A gentle loop for scenery and pickups: "Bob" floats the child at `path` up from
+// its parent's centre by `height` units and back over `seconds` (for an Animation).
+engine::ClipPtr BobClip(const char* path, float height, float seconds);
 
 // The bonus popup: hidden, and a pop that rises and fades on "Pop".
 engine::ControllerPtr BonusAnimator();

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/ProceduralSprites.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Kit.h"
 #include "engine/ui/RectTransform.h"
@@ -24,7 +26,10 @@
 #include "games/endlessleap/ELPGlobalMusic.h"
 #include "games/endlessleap/ELPLoadLevel.h"
 #include "games/endlessleap/ELPPlayer.h"
+#include "games/endlessleap/ELPPlaySound.h"
 #include "games/endlessleap/ELPPlayerSelection.h"
+#include "games/endlessleap/ELPRandomSpriteColor.h"
+#include "games/endlessleap/ELPRandomizeAnimation.h"
 #include "games/endlessleap/ELPStatistics.h"
 #include "games/endlessleap/ELPToggleSound.h"
 #include "games/endlessleap/Templates.h"
@@ -42,6 +47,21 @@ constexpr float kHillsWidth = 12;
 
 // ---- the world ---------------------------------------------------------------------
 
+// Soft clouds over the sun, each its own tint of the dusk, bobbing out of step.
+void BuildClouds(Transform* sky) {
+    const Vec3 places[] = {{-3.6f, 4.6f, 0}, {0.4f, 3.4f, 0}, {3.8f, 5.4f, 0}, {-1.2f, 6.4f, 0}};
+    for (const Vec3& place : places) {
+        SceneObject* cloud = CreateObject("Cloud", sky);
+        cloud->transform().SetLocalPosition(place);
+        SpriteRenderer* puff = Draw(&cloud->transform(), "Puff", ProceduralSprites::SoftDot(128), colors.cloudTints[0],
+                                    -93, {0, 0, 0}, {3.2f, 1.1f, 1});
+        puff->sceneObject().AddComponent<ELPRandomSpriteColor>()->colorList.assign(std::begin(colors.cloudTints),
+                                                                                   std::end(colors.cloudTints));
+        cloud->AddComponent<Animation>()->clip = BobClip("Puff", 0.35f, 5);
+        cloud->AddComponent<ELPRandomizeAnimation>();
+    }
+}
+
 // The sky, the sun and two rows of hills ride with the camera; the hills drift back
 // as it moves.
 std::vector<ELPGameController::LoopingBackground> BuildBackdrop(Transform* camera) {
@@ -52,6 +72,8 @@ std::vector<ELPGameController::LoopingBackground> BuildBackdrop(Transform* camer
     Draw(sky, "Gradient", gradient, Colors::White, -100, {0, 0, 0}, {14 / size.x, 17 / size.y, 1});
     Draw(sky, "Sun", ProceduralSprites::Circle(256), colors.sun, -95, {1.8f, 1.2f, 0}, Vec3(1.6f));
     Draw(sky, "SunGlow", ProceduralSprites::SoftDot(128), colors.sun, -96, {1.8f, 1.2f, 0}, Vec3(6));
+
+    BuildClouds(sky);
 
     std::vector<ELPGameController::LoopingBackground> layers;
     struct Row {
@@ -238,10 +260,21 @@ void BuildStatistics(const kit::Kit& kit, SceneObject* pause) {
                        .onClick = {"ShowStatistics", screen, [self] { if (self) self->SetActive(true); }}});
 }
 
-void BuildScreens(ELPGameController* game) {
+// Every button on the screens clicks (one of a few takes) on the controller's source.
+void AddClickSounds(SceneObject* canvas, const Sounds& sounds) {
+    for (Button* button : canvas->GetComponentsInChildren<Button>(true)) {
+        auto* click = button->sceneObject().AddComponent<ELPPlaySound>();
+        click->sounds = sounds.clicks;
+        click->playOnStart = false;
+        button->onClick.AddMethod("PlaySound", click);
+    }
+}
+
+void BuildScreens(ELPGameController* game, const Sounds& sounds) {
     const kit::Kit kit(UiPalette());
     const Palette& ui = kit.palette();
-    Transform* root = &kit::CreateScreenCanvas("Canvas")->transform();
+    SceneObject* canvas = &kit::CreateScreenCanvas("Canvas")->sceneObject();
+    Transform* root = &canvas->transform();
     auto label = [&](kit::Parent parent, kit::TextDef def) {
         def.bold = true;
         return kit.Text(parent, def);
@@ -311,6 +344,7 @@ void BuildScreens(ELPGameController* game) {
     game->gameCanvas = play;
     game->pauseCanvas = pause;
     game->gameOverCanvas = over;
+    AddClickSounds(canvas, sounds);
 }
 
 void BuildJump() {
@@ -318,7 +352,7 @@ void BuildJump() {
     auto [rig, camera] = BuildCamera();
     ELPGameController* game = BuildController(sounds, rig, camera);
     BuildMusic(sounds);
-    BuildScreens(game);
+    BuildScreens(game, sounds);
 }
 
 }  // namespace

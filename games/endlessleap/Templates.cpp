@@ -2,12 +2,15 @@
 
 #include <utility>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics2d/Definitions2D.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/ProceduralSprites.h"
 #include "games/endlessleap/ELPColumn.h"
 #include "games/endlessleap/ELPItem.h"
+#include "games/endlessleap/ELPPlaySound.h"
+#include "games/endlessleap/ELPRandomizeAnimation.h"
 
 namespace games::endlessleap {
 
@@ -47,18 +50,22 @@ Prefab ColumnTemplate(bool moving) {
 }
 
 namespace {
-// A pickup floating above its column's top.
+// A pickup floating above its column's top; its art (child "Art") bobs at a pace of
+// its own, and its burst sparkles with one of a few twinkles.
 Prefab Pickup(const char* name, const Sounds& sounds, Color color, std::function<void(ELPItem&, Transform*)> dress) {
     return Prefab(name, [=](SceneObject& root) {
         root.transform().SetLocalPosition({0, kColumnTop + 0.6f, 0});
         physics2d::AddCircle(root, {.radius = 0.4f, .isTrigger = true});
         auto* item = root.AddComponent<ELPItem>();
         item->soundHit = sounds.pickup;
-        item->hitEffect = Prefab(std::string(name) + "Burst", [color](SceneObject& burst) {
+        item->hitEffect = Prefab(std::string(name) + "Burst", [color, twinkles = sounds.twinkles](SceneObject& burst) {
             AddParticleBurst(burst, {.count = 16, .speed = {1.5f, 3.5f}, .color = color, .sortingOrder = 40});
+            burst.AddComponent<ELPPlaySound>()->sounds = twinkles;
             Destroy(&burst, 1.2f);
         });
-        dress(*item, &root.transform());
+        dress(*item, &CreateObject("Art", &root.transform())->transform());
+        root.AddComponent<Animation>()->clip = BobClip("Art", 0.25f, 1.6f);
+        root.AddComponent<ELPRandomizeAnimation>();
     });
 }
 }  // namespace

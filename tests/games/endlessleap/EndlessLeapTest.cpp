@@ -421,7 +421,13 @@ TEST(EndlessLeapColumns, ColumnsAndTheirItemsBehindTheCameraGo) {
         EXPECT_GT(c->transform().position().x, cameraX - scene.game().removeBehindDistance - 0.01f);
     for (ELPItem* item : engine::FindObjectsOfType<ELPItem>())
         EXPECT_GT(item->transform().position().x, cameraX - scene.game().removeBehindDistance - 0.01f);
-    EXPECT_LE(engine::FindObjectsOfType<ELPColumn>().size(), atStart + 2) << "the column count stays bounded";
+    // Alive: the columns from removeBehindDistance behind the camera to the build-ahead
+    // reach in front of it, at least the smallest gap apart.
+    const ELPGameController& game = scene.game();
+    float window = game.removeBehindDistance + float(game.precreateColumns) * 5;
+    size_t bound = size_t(window / game.columnGapRange.x) + 2;
+    EXPECT_GT(atStart, 0u);
+    EXPECT_LE(engine::FindObjectsOfType<ELPColumn>().size(), bound) << "the column count stays bounded";
 }
 
 TEST(EndlessLeapColumns, MovingColumnsBobWithinTheRangeTheyWereGiven) {
