@@ -17,6 +17,7 @@
 #include "games/temple/Scene.h"
 #include "games/crossy/Scene.h"
 #include "games/lanedash/Scene.h"
+#include "games/herorunner/Scene.h"
 #include "games/spaceorbit/Scene.h"
 // Games and the shell register their scenes here, one include and one call each.
 
@@ -37,6 +38,7 @@ void RegisterAllScenes(engine::SceneCatalogue& catalogue) {
     games::temple::RegisterScenes(catalogue);
     games::crossy::RegisterScenes(catalogue);
     games::lanedash::RegisterScenes(catalogue);
+    games::herorunner::RegisterScenes(catalogue);
     games::spaceorbit::RegisterScenes(catalogue);
 
     // The engine's own demo scenes (build indexes 900 and up).
