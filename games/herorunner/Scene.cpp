@@ -32,7 +32,7 @@ namespace {
 // ---- shared ------------------------------------------------------------------------------
 
 void BuildLight() {
-    RenderSettings::ambientLight = Rgb255(150, 160, 180);
+    RenderSettings::ambientLight = Rgb255(96, 104, 124);
     RenderSettings::fog = true;
     RenderSettings::fogMode = FogMode::Linear;
     RenderSettings::fogColor = colors.sky;
@@ -42,7 +42,7 @@ void BuildLight() {
     sun->transform().SetLocalEulerAngles({50, -30, 0});
     auto* light = sun->AddComponent<Light>();
     light->color = Rgb255(255, 248, 232);
-    light->intensity = 1.05f;
+    light->intensity = 0.85f;
 }
 
 void BuildMusic() {
@@ -110,9 +110,9 @@ void BuildRunScreen() {
     Label(kit, root, {.name = "CountMeter", .text = "0", .fontSize = 120, .size = {600, 140}, .position = {0, -160},
                       .anchor = {0.5f, 1}});
     kit.Image(root, {.name = "CoinIcon", .sprite = kit::CircleSprite(), .color = colors.coin, .size = {64, 64},
-                     .position = {-250, -110}, .anchor = {1, 1}});
+                     .position = {-270, -95}, .anchor = {1, 1}});
     Label(kit, root, {.name = "Coin", .text = "0", .color = ui.accent, .fontSize = 80,
-                      .alignment = TextAnchor::MiddleLeft, .size = {220, 100}, .position = {-100, -110},
+                      .alignment = TextAnchor::MiddleLeft, .size = {220, 100}, .position = {-40, -80},
                       .anchor = {1, 1}});
     kit.Button(root, {.name = "ButtonQ", .label = "HEROES", .style = kit::ButtonStyle::Secondary, .size = {230, 90},
                       .position = {135, -70}, .anchor = {0, 1}});
@@ -121,43 +121,44 @@ void BuildRunScreen() {
     Label(kit, root, {.name = "countdownText", .text = "", .fontSize = 260, .size = {900, 300}, .position = {0, 200}});
 
     // The move buttons fill the bottom corners; the skill button sits between them.
-    kit.Button(root, {.name = "ButtonL", .label = "<", .faceColor = Color{1, 1, 1, 0.22f}, .size = {420, 300},
-                      .position = {240, 190}, .anchor = {0, 0}});
-    kit.Button(root, {.name = "ButtonR", .label = ">", .faceColor = Color{1, 1, 1, 0.22f}, .size = {420, 300},
-                      .position = {-240, 190}, .anchor = {1, 0}});
-    kit.Button(root, {.name = "btSkill", .label = "SKILL", .size = {180, 180}, .position = {0, 190}, .anchor = {0.5f, 0}});
+    const Color pad{1, 1, 1, 0.3f}, arrow{0.1f, 0.2f, 0.36f, 0.8f};
+    kit.Button(root, {.name = "ButtonL", .label = "<", .faceColor = pad, .labelColor = arrow, .size = {380, 260},
+                      .position = {40, 40}, .anchor = {0, 0}});
+    kit.Button(root, {.name = "ButtonR", .label = ">", .faceColor = pad, .labelColor = arrow, .size = {380, 260},
+                      .position = {-40, 40}, .anchor = {1, 0}});
+    kit.Button(root, {.name = "btSkill", .label = "SKILL", .size = {230, 130}, .position = {0, 40}, .anchor = {0.5f, 0}});
 
     // Panel 0: the offer to revive.
     auto offer = kit.Panel(root, {.name = "RevivePanel", .size = {900, 980}, .position = {0, 60}});
     kit.Title(offer, {.name = "ReviveTitle", .text = "CONTINUE?", .maxSize = 120, .size = {840, 160},
                       .position = {0, -110}});
     Label(kit, offer, {.name = "deadCount", .text = "", .color = ui.accent, .fontSize = 220, .size = {400, 240},
-                       .position = {0, 170}});
-    kit.Button(offer, {.name = "btSpendCoinLive", .label = "REVIVE  200", .size = {640, 150}, .position = {0, -60}});
+                       .position = {0, 90}});
+    kit.Button(offer, {.name = "btSpendCoinLive", .label = "REVIVE  200", .size = {640, 150}, .position = {0, -110}});
     kit.Button(offer, {.name = "gameoverSeeAd", .label = "WATCH AD", .style = kit::ButtonStyle::Secondary,
-                       .size = {640, 130}, .position = {0, -230}});
+                       .size = {640, 130}, .position = {0, -270}});
     kit.Button(offer, {.name = "btLoadlostMenu", .label = "NO THANKS", .style = kit::ButtonStyle::Secondary,
-                       .size = {640, 120}, .position = {0, -390}});
+                       .size = {640, 120}, .position = {0, -410}});
 
     // Panel 1: the lost game.
     auto lost = kit.Panel(root, {.name = "LostPanel", .size = {900, 980}, .position = {0, 60}});
     kit.Title(lost, {.name = "LostTitle", .text = "GAME OVER", .maxSize = 130, .size = {840, 170},
                      .position = {0, -110}});
-    Label(kit, lost, {.name = "lostMeter", .text = "0", .fontSize = 150, .size = {800, 170}, .position = {0, 190}});
+    Label(kit, lost, {.name = "lostMeter", .text = "0", .fontSize = 150, .size = {800, 170}, .position = {0, 120}});
     Label(kit, lost, {.name = "lostBest", .text = "BEST 0", .color = ui.accent, .fontSize = 64, .size = {800, 90},
-                      .position = {0, 60}});
-    kit.Button(lost, {.name = "btSet", .label = "PLAY AGAIN", .size = {640, 150}, .position = {0, -90}});
+                      .position = {0, -10}});
+    kit.Button(lost, {.name = "btSet", .label = "PLAY AGAIN", .size = {640, 150}, .position = {0, -140}});
     kit.Button(lost, {.name = "SeeAdGet23G", .label = "+23 COINS", .style = kit::ButtonStyle::Secondary,
-                      .size = {640, 130}, .position = {0, -250}});
+                      .size = {640, 130}, .position = {0, -290}});
     kit.Button(lost, {.name = "LostMenuButton", .label = "MENU", .style = kit::ButtonStyle::Secondary,
-                      .size = {640, 120}, .position = {0, -400}, .onClick = {screen, "menu"}});
+                      .size = {640, 120}, .position = {0, -420}, .onClick = {screen, "menu"}});
     screen->UIGo = {offer.object, lost.object};
 
     // The arrows tap the move buttons; Space uses the skill.
     auto* keys = CreateObject("TouchKeys")->AddComponent<TouchKeys>();
-    keys->taps = {{.key = Key::Left, .point = {240.0f / 1080, 190.0f / 1920}},
-                  {.key = Key::Right, .point = {1 - 240.0f / 1080, 190.0f / 1920}},
-                  {.key = Key::Space, .point = {0.5f, 190.0f / 1920}}};
+    keys->taps = {{.key = Key::Left, .point = {230.0f / 1080, 170.0f / 1920}},
+                  {.key = Key::Right, .point = {1 - 230.0f / 1080, 170.0f / 1920}},
+                  {.key = Key::Space, .point = {0.5f, 105.0f / 1920}}};
 }
 
 void BuildRun() {
@@ -218,7 +219,7 @@ void BuildStart() {
                       .position = {-140, -80}, .anchor = {1, 0.5f}});
 
     auto buy = kit.Panel(root, {.name = "BuyText", .size = {620, 130}, .position = {0, 520}, .anchor = {0.5f, 0}});
-    Label(kit, buy, {.name = "BuyLabel", .text = "UNLOCK FOR", .fontSize = 50, .alignment = TextAnchor::MiddleRight,
+    Label(kit, buy, {.name = "BuyLabel", .text = "UNLOCK FOR", .fontSize = 46, .alignment = TextAnchor::MiddleRight, .wrap = false,
                      .size = {360, 80}, .position = {-110, 0}});
     Label(kit, buy, {.name = "heroPriceText", .text = "200", .color = ui.accent, .fontSize = 64,
                      .alignment = TextAnchor::MiddleLeft, .size = {220, 80}, .position = {190, 0}});

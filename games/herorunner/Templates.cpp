@@ -45,6 +45,8 @@ void HeroDecor(Transform* t, int n) {
             break;
         default: Part(t, "Mask", BoxMesh(), trim, {.position = {0, 0.1f, 0.45f}, .scale = {0.9f, 0.18f, 0.04f}}); break;
     }
+    // The camera sees the hero from behind: a pack on its back.
+    Part(t, "Pack", BoxMesh(), trim, {.position = {0, -0.05f, -0.46f}, .scale = {0.5f, 0.45f, 0.08f}});
     if (n > 5) Part(t, "Belt", BoxMesh(), Paint("hero.belt", Rgb255(40, 40, 50)), {.position = {0, -0.25f, 0}, .scale = {0.93f, 0.1f, 0.93f}});
 }
 }  // namespace
@@ -170,9 +172,9 @@ Prefab Coin() {
         SceneObject* spin = CreateObject("Spin", &root.transform());
         spin->transform().SetLocalPosition({0, 0.4f, 0});
         spin->transform().SetLocalEulerAngles({-90, 0, 0});
-        spin->AddComponent<rotateItem>()->speed = 180;
+        spin->AddComponent<rotateItem>()->speed = 120;
         Part(&spin->transform(), "Disc", CylinderMesh(), Paint("coin", colors.coin), {.scale = {0.45f, 0.04f, 0.45f},
-                                                                                      .eulerAngles = {0, 0, 90}});
+                                                                                      .eulerAngles = {90, 0, 0}});
     });
 }
 
