@@ -22,6 +22,7 @@
 #include "games/herorunner/Templates.h"
 #include "games/herorunner/UIstart.h"
 #include "games/herorunner/UImain.h"
+#include "games/herorunner/comander.h"
 
 namespace games::herorunner {
 
@@ -231,6 +232,8 @@ void BuildStart() {
                           .size = {80, 80}, .position = {-150, 0}});
     kit.Button(root, {.name = "MenuButton", .label = "MENU", .style = kit::ButtonStyle::Secondary, .size = {400, 120},
                       .position = {0, 150}, .anchor = {0.5f, 0}, .onClick = {menu, "menu"}});
+
+    CreateObject("comander")->AddComponent<comander>();
 
     auto* keys = CreateObject("TouchKeys")->AddComponent<TouchKeys>();
     keys->taps = {{.key = Key::Space, .point = {0.5f, 420.0f / 1920}},

@@ -109,6 +109,12 @@ void UIstart::Go() {
     else Buy();
 }
 
+void UIstart::SeeADTry() {
+    int hero = HeroAt(heroIndex);
+    if (hero != 0) Prefs::SetInt("hero", hero);
+    framework::standalone::RestartScene("lv");
+}
+
 void UIstart::Buy() {
     int hero = HeroAt(heroIndex);
     if (hero == 0 || Unlocked(hero)) return;

@@ -33,6 +33,8 @@ public:
     void ShowLeft();
     void ShowRight();
     void Go();
+    // A try of the hero on the carousel, locked or not (the reward of an ad).
+    void SeeADTry();
     // Leaves for the launcher.
     void menu();
 

@@ -8,9 +8,14 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics3d/Collider.h"
 #include "engine/ui/Text.h"
+#include "games/herorunner/Pool.h"
 #include "games/herorunner/Scene.h"
+#include "games/herorunner/GameManger.h"
 #include "games/herorunner/UIstart.h"
+#include "games/herorunner/comander.h"
+#include "games/herorunner/heroContrl.h"
 #include "shell/Scene.h"
 
 namespace games::herorunner {
@@ -19,6 +24,10 @@ namespace {
 void RegisterForTest(engine::SceneCatalogue& catalogue) {
     shell::RegisterScenes(catalogue);
     RegisterScenes(catalogue);
+}
+
+engine::Collider& poolManagerFetch(const char* name, engine::Vec3 at) {
+    return *poolManager::instance->Fetch(name, at)->GetComponent<engine::Collider>();
 }
 
 class StartScene {
@@ -119,6 +128,43 @@ TEST(HeroRunnerSelection, LeavesForTheLauncherByMenuAndTheBackKey) {
         start.harness.RunFrames(2);
         EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Menu") << byKey;
     }
+}
+
+// ---- the reward relay ------------------------------------------------------------------
+
+TEST(HeroRunnerRewards, OneRelayLivesAcrossLoadsAndTurnsEachFlagIntoItsReward) {
+    StartScene start;
+    comander* relay = comander::instance.Get();
+    ASSERT_NE(relay, nullptr);
+    start.Open();
+    EXPECT_EQ(comander::instance.Get(), relay);
+    EXPECT_EQ(engine::FindObjectsOfType<comander>().size(), 1u);
+
+    // A try of a locked hero.
+    start.Press("btShowL");
+    relay->seeAdTryFinish = true;
+    start.harness.RunFrames(3);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), kRunSceneName);
+    EXPECT_NE(engine::SceneObject::Find("hero2(Clone)"), nullptr);
+    EXPECT_EQ(engine::Prefs::GetInt("hero2"), 0) << "a try unlocks nothing";
+
+    // A free revival.
+    start.harness.RunSeconds(3.5);
+    heroContrl::instance->OnTriggerEnter(
+        poolManagerFetch("waterhole", heroContrl::instance->transform().position()));
+    start.harness.RunSeconds(3.5);
+    ASSERT_TRUE(heroContrl::instance->dead());
+    relay->seeAdRset = true;
+    start.harness.RunFrames(2);
+    EXPECT_FALSE(heroContrl::instance->dead());
+    EXPECT_TRUE(heroContrl::instance->sceneObject().activeSelf());
+
+    // 23 coins, and back to the selection screen.
+    int bank = engine::Prefs::GetInt("coin");
+    relay->seeAdGetGoldFinish = true;
+    start.harness.RunFrames(3);
+    EXPECT_EQ(engine::Prefs::GetInt("coin"), bank + 23);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), kStartSceneName);
 }
 
 }  // namespace
