@@ -14,6 +14,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/Rigidbody.h"
+#include "engine/services/AdNetwork.h"
+#include "engine/services/ServicesSystem.h"
 #include "engine/ui/Text.h"
 #include "games/herorunner/GameManger.h"
 #include "games/herorunner/Level.h"
@@ -275,6 +277,21 @@ TEST(HeroRunnerRevival, EachCountdownEndsOnGo) {
     EXPECT_EQ(run.Text("countdownText"), "3");
     run.harness.RunSeconds(3);
     EXPECT_EQ(run.Text("countdownText"), "Go!");
+}
+
+TEST(HeroRunnerRevival, OneInterstitialAtTheFirstDeathNoneAtTheSecond) {
+    RunScene run;
+    ASSERT_TRUE(run.harness.Load("Menu"));
+    run.harness.RunFrames(2);
+    run.Start();
+    int before = engine::Services().ads().interstitialsCreated();
+    run.Drown();
+    EXPECT_EQ(engine::Services().ads().interstitialsCreated(), before + 1);
+    run.game().seeAdReset();
+    run.harness.RunSeconds(4.2);
+    run.Drown();
+    EXPECT_TRUE(run.ui().PanelShown(1));
+    EXPECT_EQ(engine::Services().ads().interstitialsCreated(), before + 1);
 }
 
 // ---- the hero's model and the road -------------------------------------------------------
