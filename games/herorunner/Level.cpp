@@ -78,7 +78,7 @@ void mapCreator::Place(int code, Vec3 cell) {
         case 1: {
             // Six equal choices: four trees, a spike trap, a water hole.
             int pick = Random::Range(0, 6);
-            if (pick < 4) spawnObject::CreatFx(one({"tree01", "tree02", "tree03", "tree04"}) , cell + Vec3(0, -0.4f, -0.5f));
+            if (pick < 4) spawnObject::CreatFx(one({"tree01", "tree02", "tree03", "tree04"}), cell + Vec3(0, -0.4f, -0.5f));
             else if (pick == 4) spawnObject::CreatFx("jianchi", cell + Vec3(0, -0.5f, 0));
             else spawnObject::CreatFx("waterhole", cell + Vec3(0, 0.03f, 0));
             break;
