@@ -160,13 +160,14 @@ void GameManger::seeAdReset() {
 }
 
 void GameManger::Revive(float countdown) {
+    heroContrl* hero = heroContrl::instance.Get();
+    if (!hero) return;
     StopAllCroti();
     if (UImain* ui = UImain::instance.Get()) {
         ui->ShowPanel(0, false);
         ui->ShowPanel(1, false);
     }
     StartRoutine(Countdown(countdown));
-    heroContrl* hero = heroContrl::instance.Get();
     SceneObject& body = hero->sceneObject();
     body.SetActive(true);
     Vec3 at = hero->diePos;

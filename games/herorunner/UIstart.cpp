@@ -76,13 +76,15 @@ void UIstart::Play(int clip) {
 
 void UIstart::ShowLeft() {
     Play(0);
-    float x = carousel ? carousel->transform().localPosition().x : 0;
+    if (!carousel) return;
+    float x = carousel->transform().localPosition().x;
     if (x > 2.0f - 2.0f * float(heroList.size()) && !isPress) StartRoutine(Move(-2));
 }
 
 void UIstart::ShowRight() {
     Play(0);
-    float x = carousel ? carousel->transform().localPosition().x : 0;
+    if (!carousel) return;
+    float x = carousel->transform().localPosition().x;
     if (x != 0 && !isPress) StartRoutine(Move(2));
 }
 
