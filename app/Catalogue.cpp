@@ -18,6 +18,7 @@
 #include "games/temple/Scene.h"
 #include "games/crossy/Scene.h"
 #include "games/lanedash/Scene.h"
+#include "games/herorunner/Scene.h"
 #include "games/spaceorbit/Scene.h"
 #include "games/twist/Scene.h"
 #include "games/wreckroad/Scene.h"
@@ -43,6 +44,7 @@ void RegisterAllScenes(engine::SceneCatalogue& catalogue) {
     games::temple::RegisterScenes(catalogue);
     games::crossy::RegisterScenes(catalogue);
     games::lanedash::RegisterScenes(catalogue);
+    games::herorunner::RegisterScenes(catalogue);
     games::spaceorbit::RegisterScenes(catalogue);
     games::twist::RegisterScenes(catalogue);
     games::wreckroad::RegisterScenes(catalogue);
