@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "framework/standalone/GameFlow.h"
 #include "games/herorunner/Bank.h"
+#include "games/herorunner/Helpers.h"
 #include "games/herorunner/Pool.h"
 #include "games/herorunner/UImain.h"
 #include "games/herorunner/heroContrl.h"
@@ -31,7 +32,7 @@ int GameManger::HeroModel(int stored) { return stored >= 1 && stored <= 10 ? sto
 void GameManger::Start() {
     ControllerAds = shell::FindAdService();
     audicomp = GetComponent<AudioSource>();
-    if (SceneObject* bgm = SceneObject::Find("BGM")) bgmComp = bgm->GetComponent<AudioSource>();
+    if (BGM* music = BGM::instance.Get()) bgmComp = music->audioComp;
     instance = this;
     creatPoint = SceneObject::Find("creatPoint");
     ranCretFirstfloor();

@@ -1,9 +1,11 @@
 #include "games/herorunner/Helpers.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/PhysicsTypes.h"
+#include "engine/render/Renderer.h"
 #include "games/herorunner/GameManger.h"
 
 namespace games::herorunner {
@@ -66,6 +68,22 @@ void attachWeapon::FixedUpdate() {
     if (!hero) return;
     Vec3 offset = rightHand ? Vec3(0.7f, 0, 0.4f) : midHand ? Vec3(0, 2, 0) : Vec3(-1, 0, 0.1f);
     transform().SetPosition(hero->transform().position() + offset);
+}
+
+void BGM::Awake() {
+    instance = this;
+    if (engine::SceneObject* music = engine::SceneObject::Find("BGM")) audioComp = music->GetComponent<engine::AudioSource>();
+}
+
+void OnstartDecative::Start() { sceneObject().SetActive(false); }
+
+void MaterialQueue::Start() {
+    auto* renderer = GetComponent<engine::Renderer>();
+    if (!renderer) return;
+    const auto& materials = renderer->sharedMaterials();
+    if (!materials.empty() && materials[0]) materials[0]->SetRenderQueue(queue);
+    for (size_t k = 0; k < queues.size() && k < materials.size(); ++k)
+        if (materials[k]) materials[k]->SetRenderQueue(queues[k]);
 }
 
 }  // namespace games::herorunner

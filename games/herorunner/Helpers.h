@@ -6,6 +6,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 
+#include <vector>
+
+namespace engine { class AudioSource; }
+
 namespace games::herorunner {
 
 class camerafollow final : public engine::Component {
@@ -64,6 +68,29 @@ public:
     bool rightHand = true;
     bool midHand = false;
     void FixedUpdate() override;
+};
+
+// The music: the live copy and the sound source of the object named "BGM".
+class BGM final : public engine::Component {
+public:
+    static inline engine::Ref<BGM> instance;
+    engine::Ref<engine::AudioSource> audioComp;
+    void Awake() override;
+};
+
+// Deactivates its object as soon as it starts (objects kept ready in the scene, off).
+class OnstartDecative final : public engine::Component {
+public:
+    void Start() override;
+};
+
+// Sets the draw order of its renderer's shared materials when it starts: the first to
+// `queue`, and the k-th to `queues[k]` for every k both lists have.
+class MaterialQueue final : public engine::Component {
+public:
+    int queue = 2000;
+    std::vector<int> queues;
+    void Start() override;
 };
 
 }  // namespace games::herorunner

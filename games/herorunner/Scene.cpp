@@ -53,6 +53,7 @@ void BuildMusic() {
     music->loop = true;
     music->volume = 0.35f;
     music->playOnAwake = true;
+    bgm->AddComponent<BGM>();
 }
 
 Text* Label(const kit::Kit& kit, kit::Parent parent, kit::TextDef def) {
