@@ -265,7 +265,6 @@ void BuildSelection() {
     scroller->minScale = 0.8f;
     scroller->maxScale = 1.2f;
     scroller->originalRotation = {0, 180, 0};
-    scroller->lockColor = colors::locked;
 }
 
 }  // namespace

@@ -205,7 +205,6 @@ void BuildSelection() {
     scroller->moveForwardAmount = 1.2f;
     scroller->minScale = 0.7f;
     scroller->maxScale = 1.1f;
-    scroller->lockColor = colors::locked;
 }
 
 }  // namespace

@@ -199,7 +199,6 @@ void BuildSelection() {
     scroller->minScale = 1.0f;
     scroller->maxScale = 1.6f;
     scroller->originalRotation = {0, 180, 0};
-    scroller->lockColor = colors::locked;
 }
 
 }  // namespace

@@ -289,7 +289,6 @@ void BuildSelection() {
     scroller->minScale = 1.2f;
     scroller->maxScale = 2.0f;
     scroller->originalRotation = {0, 180, 0};
-    scroller->lockColor = colors::locked;
 }
 
 }  // namespace

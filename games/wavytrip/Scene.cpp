@@ -217,7 +217,6 @@ void BuildSelection() {
     scroller->minScale = 0.6f;
     scroller->maxScale = 1.0f;
     scroller->centerPoint = {0, 0.2f, 0};
-    scroller->lockColor = colors::locked;
 }
 
 }  // namespace
