@@ -147,7 +147,8 @@ void BuildSharePanel(UI& ui, const engine::kit::Kit& kit, engine::kit::Parent pa
 struct SelectionScreenDef {
     std::string title = "CHARACTERS";
     std::string select = "SELECT", unlock = "UNLOCK", locked = "LOCKED", price = "PRICE";
-    // The coins' colour; the face of the locked button (a character one cannot afford).
+    // The coins' colour; the grey of a locked character and of the button that stands
+    // for it (a character one cannot afford).
     engine::Color coinColor = engine::Rgb255(255, 200, 30);
     engine::Color lockedColor = engine::Rgb255(118, 118, 128);
 };
@@ -159,12 +160,13 @@ void BuildSelectionScreenParts(const engine::kit::Kit& kit, engine::kit::Parent 
                                engine::Component* scroller, SelectionPanelRefs& refs);
 
 // The object "CharacterScroller" with the game's scroller, and its screen; the scene
-// sets the row's numbers on the scroller it gets back.
+// sets the row's numbers on the scroller it gets back (the locked tint is the def's).
 template <class Game>
 CharacterScroller<Game>* BuildSelectionScreen(const engine::kit::Kit& kit, engine::kit::Parent canvas,
                                               const SelectionScreenDef& def = {}) {
     auto* scroller = engine::CreateObject("CharacterScroller")->AddComponent<CharacterScroller<Game>>();
     BuildSelectionScreenParts(kit, canvas, def, scroller, *scroller);
+    scroller->lockColor = def.lockedColor;
     return scroller;
 }
 

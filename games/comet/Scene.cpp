@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
@@ -18,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Kit.h"
+#include "framework/GameScreens.h"
 #include "framework/Panels.h"
 #include "framework/PersistentObjects.h"
 #include "games/comet/CameraControllerShip.h"
@@ -149,30 +149,15 @@ void BuildMainCanvas(UIManagerShip* ui, const kit::Kit& kit) {
     Transform* root = &canvas->transform();
     ui->mainCanvas = canvas;
 
-    SceneObject* header = framework::Group(root, "Header", {1080, 300}, {0, -150}, {0.5f, 1});
-    ui->header = header;
-    ui->score = kit.Text(header, {.name = "Score", .text = "0", .fontSize = 150, .bold = true,
-                                  .size = Vec2{600, 180}, .position = {0, -40}});
-    ui->score->sceneObject().AddComponent<Animator>()->SetController(framework::ScoreLabelAnimator());
-    ui->coinText = kit.Text(header, {.name = "CoinText", .text = "0", .fontSize = 60, .bold = true,
-                                     .alignment = TextAnchor::MiddleRight, .size = Vec2{200, 70},
-                                     .position = {330, 70}});
-    framework::CoinIcon(kit, header, "CoinIcon", colors::gold, 60, {480, 70});
-
-    Text* title = kit.Title(root, {.name = "Title", .text = "COMET", .color = colors::neon, .position = {0, -330}});
-    ui->title = &title->sceneObject();
-    kit.Text(title, {.name = "BestLabel", .text = "BEST", .color = p.onSecondary, .fontSize = 44, .bold = true,
-                     .size = Vec2{300, 60}, .position = {0, -130}});
-    ui->bestScore = kit.Text(title, {.name = "BestScore", .text = "0", .color = p.accent, .fontSize = 72,
-                                     .bold = true, .size = Vec2{400, 90}, .position = {0, -200}});
+    framework::BuildHeader(*ui, kit, root, {.scoreY = -40, .coinColor = colors::gold, .coinTextWidth = 200});
+    framework::BuildTitle(*ui, kit, root, {.text = "COMET", .color = colors::neon, .bestColor = p.onSecondary,
+                                           .bestNumberColor = p.accent, .bestOffset = 130, .bestNumberWidth = 400});
 
     ui->playBtn = kit.Button(root, {.name = "PlayButton", .label = "PLAY", .size = {480, 170}, .position = {0, 160},
                                     .onClick = {ui, "StartGame"}})
                       .object;
-    ui->characterSelectBtn = kit.Button(root, {.name = "CharacterSelectBtn", .label = "SHIPS",
-                                               .style = kit::ButtonStyle::Secondary, .size = {420, 130},
-                                               .position = {0, -20}, .onClick = {ui, "ShowCharacterSelectionScene"}})
-                                 .object;
+    framework::BuildCharacterButton(*ui, kit, root, {.label = "SHIPS", .style = kit::ButtonStyle::Secondary,
+                                                     .size = {420, 130}, .position = {0, -20}});
     // The hint goes with PLAY, at the foot of the screen under the craft.
     kit.Text(ui->playBtn.Get(), {.name = "Hint", .text = "drag to steer", .color = p.onSecondary, .fontSize = 44,
                            .size = Vec2{800, 70}, .position = {0, -1020}});

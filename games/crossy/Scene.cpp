@@ -18,9 +18,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Kit.h"
+#include "framework/GameScreens.h"
 #include "framework/Panels.h"
 #include "framework/PersistentObjects.h"
 #include "games/crossy/CameraControllercrosy.h"
@@ -121,39 +121,16 @@ void BuildUi(UIManagercrosy* ui, const kit::Kit& kit) {
     Transform* root = &kit::CreateScreenCanvas("MainCanvas", 10)->transform();
     ui->mainCanvas = &root->sceneObject();
 
-    // The whole screen starts the game; the hint sits low, clear of the path.
-    SceneObject* tap = &kit.Image(root, {.name = "TapToStart", .color = Colors::Clear, .raycastTarget = true,
-                                        .stretch = true})
-                            ->sceneObject();
-    tap->AddComponent<Button>()->onClick.AddMethod("StartGame", ui);
-    kit.Panel(tap, {.name = "HintBack", .color = Color(0.05f, 0.22f, 0.22f, 0.35f), .raycastTarget = false,
-                    .size = {760, 200}, .position = {0, -555}});
-    kit.Text(tap, {.name = "Hint", .text = "TAP TO START", .color = p.onPrimary, .fontSize = 64, .bold = true,
-                   .size = Vec2{900, 100}, .position = {0, -520}});
-    kit.Text(tap, {.name = "HintSub", .text = "tap to stop the moving tiles in line", .color = p.onPrimary,
-                   .fontSize = 38, .size = Vec2{900, 70}, .position = {0, -600}});
-    ui->tapToStart = tap;
-
-    Text* title = kit.Title(root, {.name = "Title", .text = "DORUDE", .color = p.onPrimary, .position = {0, -250}});
-    ui->title = &title->sceneObject();
-    kit.Text(title, {.name = "BestLabel", .text = "BEST", .color = p.onPrimary, .fontSize = 44, .bold = true,
-                     .size = Vec2{300, 60}, .position = {0, -120}});
-    ui->bestScore = kit.Text(title, {.name = "BestScore", .text = "0", .color = p.onPrimary, .fontSize = 72,
-                                     .bold = true, .size = Vec2{300, 90}, .position = {0, -190}});
-
-    SceneObject* header = framework::Group(root, "Header", {1080, 300}, {0, -150}, {0.5f, 1});
-    ui->header = header;
-    ui->score = kit.Text(header, {.name = "Score", .text = "0", .color = p.onPrimary, .fontSize = 150, .bold = true,
-                                  .effect = TextEffect::Shadow, .size = Vec2{600, 180}, .position = {0, -20}});
-    ui->coinText = kit.Text(header, {.name = "CoinText", .text = "0", .color = p.onPrimary, .fontSize = 60,
-                                     .bold = true, .alignment = TextAnchor::MiddleRight, .size = Vec2{160, 70},
-                                     .position = {350, 70}});
-    framework::CoinIcon(kit, header, "CoinIcon", colors::gold, 60, {480, 70});
-
-    SceneObject* select = kit.Button(root, {.name = "CharacterSelectBtn", .label = "CHARACTERS", .size = {520, 140},
-                                            .position = {-140, -760}, .onClick = {ui, "SelectCharacter"}})
-                              .object;
-    ui->characterSelectBtn = select;
+    // The hint sits low, clear of the path.
+    framework::BuildTapToStart(*ui, kit, root, {.sub = "tap to stop the moving tiles in line", .subFontSize = 38,
+                                                .backColor = Color(0.05f, 0.22f, 0.22f, 0.35f), .backSize = {760, 200},
+                                                .y = -520});
+    framework::BuildTitle(*ui, kit, root, {.text = "DORUDE", .color = p.onPrimary, .bestColor = p.onPrimary,
+                                           .bestNumberColor = p.onPrimary, .y = -250});
+    framework::BuildHeader(*ui, kit, root, {.textColor = p.onPrimary, .scoreEffect = TextEffect::Shadow,
+                                            .scorePop = false, .coinColor = colors::gold});
+    SceneObject* select = framework::BuildCharacterButton(*ui, kit, root,
+                                                          {.position = {-140, -760}, .handler = "SelectCharacter"});
     kit.IconButton(select, {.name = "StoreButton", .size = 140, .position = {400, 0},
                                             .onClick = {ui, "ShowStoreUI"}});
     kit.Text(select, {.name = "StoreLabel", .text = "$", .color = p.onSecondary, .fontSize = 70,
@@ -162,21 +139,7 @@ void BuildUi(UIManagercrosy* ui, const kit::Kit& kit) {
     // Game over: the screen dims, the run's score big, the best under it, then the buttons.
     ui->blackPanel = &kit.Image(root, {.name = "BlackPanel", .color = Color(0, 0, 0, 0.45f), .stretch = true})
                           ->sceneObject();
-    auto menu = kit.Panel(root, {.name = "MenuButtons", .size = {820, 600}, .position = {0, 200}});
-    kit.Text(menu, {.name = "GameOverText", .text = "GAME OVER", .color = p.onSecondary, .fontSize = 80, .bold = true,
-                    .size = Vec2{760, 110}, .position = {0, 220}});
-    kit.Text(menu, {.name = "ScoreLabel", .text = "SCORE", .color = p.onSecondary, .fontSize = 44, .bold = true,
-                    .size = Vec2{400, 60}, .position = {0, 140}});
-    ui->finalScore = kit.Text(menu, {.name = "FinalScore", .text = "0", .color = p.primary, .fontSize = 130,
-                                     .bold = true, .size = Vec2{600, 140}, .position = {0, 55}});
-    ui->finalBest = kit.Text(menu, {.name = "FinalBest", .text = "BEST 0", .color = p.onSecondary, .fontSize = 52,
-                                    .bold = true, .size = Vec2{600, 70}, .position = {0, -50}});
-    kit.Button(menu, {.name = "HomeButton", .label = "MENU", .size = {230, 120}, .position = {-260, -190},
-                      .onClick = {ui, "menu"}});
-    kit.Button(menu, {.name = "RestartButton", .label = "RESTART", .size = {260, 120}, .position = {0, -190},
-                      .onClick = {ui, "RestartGame"}});
-    kit.Button(menu, {.name = "SettingsButton", .label = "SOUND", .size = {230, 120}, .position = {260, -190},
-                      .onClick = {ui, "ShowSettingsUI"}});
+    auto menu = framework::BuildGameOverPanel(*ui, kit, root, {.size = {820, 600}, .position = {0, 200}, .top = 220});
     // Shown by the game manager's premium switch; the share handler does nothing here.
     ui->leaderboardBtn = kit.Button(menu, {.name = "LeaderboardBtn", .label = "RANK", .style = kit::ButtonStyle::Secondary,
                                            .size = {230, 100}, .position = {-130, -330}})
@@ -184,13 +147,8 @@ void BuildUi(UIManagercrosy* ui, const kit::Kit& kit) {
     ui->shareBtn = kit.Button(menu, {.name = "ShareBtn", .label = "SHARE", .style = kit::ButtonStyle::Secondary,
                                      .size = {230, 100}, .position = {130, -330}, .onClick = {ui, "ShowShareUI"}})
                        .object;
-    ui->menuButtons = menu.object;
 
-    auto reward = kit.Button(root, {.name = "DailyRewardBtn", .label = "GRAB YOUR REWARD!", .size = {760, 130},
-                                    .position = {0, -420}, .onClick = {ui, "GrabDailyReward"}});
-    ui->dailyRewardBtn = reward.object;
-    reward.object->AddComponent<Animator>()->SetController(framework::RewardButtonAnimator());
-    ui->dailyRewardBtnText = reward.label;
+    framework::BuildDailyRewardButton(*ui, kit, root, {.position = {0, -420}});
     // Over the whole game-over panel while the gift opens.
     framework::BuildRewardPanel(*ui, kit, root, {.giftColor = colors::teal, .size = {820, 900}, .position = {0, 160}});
 
@@ -307,7 +265,6 @@ void BuildSelection() {
     scroller->minScale = 0.8f;
     scroller->maxScale = 1.2f;
     scroller->originalRotation = {0, 180, 0};
-    scroller->lockColor = colors::locked;
 }
 
 }  // namespace

@@ -15,9 +15,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Kit.h"
+#include "framework/GameScreens.h"
 #include "framework/Panels.h"
 #include "framework/PersistentObjects.h"
 #include "games/flapup/CameraController.h"
@@ -95,66 +95,21 @@ void BuildUi(UIManager* ui, const kit::Kit& kit) {
     const Palette& p = kit.palette();
     Transform* root = &kit::CreateScreenCanvas("Canvas", 10)->transform();
 
-    // The whole screen starts the game; the hint sits low, under the bird.
-    SceneObject* tap = &kit.Image(root, {.name = "TapToStart", .color = Colors::Clear, .raycastTarget = true,
-                                        .stretch = true})
-                            ->sceneObject();
-    tap->AddComponent<Button>()->onClick.AddMethod("StartGame", ui);
-    kit.Panel(tap, {.name = "HintBack", .color = Color(0.16f, 0.08f, 0.3f, 0.3f), .raycastTarget = false,
-                    .size = {660, 180}, .position = {0, -545}});
-    kit.Text(tap, {.name = "Hint", .text = "TAP TO START", .color = p.onPrimary, .fontSize = 64, .bold = true,
-                   .size = Vec2{900, 100}, .position = {0, -515}});
-    kit.Text(tap, {.name = "HintSub", .text = "tap to flap through the gates", .color = p.onPrimary,
-                   .fontSize = 40, .size = Vec2{900, 70}, .position = {0, -590}});
-    ui->tapToStart = tap;
-
+    // The hint sits low, under the bird.
+    framework::BuildTapToStart(*ui, kit, root, {.sub = "tap to flap through the gates",
+                                                .backColor = Color(0.16f, 0.08f, 0.3f, 0.3f), .backSize = {660, 180},
+                                                .y = -510});
     // Between the lowest gate and the resting bird.
-    Text* title = kit.Title(root, {.name = "Title", .text = "DOZI VI", .color = p.onPrimary, .position = {0, -560}});
-    ui->title = &title->sceneObject();
-    ui->startBest = kit.Text(title, {.name = "StartBest", .text = "BEST 0", .color = p.onPrimary, .fontSize = 56,
-                                     .bold = true,
-                                     .size = Vec2{600, 80}, .position = {0, -120}});
-
-    SceneObject* header = framework::Group(root, "Header", {1080, 300}, {0, -150}, {0.5f, 1});
-    ui->header = header;
-    ui->score = kit.Text(header, {.name = "Score", .text = "0", .color = p.onPrimary, .fontSize = 150, .bold = true,
-                                  .size = Vec2{600, 180}, .position = {0, -20}});
-    ui->score->sceneObject().AddComponent<Animator>()->SetController(framework::ScoreLabelAnimator());
-    ui->coinText = kit.Text(header, {.name = "CoinText", .text = "0", .color = p.onPrimary, .fontSize = 60,
-                                     .bold = true, .alignment = TextAnchor::MiddleRight, .size = Vec2{160, 70},
-                                     .position = {350, 70}});
-    framework::CoinIcon(kit, header, "CoinIcon", colors::gold, 60, {480, 70});
-
-    ui->characterSelectBtn = kit.Button(root, {.name = "CharacterSelectBtn", .label = "BIRDS", .size = {520, 140},
-                                               .position = {0, -720}, .onClick = {ui, "ShowCharacterSelectionScene"}})
-                                 .object;
-    auto reward = kit.Button(root, {.name = "DailyRewardBtn", .label = "GRAB YOUR REWARD!", .size = {760, 130},
-                                    .position = {0, -860}, .onClick = {ui, "GrabDailyReward"}});
-    ui->dailyRewardBtn = reward.object;
-    reward.object->AddComponent<Animator>()->SetController(framework::RewardButtonAnimator());
-    ui->dailyRewardBtnText = reward.label;
-
+    framework::BuildTitle(*ui, kit, root, {.text = "DOZI VI", .color = p.onPrimary, .bestColor = p.onPrimary, .y = -560});
+    framework::BuildHeader(*ui, kit, root, {.textColor = p.onPrimary, .coinColor = colors::gold});
+    framework::BuildCharacterButton(*ui, kit, root, {.label = "BIRDS", .position = {0, -720}});
+    framework::BuildDailyRewardButton(*ui, kit, root, {.position = {0, -860}});
     // Game over: the run's score big, the best under it, then one row of buttons; the
     // share panel comes with it, below.
-    auto menu = kit.Panel(root, {.name = "MenuButtons", .size = {820, 560}, .position = {0, 250}});
-    kit.Text(menu, {.name = "GameOverText", .text = "GAME OVER", .color = p.onSecondary, .fontSize = 80, .bold = true,
-                    .size = Vec2{760, 110}, .position = {0, 210}});
-    kit.Text(menu, {.name = "ScoreLabel", .text = "SCORE", .color = p.onSecondary, .fontSize = 44, .bold = true,
-                    .size = Vec2{400, 60}, .position = {0, 130}});
-    ui->finalScore = kit.Text(menu, {.name = "FinalScore", .text = "0", .color = p.primary, .fontSize = 130,
-                                     .bold = true, .size = Vec2{600, 140}, .position = {0, 45}});
-    ui->newBestScore = &kit.Text(menu, {.name = "NewBestScore", .text = "NEW BEST!", .color = colors::fireBar,
-                                        .fontSize = 44, .bold = true, .size = Vec2{300, 60}, .position = {250, 80}})
-                            ->sceneObject();
-    ui->finalBest = kit.Text(menu, {.name = "FinalBest", .text = "BEST 0", .color = p.onSecondary, .fontSize = 52,
-                                    .bold = true, .size = Vec2{600, 70}, .position = {0, -60}});
-    kit.Button(menu, {.name = "HomeButton", .label = "MENU", .size = {230, 120}, .position = {-260, -190},
-                      .onClick = {ui, "menu"}});
-    kit.Button(menu, {.name = "RestartButton", .label = "RESTART", .size = {260, 120}, .position = {0, -190},
-                      .onClick = {ui, "RestartGame"}});
-    kit.Button(menu, {.name = "SettingsButton", .label = "SOUND", .size = {230, 120}, .position = {260, -190},
-                      .onClick = {ui, "ShowSettingsUI"}});
-    ui->menuButtons = menu.object;
+    framework::BuildGameOverPanel(
+        *ui, kit, root,
+        {.newBest = framework::NewBestDef{.color = colors::fireBar, .fontSize = 44, .size = {300, 60},
+                                          .position = {250, 80}}});
 
     framework::BuildSharePanel(*ui, kit, root, {.position = {0, -320}});
     framework::BuildSettingsPanel(*ui, kit, root, {.music = true, .position = {0, 250}});
@@ -250,7 +205,6 @@ void BuildSelection() {
     scroller->moveForwardAmount = 1.2f;
     scroller->minScale = 0.7f;
     scroller->maxScale = 1.1f;
-    scroller->lockColor = colors::locked;
 }
 
 }  // namespace

@@ -15,9 +15,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Kit.h"
+#include "framework/GameScreens.h"
 #include "framework/Panels.h"
 #include "framework/PersistentObjects.h"
 #include "games/skyjump/CameraControllersky.h"
@@ -92,61 +92,15 @@ void BuildUi(UIManagersky* ui, const kit::Kit& kit) {
     const Palette& p = kit.palette();
     Transform* root = &kit::CreateScreenCanvas("Canvas", 10)->transform();
 
-    // The whole screen starts the game; the hint sits low, on a soft pill.
-    SceneObject* tap = &kit.Image(root, {.name = "TapToStart", .color = Colors::Clear, .raycastTarget = true,
-                                        .stretch = true})
-                            ->sceneObject();
-    tap->AddComponent<Button>()->onClick.AddMethod("StartGame", ui);
-    kit.Panel(tap, {.name = "HintBack", .color = Color(0.05f, 0.12f, 0.3f, 0.3f), .raycastTarget = false,
-                    .size = {700, 200}, .position = {0, -480}});
-    kit.Text(tap, {.name = "Hint", .text = "TAP TO START", .color = p.onPrimary, .fontSize = 64, .bold = true,
-                   .size = Vec2{900, 100}, .position = {0, -445}});
-    kit.Text(tap, {.name = "HintSub", .text = "tap to hop onto the next plane", .color = p.onPrimary,
-                   .fontSize = 40, .size = Vec2{900, 70}, .position = {0, -525}});
-    ui->tapToStart = tap;
-
-    Text* title = kit.Title(root, {.name = "Title", .text = "RAD ODER", .position = {0, -330}});
-    ui->title = &title->sceneObject();
-    ui->startBest = kit.Text(title, {.name = "StartBest", .text = "BEST 0", .fontSize = 56, .bold = true,
-                                     .size = Vec2{600, 80}, .position = {0, -120}});
-
-    SceneObject* header = framework::Group(root, "Header", {1080, 300}, {0, -150}, {0.5f, 1});
-    ui->header = header;
-    ui->score = kit.Text(header, {.name = "Score", .text = "0", .color = p.onPrimary, .fontSize = 150, .bold = true,
-                                  .size = Vec2{600, 180}, .position = {0, -20}});
-    ui->score->sceneObject().AddComponent<Animator>()->SetController(framework::ScoreLabelAnimator());
-    ui->coinText = kit.Text(header, {.name = "CoinText", .text = "0", .color = p.onPrimary, .fontSize = 60,
-                                     .bold = true, .alignment = TextAnchor::MiddleRight, .size = Vec2{160, 70},
-                                     .position = {350, 70}});
-    framework::CoinIcon(kit, header, "CoinIcon", colors::gold, 60, {480, 70});
-
-    ui->characterSelectBtn = kit.Button(root, {.name = "CharacterSelectBtn", .label = "CHARACTERS", .size = {520, 140},
-                                               .position = {0, -670}, .onClick = {ui, "ShowCharacterSelectionScene"}})
-                                 .object;
-    auto reward = kit.Button(root, {.name = "DailyRewardBtn", .label = "GRAB YOUR REWARD!", .size = {760, 130},
-                                    .position = {0, -840}, .onClick = {ui, "GrabDailyReward"}});
-    ui->dailyRewardBtn = reward.object;
-    reward.object->AddComponent<Animator>()->SetController(framework::RewardButtonAnimator());
-    ui->dailyRewardBtnText = reward.label;
-
+    framework::BuildTapToStart(*ui, kit, root, {.sub = "tap to hop onto the next plane",
+                                                .backColor = Color(0.05f, 0.12f, 0.3f, 0.3f), .y = -445});
+    framework::BuildTitle(*ui, kit, root, {.text = "RAD ODER"});
+    framework::BuildHeader(*ui, kit, root, {.textColor = p.onPrimary, .coinColor = colors::gold});
+    framework::BuildCharacterButton(*ui, kit, root, {.position = {0, -670}});
+    framework::BuildDailyRewardButton(*ui, kit, root, {.position = {0, -840}});
     // Game over: the run's score big, the best under it, then one row of buttons; the
     // share panel comes in below.
-    auto menu = kit.Panel(root, {.name = "MenuButtons", .size = {820, 560}, .position = {0, 250}});
-    kit.Text(menu, {.name = "GameOverText", .text = "GAME OVER", .color = p.onSecondary, .fontSize = 80, .bold = true,
-                    .size = Vec2{760, 110}, .position = {0, 210}});
-    kit.Text(menu, {.name = "ScoreLabel", .text = "SCORE", .color = p.onSecondary, .fontSize = 44, .bold = true,
-                    .size = Vec2{400, 60}, .position = {0, 130}});
-    ui->finalScore = kit.Text(menu, {.name = "FinalScore", .text = "0", .color = p.primary, .fontSize = 130,
-                                     .bold = true, .size = Vec2{600, 140}, .position = {0, 45}});
-    ui->finalBest = kit.Text(menu, {.name = "FinalBest", .text = "BEST 0", .color = p.onSecondary, .fontSize = 52,
-                                    .bold = true, .size = Vec2{600, 70}, .position = {0, -60}});
-    kit.Button(menu, {.name = "HomeButton", .label = "MENU", .size = {230, 120}, .position = {-260, -190},
-                      .onClick = {ui, "menu"}});
-    kit.Button(menu, {.name = "RestartButton", .label = "RESTART", .size = {260, 120}, .position = {0, -190},
-                      .onClick = {ui, "RestartGame"}});
-    kit.Button(menu, {.name = "SettingsButton", .label = "SOUND", .size = {230, 120}, .position = {260, -190},
-                      .onClick = {ui, "ShowSettingsUI"}});
-    ui->menuButtons = menu.object;
+    framework::BuildGameOverPanel(*ui, kit, root);
 
     // While the rows are laid out: the sky and a word, over everything (taps included).
     auto loading = kit.Image(root, {.name = "LoadingUI", .color = colors::sky, .raycastTarget = true, .stretch = true});
@@ -245,7 +199,6 @@ void BuildSelection() {
     scroller->minScale = 1.0f;
     scroller->maxScale = 1.6f;
     scroller->originalRotation = {0, 180, 0};
-    scroller->lockColor = colors::locked;
 }
 
 }  // namespace

@@ -16,9 +16,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Kit.h"
+#include "framework/GameScreens.h"
 #include "framework/Panels.h"
 #include "framework/PersistentObjects.h"
 #include "games/temple/CameraControllerrun.h"
@@ -118,44 +118,15 @@ void BuildUi(UIManagerrun* ui, const kit::Kit& kit) {
     const Palette& p = kit.palette();
     Transform* root = &kit::CreateScreenCanvas("Canvas", 10)->transform();
 
-    SceneObject* tap = &kit.Image(root, {.name = "TapToStart", .color = Colors::Clear, .raycastTarget = true,
-                                        .stretch = true})
-                            ->sceneObject();
-    tap->AddComponent<Button>()->onClick.AddMethod("StartGame", ui);
-    kit.Panel(tap, {.name = "HintBack", .color = Color(0.18f, 0.1f, 0.16f, 0.3f), .raycastTarget = false,
-                    .size = {700, 200}, .position = {0, -385}});
-    kit.Text(tap, {.name = "Hint", .text = "TAP TO START", .color = p.onPrimary, .fontSize = 64, .bold = true,
-                   .size = Vec2{900, 100}, .position = {0, -350}});
-    kit.Text(tap, {.name = "HintSub", .text = "tap to jump, tap on a corner to turn", .color = p.onPrimary,
-                   .fontSize = 38, .size = Vec2{900, 70}, .position = {0, -430}});
-    ui->tapToStart = tap;
-
-    Text* title = kit.Title(root, {.name = "Title", .text = "DIVUVU VIZOVO", .position = {0, -330}});
-    ui->title = &title->sceneObject();
-    ui->startBest = kit.Text(title, {.name = "StartBest", .text = "BEST 0", .fontSize = 56, .bold = true,
-                                     .size = Vec2{600, 80}, .position = {0, -200}});
-
-    SceneObject* header = framework::Group(root, "Header", {1080, 300}, {0, -150}, {0.5f, 1});
-    ui->header = header;
-    ui->score = kit.Text(header, {.name = "Score", .text = "0", .color = p.onPrimary, .fontSize = 150, .bold = true,
-                                  .size = Vec2{600, 180}, .position = {0, -20}});
-    ui->score->sceneObject().AddComponent<Animator>()->SetController(framework::ScoreLabelAnimator());
-    ui->coinText = kit.Text(header, {.name = "CoinText", .text = "0", .color = p.onPrimary, .fontSize = 60,
-                                     .bold = true, .alignment = TextAnchor::MiddleRight, .size = Vec2{160, 70},
-                                     .position = {350, 70}});
-    framework::CoinIcon(kit, header, "CoinIcon", colors::gold, 60, {480, 70});
-
-    ui->characterSelectBtn = kit.Button(root, {.name = "CharacterSelectBtn", .label = "CHARACTERS", .size = {520, 140},
-                                               .position = {0, -600}, .onClick = {ui, "ShowCharacterSelectionScene"}})
-                                 .object;
+    framework::BuildTapToStart(*ui, kit, root, {.sub = "tap to jump, tap on a corner to turn", .subFontSize = 38,
+                                                .backColor = Color(0.18f, 0.1f, 0.16f, 0.3f)});
+    framework::BuildTitle(*ui, kit, root, {.text = "DIVUVU VIZOVO", .bestOffset = 200});
+    framework::BuildHeader(*ui, kit, root, {.textColor = p.onPrimary, .coinColor = colors::gold});
+    framework::BuildCharacterButton(*ui, kit, root, {.position = {0, -600}});
     ui->helpBtn = kit.Button(root, {.name = "HelpButton", .label = "?", .size = {130, 130}, .position = {420, -600},
                                     .onClick = {ui, "ShowInstructions"}})
                       .object;
-    auto reward = kit.Button(root, {.name = "DailyRewardBtn", .label = "GRAB YOUR REWARD!", .size = {760, 130},
-                                    .position = {0, -770}, .onClick = {ui, "GrabDailyReward"}});
-    ui->dailyRewardBtn = reward.object;
-    reward.object->AddComponent<Animator>()->SetController(framework::RewardButtonAnimator());
-    ui->dailyRewardBtnText = reward.label;
+    framework::BuildDailyRewardButton(*ui, kit, root, {.position = {0, -770}});
 
     // How to play, shown once after installation and by the help button. Taps go through
     // it to the start panel, so the first tap both starts and closes it.
@@ -171,25 +142,9 @@ void BuildUi(UIManagerrun* ui, const kit::Kit& kit) {
                       .onClick = {ui, "CloseInstructions"}});
     ui->instructions = help.object;
 
-    auto menu = kit.Panel(root, {.name = "MenuButtons", .size = {820, 600}, .position = {0, 250}});
-    kit.Text(menu, {.name = "GameOverText", .text = "GAME OVER", .color = p.onSecondary, .fontSize = 80, .bold = true,
-                    .size = Vec2{760, 110}, .position = {0, 230}});
-    kit.Text(menu, {.name = "ScoreLabel", .text = "SCORE", .color = p.onSecondary, .fontSize = 44, .bold = true,
-                    .size = Vec2{400, 60}, .position = {0, 150}});
-    ui->finalScore = kit.Text(menu, {.name = "FinalScore", .text = "0", .color = p.primary, .fontSize = 130,
-                                     .bold = true, .size = Vec2{600, 140}, .position = {0, 65}});
-    ui->finalBest = kit.Text(menu, {.name = "FinalBest", .text = "BEST 0", .color = p.onSecondary, .fontSize = 52,
-                                    .bold = true, .size = Vec2{600, 70}, .position = {0, -40}});
-    ui->newBestScore = &kit.Text(menu, {.name = "NewBestScore", .text = "NEW BEST!", .color = colors::fire,
-                                        .fontSize = 48, .bold = true, .size = Vec2{400, 60}, .position = {0, -100}})
-                            ->sceneObject();
-    kit.Button(menu, {.name = "HomeButton", .label = "MENU", .size = {230, 120}, .position = {-260, -210},
-                      .onClick = {ui, "menu"}});
-    kit.Button(menu, {.name = "RestartButton", .label = "RESTART", .size = {260, 120}, .position = {0, -210},
-                      .onClick = {ui, "RestartGame"}});
-    kit.Button(menu, {.name = "SettingsButton", .label = "SOUND", .size = {230, 120}, .position = {260, -210},
-                      .onClick = {ui, "ShowSettingsUI"}});
-    ui->menuButtons = menu.object;
+    framework::BuildGameOverPanel(*ui, kit, root,
+                                  {.size = {820, 600}, .top = 230,
+                                   .newBest = framework::NewBestDef{.color = colors::fire}, .buttonsY = -210});
 
     framework::BuildSharePanel(*ui, kit, root, {.position = {0, -340}});
     framework::BuildSettingsPanel(*ui, kit, root, {.position = {0, 250}});
@@ -334,7 +289,6 @@ void BuildSelection() {
     scroller->minScale = 1.2f;
     scroller->maxScale = 2.0f;
     scroller->originalRotation = {0, 180, 0};
-    scroller->lockColor = colors::locked;
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/TouchKeys.h"
@@ -16,9 +15,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Kit.h"
+#include "framework/GameScreens.h"
 #include "framework/Panels.h"
 #include "framework/PersistentObjects.h"
 #include "games/wavytrip/CameraControllerWavy.h"
@@ -102,66 +101,24 @@ void BuildUi(UIManagerWavy* ui, const kit::Kit& kit) {
     const Palette& p = kit.palette();
     Transform* root = &kit::CreateScreenCanvas("Canvas", 10)->transform();
 
-    // The whole screen starts the game; the hint sits low on a soft pill.
-    SceneObject* tap = &kit.Image(root, {.name = "TapToStart", .color = Colors::Clear, .raycastTarget = true,
-                                        .stretch = true})
-                            ->sceneObject();
-    tap->AddComponent<Button>()->onClick.AddMethod("StartGame", ui);
-    kit.Panel(tap, {.name = "HintBack", .color = Color(0.05f, 0.03f, 0.16f, 0.45f), .raycastTarget = false,
-                    .size = {700, 200}, .position = {0, -395}});
-    kit.Text(tap, {.name = "Hint", .text = "TAP TO START", .color = p.onPrimary, .fontSize = 64, .bold = true,
-                   .size = Vec2{900, 100}, .position = {0, -360}});
-    kit.Text(tap, {.name = "HintSub", .text = "hold to rise, let go to dive", .color = p.onPrimary, .fontSize = 40,
-                   .size = Vec2{900, 70}, .position = {0, -440}});
-    ui->tapToStart = tap;
-
-    Text* title = kit.Title(root, {.name = "Title", .text = "DUVE REZO", .position = {0, -360}});
-    ui->title = &title->sceneObject();
-    ui->startBest = kit.Text(title, {.name = "StartBest", .text = "BEST 0", .fontSize = 56, .bold = true,
-                                     .size = Vec2{600, 80}, .position = {0, -120}});
-
-    SceneObject* header = framework::Group(root, "Header", {1080, 300}, {0, -150}, {0.5f, 1});
-    ui->header = header;
-    ui->score = kit.Text(header, {.name = "Score", .text = "0", .color = p.onPrimary, .fontSize = 150, .bold = true,
-                                  .size = Vec2{600, 180}, .position = {0, -20}});
-    ui->score->sceneObject().AddComponent<Animator>()->SetController(framework::ScoreLabelAnimator());
+    framework::BuildTapToStart(*ui, kit, root, {.sub = "hold to rise, let go to dive",
+                                                .backColor = Color(0.05f, 0.03f, 0.16f, 0.45f), .y = -360});
+    framework::BuildTitle(*ui, kit, root, {.text = "DUVE REZO", .y = -360});
+    SceneObject* header = framework::BuildHeader(*ui, kit, root, {.textColor = p.onPrimary, .coinColor = colors::gold});
     ui->comboText = kit.Text(header, {.name = "ComboText", .text = "PERFECT", .color = colors::flash, .fontSize = 54,
                                       .bold = true, .size = Vec2{600, 70}, .position = {0, -140}});
-    ui->coinText = kit.Text(header, {.name = "CoinText", .text = "0", .color = p.onPrimary, .fontSize = 60,
-                                     .bold = true, .alignment = TextAnchor::MiddleRight, .size = Vec2{160, 70},
-                                     .position = {350, 70}});
-    framework::CoinIcon(kit, header, "CoinIcon", colors::gold, 60, {480, 70});
     ui->endGameButton = kit.IconButton(header, {.name = "EndGameButton", .icon = Icon::Close, .size = 110,
                                                 .position = {-450, 70}, .onClick = {ui, "EndGame"}})
                             .object;
-
-    ui->characterSelectBtn = kit.Button(root, {.name = "CharacterSelectBtn", .label = "DARTS", .size = {460, 140},
-                                               .position = {0, -600}, .onClick = {ui, "ShowCharacterSelectionScene"}})
-                                 .object;
+    framework::BuildCharacterButton(*ui, kit, root, {.label = "DARTS", .size = {460, 140}, .position = {0, -600}});
 
     // Game over: the run's score big, the best and a new-best marker under it, then
     // two rows of buttons; the share panel comes in below when asked for.
-    auto menu = kit.Panel(root, {.name = "MenuButtons", .size = {820, 700}, .position = {0, 120}});
-    kit.Text(menu, {.name = "GameOverText", .text = "GAME OVER", .color = p.onSecondary, .fontSize = 80, .bold = true,
-                    .size = Vec2{760, 110}, .position = {0, 275}});
-    kit.Text(menu, {.name = "ScoreLabel", .text = "SCORE", .color = p.onSecondary, .fontSize = 44, .bold = true,
-                    .size = Vec2{400, 60}, .position = {0, 195}});
-    ui->finalScore = kit.Text(menu, {.name = "FinalScore", .text = "0", .color = p.primary, .fontSize = 130,
-                                     .bold = true, .size = Vec2{600, 140}, .position = {0, 110}});
-    ui->finalBest = kit.Text(menu, {.name = "FinalBest", .text = "BEST 0", .color = p.onSecondary, .fontSize = 52,
-                                    .bold = true, .size = Vec2{600, 70}, .position = {0, 5}});
-    ui->newBestScore = &kit.Text(menu, {.name = "NewBestScore", .text = "NEW BEST!", .color = colors::gold,
-                                        .fontSize = 48, .bold = true, .size = Vec2{600, 60}, .position = {0, -55}})
-                            ->sceneObject();
-    kit.Button(menu, {.name = "HomeButton", .label = "MENU", .size = {340, 120}, .position = {-185, -145},
-                      .onClick = {ui, "menu"}});
-    kit.Button(menu, {.name = "RestartButton", .label = "RESTART", .size = {340, 120}, .position = {185, -145},
-                      .onClick = {ui, "RestartGame"}});
-    kit.Button(menu, {.name = "SettingsButton", .label = "SOUND", .size = {340, 120}, .position = {-185, -280},
-                      .onClick = {ui, "ShowSettingsUI"}});
-    kit.Button(menu, {.name = "ShowShareButton", .label = "SHARE", .size = {340, 120}, .position = {185, -280},
-                      .onClick = {ui, "ShowShareUI"}});
-    ui->menuButtons = menu.object;
+    framework::BuildGameOverPanel(*ui, kit, root,
+                                  {.size = {820, 700}, .position = {0, 120}, .top = 275,
+                                   .newBest = framework::NewBestDef{.color = colors::gold, .size = {600, 60},
+                                                                    .position = {0, -55}},
+                                   .buttonsY = -145, .shareButton = true});
 
     framework::BuildSharePanel(*ui, kit, root, {.title = "SHARE YOUR FLIGHT", .frameTextColor = Rgb255(34, 28, 74), .position = {0, -520}});
     framework::BuildSettingsPanel(*ui, kit, root, {.position = {0, 250}});
@@ -260,7 +217,6 @@ void BuildSelection() {
     scroller->minScale = 0.6f;
     scroller->maxScale = 1.0f;
     scroller->centerPoint = {0, 0.2f, 0};
-    scroller->lockColor = colors::locked;
 }
 
 }  // namespace
