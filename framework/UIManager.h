@@ -46,6 +46,8 @@ public:
     Ref settingsCanvas, storeCanvas, blackPanel;
     engine::Ref<ShareUIPanel> shareUIController;
     engine::Ref<engine::Text> score, bestScore, coinText, dailyRewardBtnText;
+    // The game-over panel's run score and "BEST n", where the game has them.
+    engine::Ref<engine::Text> finalScore, finalBest;
     engine::Ref<RewardUIController<Game>> rewardPanel;
     // Taken at start from `score` (state "NewScore") and `dailyRewardBtn` (triggers
     // "activate" and "deactivate").
@@ -72,6 +74,7 @@ public:
     }
 
     void Update() override {
+        ShowFinalScore();
         // The device's back key leaves for the launcher, as the MENU button does.
         if (engine::Input::BackPressed()) {
             menu();
@@ -338,6 +341,12 @@ public:
     }
 
 protected:
+    // Shows "BEST n" on the game-over panel; a UI manager with other best labels
+    // shows it there too.
+    virtual void ShowBest(const std::string& text) {
+        if (finalBest) finalBest->SetText(text);
+    }
+
     typename Game::GameManager* Manager() const {
         if (auto* m = gameManager.Get()) return m;
         return Game::GameManager::Instance.Get();
@@ -380,6 +389,16 @@ protected:
     }
 
 private:
+    // The run's score every frame; the best formatted only when it changes.
+    void ShowFinalScore() {
+        auto* bank = ScoreBank<Game>::Instance.Get();
+        if (!bank) return;
+        if (finalScore) finalScore->SetText(bank->Score);
+        if (bank->HighScore == shownBest_) return;
+        shownBest_ = bank->HighScore;
+        ShowBest(fmt::format("BEST {}", shownBest_));
+    }
+
     engine::Routine CRShowShareUI(float delay) {
         co_await engine::WaitForSeconds(delay);
         OpenSharePanel();
@@ -387,6 +406,7 @@ private:
 
     engine::EventToken stateToken_ = 0, scoreToken_ = 0;
     bool shareShown_ = false;
+    int shownBest_ = -1;
 };
 
 }  // namespace framework

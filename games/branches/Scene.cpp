@@ -19,6 +19,7 @@
 #include "framework/GameScreens.h"
 #include "framework/Panels.h"
 #include "framework/PersistentObjects.h"
+#include "framework/Sounds.h"
 #include "games/branches/CameraControllerbran.h"
 #include "games/branches/Framework.h"
 #include "games/branches/GameManagerbran.h"
@@ -47,11 +48,6 @@ Palette UiPalette() {
     };
 }
 
-framework::Sound Tone(const char* name, float frequency, float endFrequency, float seconds) {
-    return {AudioClip::Tone(name, {.wave = Waveform::Triangle, .frequency = frequency, .endFrequency = endFrequency,
-                                   .seconds = seconds, .amplitude = 0.4f})};
-}
-
 // The framework's persistent objects (a reloaded scene's copies give way).
 void BuildFrameworkObjects(const Shapes& shapes) {
     std::vector<Prefab> characters;
@@ -61,11 +57,11 @@ void BuildFrameworkObjects(const Shapes& shapes) {
             [](SoundManagerbran& sound) {
                 sound.button = {AudioClip::Preset("click")};
                 sound.coin = {AudioClip::Preset("coin")};
-                sound.rotateTrunk = Tone("rotateTrunk", 520, 780, 0.08f);
+                sound.rotateTrunk = framework::Tone("rotateTrunk", 520, 780, 0.08f);
                 sound.hitTrunk = {AudioClip::Preset("hit")};
                 sound.gameOver = {AudioClip::Preset("gameover")};
-                sound.tick = Tone("tick", 1400, 1400, 0.02f);
-                sound.rewarded = Tone("rewarded", 660, 1320, 0.4f);
+                sound.tick = framework::Tone("tick", 1400, 1400, 0.02f);
+                sound.rewarded = framework::Tone("rewarded", 660, 1320, 0.4f);
             },
         .characters = std::move(characters),
     });

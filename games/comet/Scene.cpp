@@ -20,6 +20,7 @@
 #include "framework/GameScreens.h"
 #include "framework/Panels.h"
 #include "framework/PersistentObjects.h"
+#include "framework/Sounds.h"
 #include "games/comet/CameraControllerShip.h"
 #include "games/comet/ColorManager.h"
 #include "games/comet/Framework.h"
@@ -51,12 +52,6 @@ Palette UiPalette() {
     };
 }
 
-framework::Sound Tone(const char* name, Waveform wave, float frequency, float endFrequency, float seconds,
-                      float amplitude = 0.35f) {
-    return {AudioClip::Tone(name, {.wave = wave, .frequency = frequency, .endFrequency = endFrequency,
-                                   .seconds = seconds, .amplitude = amplitude})};
-}
-
 // The framework's persistent objects (a reloaded scene's copies give way).
 void BuildFrameworkObjects(const Shapes& shapes) {
     std::vector<Prefab> characters;
@@ -72,9 +67,9 @@ void BuildFrameworkObjects(const Shapes& shapes) {
                 sound.gameOver = {AudioClip::Preset("explode")};
                 sound.coin = {AudioClip::Preset("coin")};
                 sound.button = {AudioClip::Preset("click")};
-                sound.tick = Tone("tick", Waveform::Square, 1600, 1600, 0.02f, 0.2f);
-                sound.unlock = Tone("unlock", Waveform::Triangle, 520, 1560, 0.35f);
-                sound.rewarded = Tone("rewarded", Waveform::Triangle, 660, 1320, 0.4f);
+                sound.tick = framework::Tone("tick", 1600, 1600, 0.02f, Waveform::Square, 0.2f);
+                sound.unlock = framework::Tone("unlock", 520, 1560, 0.35f, Waveform::Triangle, 0.35f);
+                sound.rewarded = framework::Tone("rewarded", 660, 1320, 0.4f, Waveform::Triangle, 0.35f);
             },
         .characters = std::move(characters),
     });

@@ -23,6 +23,7 @@
 #include "framework/GameScreens.h"
 #include "framework/Panels.h"
 #include "framework/PersistentObjects.h"
+#include "framework/Sounds.h"
 #include "games/crossy/CameraControllercrosy.h"
 #include "games/crossy/Framework.h"
 #include "games/crossy/GameManagercrosy.h"
@@ -50,11 +51,6 @@ Palette UiPalette() {
     };
 }
 
-framework::Sound Tone(const char* name, Waveform wave, float frequency, float endFrequency, float seconds) {
-    return {AudioClip::Tone(name, {.wave = wave, .frequency = frequency, .endFrequency = endFrequency,
-                                   .seconds = seconds, .amplitude = 0.4f})};
-}
-
 // The framework's persistent objects (a reloaded scene's copies give way).
 void BuildFrameworkObjects(const Shapes& shapes) {
     std::vector<Prefab> characters;
@@ -65,11 +61,11 @@ void BuildFrameworkObjects(const Shapes& shapes) {
                 sound.background = {AudioClip::Preset("music")};
                 sound.button = {AudioClip::Preset("click")};
                 sound.coin = {AudioClip::Preset("coin")};
-                sound.place = Tone("place", Waveform::Square, 220, 160, 0.09f);
-                sound.placeUp = Tone("placeUp", Waveform::Triangle, 660, 1320, 0.18f);
+                sound.place = framework::Tone("place", 220, 160, 0.09f, Waveform::Square);
+                sound.placeUp = framework::Tone("placeUp", 660, 1320, 0.18f);
                 sound.gameOver = {AudioClip::Preset("gameover")};
-                sound.tick = Tone("tick", Waveform::Triangle, 1400, 1400, 0.02f);
-                sound.rewarded = Tone("rewarded", Waveform::Triangle, 660, 1320, 0.4f);
+                sound.tick = framework::Tone("tick", 1400, 1400, 0.02f);
+                sound.rewarded = framework::Tone("rewarded", 660, 1320, 0.4f);
             },
         .characters = std::move(characters),
     });

@@ -20,6 +20,7 @@
 #include "framework/GameScreens.h"
 #include "framework/Panels.h"
 #include "framework/PersistentObjects.h"
+#include "framework/Sounds.h"
 #include "games/flapup/CameraController.h"
 #include "games/flapup/Framework.h"
 #include "games/flapup/GameManagerup.h"
@@ -47,11 +48,6 @@ Palette UiPalette() {
     };
 }
 
-framework::Sound Tone(const char* name, Waveform wave, float frequency, float endFrequency, float seconds) {
-    return {AudioClip::Tone(name, {.wave = wave, .frequency = frequency, .endFrequency = endFrequency,
-                                   .seconds = seconds, .amplitude = 0.4f})};
-}
-
 // The framework's persistent objects (a reloaded scene's copies give way).
 void BuildFrameworkObjects(const Shapes& shapes) {
     std::vector<Prefab> characters;
@@ -63,12 +59,12 @@ void BuildFrameworkObjects(const Shapes& shapes) {
                 sound.button = {AudioClip::Preset("click")};
                 sound.coin = {AudioClip::Preset("coin")};
                 sound.gameOver = {AudioClip::Preset("gameover")};
-                sound.tick = Tone("tick", Waveform::Triangle, 1400, 1400, 0.02f);
-                sound.rewarded = Tone("rewarded", Waveform::Triangle, 660, 1320, 0.4f);
-                sound.flap = Tone("flap", Waveform::Triangle, 380, 720, 0.09f);
-                sound.item = Tone("item", Waveform::Square, 990, 1480, 0.12f);
+                sound.tick = framework::Tone("tick", 1400, 1400, 0.02f);
+                sound.rewarded = framework::Tone("rewarded", 660, 1320, 0.4f);
+                sound.flap = framework::Tone("flap", 380, 720, 0.09f);
+                sound.item = framework::Tone("item", 990, 1480, 0.12f, Waveform::Square);
                 sound.hit = {AudioClip::Preset("hit")};
-                sound.unlock = Tone("unlock", Waveform::Triangle, 520, 1560, 0.35f);
+                sound.unlock = framework::Tone("unlock", 520, 1560, 0.35f);
             },
         .characters = std::move(characters),
     });

@@ -20,6 +20,7 @@
 #include "framework/GameScreens.h"
 #include "framework/Panels.h"
 #include "framework/PersistentObjects.h"
+#include "framework/Sounds.h"
 #include "games/skyjump/CameraControllersky.h"
 #include "games/skyjump/FirstPlaneControllersky.h"
 #include "games/skyjump/Framework.h"
@@ -48,11 +49,6 @@ Palette UiPalette() {
     };
 }
 
-framework::Sound Tone(const char* name, float frequency, float endFrequency, float seconds) {
-    return {AudioClip::Tone(name, {.wave = Waveform::Triangle, .frequency = frequency, .endFrequency = endFrequency,
-                                   .seconds = seconds, .amplitude = 0.4f})};
-}
-
 // The framework's persistent objects (a reloaded scene's copies give way).
 void BuildFrameworkObjects(const Shapes& shapes) {
     std::vector<Prefab> characters;
@@ -62,10 +58,10 @@ void BuildFrameworkObjects(const Shapes& shapes) {
             [](SoundManagersky& sound) {
                 sound.button = {AudioClip::Preset("click")};
                 sound.coin = {AudioClip::Preset("coin")};
-                sound.jump = Tone("hop", 380, 760, 0.12f);
+                sound.jump = framework::Tone("hop", 380, 760, 0.12f);
                 sound.gameOver = {AudioClip::Preset("gameover")};
-                sound.tick = Tone("tick", 1400, 1400, 0.02f);
-                sound.rewarded = Tone("rewarded", 660, 1320, 0.4f);
+                sound.tick = framework::Tone("tick", 1400, 1400, 0.02f);
+                sound.rewarded = framework::Tone("rewarded", 660, 1320, 0.4f);
             },
         .characters = std::move(characters),
     });

@@ -21,6 +21,7 @@
 #include "framework/GameScreens.h"
 #include "framework/Panels.h"
 #include "framework/PersistentObjects.h"
+#include "framework/Sounds.h"
 #include "games/temple/CameraControllerrun.h"
 #include "games/temple/FireBallControllerrun.h"
 #include "games/temple/Framework.h"
@@ -50,11 +51,6 @@ Palette UiPalette() {
     };
 }
 
-framework::Sound Tone(const char* name, Waveform wave, float frequency, float endFrequency, float seconds) {
-    return {AudioClip::Tone(name, {.wave = wave, .frequency = frequency, .endFrequency = endFrequency,
-                                   .seconds = seconds, .amplitude = 0.4f})};
-}
-
 void BuildFrameworkObjects(const Shapes& shapes) {
     std::vector<Prefab> characters;
     for (const Look& look : Looks()) characters.push_back(CharacterTemplate(shapes, look));
@@ -62,13 +58,13 @@ void BuildFrameworkObjects(const Shapes& shapes) {
         .sounds =
             [](SoundManagerrun& sound) {
                 sound.button = {AudioClip::Preset("click")};
-                sound.jump = Tone("temple.jump", Waveform::Square, 330, 620, 0.12f);
-                sound.doubleJump = Tone("temple.doubleJump", Waveform::Triangle, 520, 1040, 0.2f);
+                sound.jump = framework::Tone("temple.jump", 330, 620, 0.12f, Waveform::Square);
+                sound.doubleJump = framework::Tone("temple.doubleJump", 520, 1040, 0.2f);
                 sound.coin = {AudioClip::Preset("coin")};
                 sound.gameOver = {AudioClip::Preset("gameover")};
-                sound.tick = Tone("temple.tick", Waveform::Triangle, 1400, 1400, 0.02f);
-                sound.rewarded = Tone("temple.rewarded", Waveform::Triangle, 660, 1320, 0.4f);
-                sound.unlock = Tone("temple.unlock", Waveform::Triangle, 440, 880, 0.3f);
+                sound.tick = framework::Tone("temple.tick", 1400, 1400, 0.02f);
+                sound.rewarded = framework::Tone("temple.rewarded", 660, 1320, 0.4f);
+                sound.unlock = framework::Tone("temple.unlock", 440, 880, 0.3f);
             },
         .characters = std::move(characters),
     });

@@ -20,6 +20,7 @@
 #include "framework/GameScreens.h"
 #include "framework/Panels.h"
 #include "framework/PersistentObjects.h"
+#include "framework/Sounds.h"
 #include "games/wavytrip/CameraControllerWavy.h"
 #include "games/wavytrip/Framework.h"
 #include "games/wavytrip/GameManagerWavy.h"
@@ -47,12 +48,6 @@ Palette UiPalette() {
     };
 }
 
-framework::Sound Tone(const char* name, Waveform wave, float frequency, float endFrequency, float seconds,
-                      float amplitude = 0.4f) {
-    return {AudioClip::Tone(name, {.wave = wave, .frequency = frequency, .endFrequency = endFrequency,
-                                   .seconds = seconds, .amplitude = amplitude})};
-}
-
 // A soft two-bar arpeggio, A minor then F major, that loops under the flight.
 AudioClipPtr Background() {
     const float notes[] = {220.0f, 261.6f, 329.6f, 392.0f, 329.6f, 261.6f, 220.0f, 261.6f,
@@ -72,13 +67,13 @@ void BuildFrameworkObjects(const Shapes& shapes) {
         .sounds =
             [](SoundManagerWavy& sound) {
                 sound.button = {AudioClip::Preset("click")};
-                sound.score = Tone("score", Waveform::Sine, 660, 880, 0.12f);
-                sound.bigScore = Tone("bigScore", Waveform::Triangle, 880, 1760, 0.22f);
+                sound.score = framework::Tone("score", 660, 880, 0.12f, Waveform::Sine);
+                sound.bigScore = framework::Tone("bigScore", 880, 1760, 0.22f);
                 sound.coin = {AudioClip::Preset("coin")};
                 sound.gameOver = {AudioClip::Preset("gameover")};
                 sound.background = {Background()};
-                sound.tick = Tone("tick", Waveform::Square, 1400, 1400, 0.02f, 0.2f);
-                sound.rewarded = Tone("rewarded", Waveform::Triangle, 660, 1320, 0.4f);
+                sound.tick = framework::Tone("tick", 1400, 1400, 0.02f, Waveform::Square, 0.2f);
+                sound.rewarded = framework::Tone("rewarded", 660, 1320, 0.4f);
             },
         .characters = std::move(characters),
     });

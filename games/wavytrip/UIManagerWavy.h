@@ -8,18 +8,17 @@
 
 #include "engine/core/Activation.h"
 #include "engine/ui/Text.h"
-#include "framework/UIManager.h"
+#include "framework/UIManagerWithStartBest.h"
 #include "games/wavytrip/Framework.h"
 #include "games/wavytrip/GameManagerWavy.h"
 
 namespace games::wavytrip {
 
-class UIManagerWavy final : public framework::UIManager<WavyTrip> {
+class UIManagerWavy final : public framework::UIManagerWithStartBest<WavyTrip> {
 public:
     static inline engine::Ref<UIManagerWavy> Instance;
-    // Set in the scene: "BEST n" on the start panel, "PERFECT xn" while clean passes
-    // run on, and the game-over panel's score and "BEST n".
-    engine::Ref<engine::Text> startBest, comboText, finalScore, finalBest;
+    // Set in the scene: "PERFECT xn" while clean passes run on.
+    engine::Ref<engine::Text> comboText;
     // The control that ends a flight early, shown only during one (elsewhere it would
     // only bring up another interstitial).
     engine::Ref<engine::SceneObject> endGameButton;
@@ -30,15 +29,6 @@ public:
         auto* manager = Manager();
         engine::SetActive(endGameButton, manager && manager->gameState() == framework::GameState::Playing);
         ShowCombo();
-        auto* bank = ScoreManagerWavy::Instance.Get();
-        if (!bank) return;
-        if (finalScore) finalScore->SetText(bank->Score);
-        // Formatted only when the best changes.
-        if (bank->HighScore == shownBest_) return;
-        shownBest_ = bank->HighScore;
-        std::string best = fmt::format("BEST {}", shownBest_);
-        if (startBest) startBest->SetText(best);
-        if (finalBest) finalBest->SetText(best);
     }
 
 private:
@@ -52,7 +42,6 @@ private:
         if (combo > 0) comboText->SetText(combo == 1 ? std::string("PERFECT") : fmt::format("PERFECT x{}", combo));
     }
 
-    int shownBest_ = -1;
     int shownCombo_ = -1;
 };
 

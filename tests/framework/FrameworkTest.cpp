@@ -106,6 +106,8 @@ protected:
         ui->score = engine::CreateObject("Score")->AddComponent<engine::Text>();
         ui->score->sceneObject().template AddComponent<engine::Animator>()->SetController(ScoreAnimator());
         ui->dailyRewardBtnText = engine::CreateObject("DailyRewardBtnText")->AddComponent<engine::Text>();
+        ui->finalScore = engine::CreateObject("FinalScore")->AddComponent<engine::Text>();
+        ui->finalBest = engine::CreateObject("FinalBest")->AddComponent<engine::Text>();
         ui->newBestScore = engine::CreateObject("NewBestScore");
         ui->leaderboardBtn = engine::CreateObject("LeaderboardBtn");
         ui->instructions = engine::CreateObject("Instructions");
@@ -285,6 +287,24 @@ TYPED_TEST(Framework, BanksStoreUnderTheGamesKeysAndPersistAcrossReloads) {
     EXPECT_EQ(S::Instance.Get(), bank.Get());
     EXPECT_EQ(engine::FindObjectsOfType<S>().size(), 1u) << "the reloaded copy destroyed itself";
     EXPECT_EQ(Coins::Instance->Coins, 7);
+}
+
+TYPED_TEST(Framework, GameOverLabelsFollowTheScoreAndTheBest) {
+    engine::Prefs::SetInt(this->expect.highScoreKey, 4);
+    this->Open();
+    auto& ui = this->ui();
+    EXPECT_EQ(ui.finalScore->text(), "0");
+    EXPECT_EQ(ui.finalBest->text(), "BEST 4") << "the stored best at once";
+
+    auto* bank = TypeParam::ScoreBank::Instance.Get();
+    bank->AddScore(3);
+    this->rt.StepFrame();
+    EXPECT_EQ(ui.finalScore->text(), "3");
+    EXPECT_EQ(ui.finalBest->text(), "BEST 4") << "a score under the best leaves it";
+    bank->AddScore(2);
+    this->rt.StepFrame();
+    EXPECT_EQ(ui.finalScore->text(), "5");
+    EXPECT_EQ(ui.finalBest->text(), "BEST 5") << "a beaten best reads as the score";
 }
 
 TYPED_TEST(Framework, MuteAndMusicSwitchesAreStoredAndShared) {
