@@ -174,9 +174,9 @@ void BuildSelection() {
     CreateObject("TouchKeys")->AddComponent<TouchKeys>()->arrows = TouchKeys::Arrows::Swipe;
 
     // A tree stump for the centre character to stand on.
-    Part(nullptr, "Stump", shapes.cylinder, colors::bark, {0, -0.2f, -1.2f}, {2.0f, 0.3f, 2.0f});
-    Part(nullptr, "StumpTop", shapes.cylinder, Rgb255(226, 178, 120), {0, 0.1f, -1.2f}, {1.92f, 0.02f, 1.92f});
-    Part(nullptr, "StumpRing", shapes.cylinder, Rgb255(196, 146, 92), {0, 0.115f, -1.2f}, {1.1f, 0.02f, 1.1f});
+    AddMeshPart(nullptr, "Stump", shapes.cylinder, colors::bark, {0, -0.2f, -1.2f}, {2.0f, 0.3f, 2.0f});
+    AddMeshPart(nullptr, "StumpTop", shapes.cylinder, Rgb255(226, 178, 120), {0, 0.1f, -1.2f}, {1.92f, 0.02f, 1.92f});
+    AddMeshPart(nullptr, "StumpRing", shapes.cylinder, Rgb255(196, 146, 92), {0, 0.115f, -1.2f}, {1.1f, 0.02f, 1.1f});
 
     kit::Kit kit(UiPalette());
     auto* scroller = framework::BuildSelectionScreen<Branches>(

@@ -37,16 +37,6 @@ std::span<const Look> Looks() {
     return looks;
 }
 
-SceneObject* Part(Transform* parent, const char* name, const MeshRef& mesh, Color color, Vec3 position, Vec3 scale,
-                  Vec3 euler) {
-    SceneObject* o = CreateObject(name, parent);
-    o->transform().SetLocalPosition(position);
-    o->transform().SetLocalScale(scale);
-    o->transform().SetLocalEulerAngles(euler);
-    o->AddComponent<MeshRenderer>(mesh, MakeMaterial(name, color));
-    return o;
-}
-
 Prefab TrunkTemplate(const Shapes& shapes) {
     // The pieces of one column alternate their bark and every fifth wears a ring; the
     // count belongs to this template, so every scene load starts the pattern afresh.
@@ -54,10 +44,10 @@ Prefab TrunkTemplate(const Shapes& shapes) {
         int n = (*made)++;
         root.tag = "Trunk";
         // A cylinder one unit long along X.
-        Part(&root.transform(), "Bark", shapes.cylinder, n % 2 ? colors::barkAlt : colors::bark, Vec3(0),
+        AddMeshPart(&root.transform(), "Bark", shapes.cylinder, n % 2 ? colors::barkAlt : colors::bark, Vec3(0),
              {1.0f, 0.5f, 1.0f}, {0, 0, 90});
         if (n % 5 == 4)
-            Part(&root.transform(), "Ring", shapes.cylinder, colors::ring, Vec3(0), {1.04f, 0.08f, 1.04f}, {0, 0, 90});
+            AddMeshPart(&root.transform(), "Ring", shapes.cylinder, colors::ring, Vec3(0), {1.04f, 0.08f, 1.04f}, {0, 0, 90});
     });
 }
 
@@ -65,9 +55,9 @@ Prefab BranchTemplate(const Shapes& shapes) {
     return Prefab("Branch", [shapes](SceneObject& root) {
         // Grown along local +Z by BranchController; the stub reaches 0.7 units out at first.
         root.transform().SetLocalScale({0.3f, 0.3f, 0.7f});
-        SceneObject* stub = Part(&root.transform(), "Stub", shapes.box, colors::branch, {0, 0, 0.5f}, Vec3(1));
+        SceneObject* stub = AddMeshPart(&root.transform(), "Stub", shapes.box, colors::branch, {0, 0, 0.5f}, Vec3(1));
         // A bright tip so a branch reads from far down the trunk (grows with it).
-        Part(&root.transform(), "Tip", shapes.box, colors::leaf, {0, 0, 0.97f}, {1.25f, 1.25f, 0.12f});
+        AddMeshPart(&root.transform(), "Tip", shapes.box, colors::leaf, {0, 0, 0.97f}, {1.25f, 1.25f, 0.12f});
         stub->tag = "Branch";
         physics3d::AddBox(*stub, {});
         stub->AddComponent<BranchController>();
@@ -77,8 +67,8 @@ Prefab BranchTemplate(const Shapes& shapes) {
 Prefab CoinTemplate(const Shapes& shapes) {
     return Prefab("Coin", [shapes](SceneObject& root) {
         root.tag = "Gold";
-        Part(&root.transform(), "Disc", shapes.cylinder, colors::gold, Vec3(0), {0.62f, 0.07f, 0.62f}, {90, 0, 0});
-        Part(&root.transform(), "Face", shapes.cylinder, colors::goldFace, Vec3(0), {0.4f, 0.085f, 0.4f}, {90, 0, 0});
+        AddMeshPart(&root.transform(), "Disc", shapes.cylinder, colors::gold, Vec3(0), {0.62f, 0.07f, 0.62f}, {90, 0, 0});
+        AddMeshPart(&root.transform(), "Face", shapes.cylinder, colors::goldFace, Vec3(0), {0.4f, 0.085f, 0.4f}, {90, 0, 0});
         // A coin on top of the trunk hangs 1.5 units out from its axis and bounces
         // half a unit higher; the trigger reaches down to a runner passing under it.
         physics3d::AddSphere(root, {.radius = 0.8f, .isTrigger = true});
@@ -105,30 +95,30 @@ Prefab CharacterTemplate(const Shapes& shapes, const Look& look) {
         c->isFree = look.isFree;
         Transform* t = &root.transform();
         const Color pupil = Rgb255(30, 24, 20);
-        Part(t, "Body", shapes.capsule, look.body, {0, 0.28f, 0}, {0.42f, 0.2f, 0.38f});
-        Part(t, "Head", shapes.sphere, look.head, {0, 0.6f, 0.02f}, Vec3(0.36f));
+        AddMeshPart(t, "Body", shapes.capsule, look.body, {0, 0.28f, 0}, {0.42f, 0.2f, 0.38f});
+        AddMeshPart(t, "Head", shapes.sphere, look.head, {0, 0.6f, 0.02f}, Vec3(0.36f));
         for (float side : {-1.0f, 1.0f}) {
             bool left = side < 0;
-            Part(t, left ? "EyeL" : "EyeR", shapes.sphere, Colors::White, {0.08f * side, 0.64f, 0.16f}, Vec3(0.1f));
-            Part(t, left ? "PupilL" : "PupilR", shapes.sphere, pupil, {0.08f * side, 0.64f, 0.2f}, Vec3(0.05f));
+            AddMeshPart(t, left ? "EyeL" : "EyeR", shapes.sphere, Colors::White, {0.08f * side, 0.64f, 0.16f}, Vec3(0.1f));
+            AddMeshPart(t, left ? "PupilL" : "PupilR", shapes.sphere, pupil, {0.08f * side, 0.64f, 0.2f}, Vec3(0.05f));
         }
         switch (look.kind) {
             case Look::SproutLeaf:
-                Part(t, "Leaf", shapes.sphere, look.feature, {0.06f, 0.85f, 0}, {0.1f, 0.04f, 0.22f}, {0, 0, 30});
+                AddMeshPart(t, "Leaf", shapes.sphere, look.feature, {0.06f, 0.85f, 0}, {0.1f, 0.04f, 0.22f}, {0, 0, 30});
                 break;
-            case Look::AcornCap: Part(t, "Cap", shapes.sphere, look.feature, {0, 0.72f, 0}, {0.4f, 0.18f, 0.4f}); break;
+            case Look::AcornCap: AddMeshPart(t, "Cap", shapes.sphere, look.feature, {0, 0.72f, 0}, {0.4f, 0.18f, 0.4f}); break;
             case Look::BeetleShell:
-                Part(t, "Shell", shapes.sphere, look.feature, {0, 0.32f, -0.1f}, {0.46f, 0.36f, 0.3f});
+                AddMeshPart(t, "Shell", shapes.sphere, look.feature, {0, 0.32f, -0.1f}, {0.46f, 0.36f, 0.3f});
                 break;
             case Look::FoxEars:
-                Part(t, "EarL", shapes.cone, look.body, {-0.1f, 0.82f, 0}, {0.1f, 0.16f, 0.08f});
-                Part(t, "EarR", shapes.cone, look.body, {0.1f, 0.82f, 0}, {0.1f, 0.16f, 0.08f});
-                Part(t, "Belly", shapes.sphere, look.feature, {0, 0.3f, 0.12f}, {0.26f, 0.28f, 0.14f});
+                AddMeshPart(t, "EarL", shapes.cone, look.body, {-0.1f, 0.82f, 0}, {0.1f, 0.16f, 0.08f});
+                AddMeshPart(t, "EarR", shapes.cone, look.body, {0.1f, 0.82f, 0}, {0.1f, 0.16f, 0.08f});
+                AddMeshPart(t, "Belly", shapes.sphere, look.feature, {0, 0.3f, 0.12f}, {0.26f, 0.28f, 0.14f});
                 break;
             case Look::OwlTufts:
-                Part(t, "TuftL", shapes.cone, look.feature, {-0.12f, 0.8f, 0}, {0.08f, 0.12f, 0.08f}, {0, 0, 20});
-                Part(t, "TuftR", shapes.cone, look.feature, {0.12f, 0.8f, 0}, {0.08f, 0.12f, 0.08f}, {0, 0, -20});
-                Part(t, "Beak", shapes.cone, look.feature, {0, 0.56f, 0.19f}, {0.06f, 0.08f, 0.06f}, {90, 0, 0});
+                AddMeshPart(t, "TuftL", shapes.cone, look.feature, {-0.12f, 0.8f, 0}, {0.08f, 0.12f, 0.08f}, {0, 0, 20});
+                AddMeshPart(t, "TuftR", shapes.cone, look.feature, {0.12f, 0.8f, 0}, {0.08f, 0.12f, 0.08f}, {0, 0, -20});
+                AddMeshPart(t, "Beak", shapes.cone, look.feature, {0, 0.56f, 0.19f}, {0.06f, 0.08f, 0.06f}, {90, 0, 0});
                 break;
         }
     });
@@ -140,11 +130,11 @@ Prefab PadlockTemplate(const Shapes& shapes) {
     return Prefab("Padlock", [shapes](SceneObject& root) {
         Transform* t = &root.transform();
         t->SetLocalPosition({0, 0.34f, 0.3f});
-        Part(t, "ShackleL", shapes.box, colors::locked, {-0.07f, 0.1f, 0}, {0.035f, 0.14f, 0.035f});
-        Part(t, "ShackleR", shapes.box, colors::locked, {0.07f, 0.1f, 0}, {0.035f, 0.14f, 0.035f});
-        Part(t, "ShackleTop", shapes.box, colors::locked, {0, 0.17f, 0}, {0.175f, 0.035f, 0.035f});
-        Part(t, "LockBody", shapes.box, colors::padlock, Vec3(0), {0.24f, 0.2f, 0.08f});
-        Part(t, "Keyhole", shapes.sphere, Rgb255(60, 40, 20), {0, 0.01f, 0.04f}, {0.05f, 0.05f, 0.02f});
+        AddMeshPart(t, "ShackleL", shapes.box, colors::locked, {-0.07f, 0.1f, 0}, {0.035f, 0.14f, 0.035f});
+        AddMeshPart(t, "ShackleR", shapes.box, colors::locked, {0.07f, 0.1f, 0}, {0.035f, 0.14f, 0.035f});
+        AddMeshPart(t, "ShackleTop", shapes.box, colors::locked, {0, 0.17f, 0}, {0.175f, 0.035f, 0.035f});
+        AddMeshPart(t, "LockBody", shapes.box, colors::padlock, Vec3(0), {0.24f, 0.2f, 0.08f});
+        AddMeshPart(t, "Keyhole", shapes.sphere, Rgb255(60, 40, 20), {0, 0.01f, 0.04f}, {0.05f, 0.05f, 0.02f});
     });
 }
 

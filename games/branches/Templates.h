@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshPart.h"
 
 namespace games::branches {
 
@@ -55,10 +56,5 @@ engine::Prefab CoinTemplate(const Shapes& shapes);
 engine::Prefab CoinBurstTemplate();
 engine::Prefab CharacterTemplate(const Shapes& shapes, const Look& look);
 engine::Prefab PadlockTemplate(const Shapes& shapes);
-
-// A part of a template: a mesh in one colour at a local place.
-engine::SceneObject* Part(engine::Transform* parent, const char* name, const engine::MeshRef& mesh,
-                          engine::Color color, engine::Vec3 position, engine::Vec3 scale,
-                          engine::Vec3 euler = engine::Vec3(0));
 
 }  // namespace games::branches

@@ -49,16 +49,6 @@ std::span<const Look> Looks() {
     return looks;
 }
 
-SceneObject* Part(Transform* parent, const char* name, const MeshRef& mesh, Color color, Vec3 position, Vec3 scale,
-                  Vec3 euler, ShaderKind shader) {
-    SceneObject* o = CreateObject(name, parent);
-    o->transform().SetLocalPosition(position);
-    o->transform().SetLocalScale(scale);
-    o->transform().SetLocalEulerAngles(euler);
-    o->AddComponent<MeshRenderer>(mesh, MakeMaterial(name, color, shader));
-    return o;
-}
-
 SceneObject* BentPart(Transform* parent, const char* name, const MeshRef& mesh, const MaterialRef& material,
                       Vec3 position, Vec3 scale, Vec3 euler) {
     SceneObject* o = CreateObject(name, parent);
@@ -203,7 +193,7 @@ Prefab CraftTemplate(const Shapes& shapes, const Look& look) {
         model->AddComponent<RotatePlayer>();
         Transform* mt = &model->transform();
         auto part = [&](const char* name, const MeshRef& mesh, Color color, Vec3 at, Vec3 size, Vec3 euler = Vec3(0),
-                        ShaderKind shader = ShaderKind::Lit) { return Part(mt, name, mesh, color, at, size, euler, shader); };
+                        ShaderKind shader = ShaderKind::Lit) { return AddMeshPart(mt, name, mesh, color, at, size, euler, shader); };
         switch (look.shape) {
             case Look::Dart:
                 part("Body", shapes.capsule, look.color, {0, 0.04f, 0.05f}, {0.24f, 0.42f, 0.24f}, {90, 0, 0});
@@ -228,7 +218,7 @@ Prefab CraftTemplate(const Shapes& shapes, const Look& look) {
             part("Canopy", shapes.sphere, colors::glass, {0, 0.13f, 0.12f}, {0.14f, 0.1f, 0.22f});
         part("TipL", shapes.box, look.color, {-span / 2, 0, -0.05f}, {0.06f, 0.08f, 0.3f}, Vec3(0), ShaderKind::Unlit);
         part("TipR", shapes.box, look.color, {span / 2, 0, -0.05f}, {0.06f, 0.08f, 0.3f}, Vec3(0), ShaderKind::Unlit);
-        Part(t, "Engine", shapes.sphere, Colors::White, {0, 0.04f, -0.3f}, {0.16f, 0.16f, 0.1f}, Vec3(0),
+        AddMeshPart(t, "Engine", shapes.sphere, Colors::White, {0, 0.04f, -0.3f}, {0.16f, 0.16f, 0.1f}, Vec3(0),
              ShaderKind::Unlit);
         SceneObject* trailObject = CreateObject("Trail", t);
         trailObject->transform().SetLocalPosition({0, 0.04f, -0.34f});

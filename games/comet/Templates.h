@@ -9,6 +9,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshPart.h"
 
 namespace games::comet {
 
@@ -65,10 +66,6 @@ std::vector<engine::Prefab> ObstacleTemplates(const Shapes& shapes, const Tunnel
 engine::Prefab CoinTemplate(const Shapes& shapes, const TunnelMaterials& m);
 engine::Prefab CraftTemplate(const Shapes& shapes, const Look& look);
 
-// A part of a template: a mesh in one colour at a local place (a material of its own).
-engine::SceneObject* Part(engine::Transform* parent, const char* name, const engine::MeshRef& mesh,
-                          engine::Color color, engine::Vec3 position, engine::Vec3 scale,
-                          engine::Vec3 euler = engine::Vec3(0), engine::ShaderKind shader = engine::ShaderKind::Lit);
 // A part in a shared bent material that follows the road's bend.
 engine::SceneObject* BentPart(engine::Transform* parent, const char* name, const engine::MeshRef& mesh,
                               const engine::MaterialRef& material, engine::Vec3 position, engine::Vec3 scale,

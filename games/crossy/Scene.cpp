@@ -248,8 +248,8 @@ void BuildSelection() {
     CreateObject("TouchKeys")->AddComponent<TouchKeys>()->arrows = TouchKeys::Arrows::Swipe;
 
     // A grass tile for the centre character to stand on.
-    Part(nullptr, "Pedestal", shapes.box, colors::earth, {0, -0.5f, -1.6f}, {2.6f, 1, 2.6f});
-    Part(nullptr, "PedestalTop", shapes.box, colors::grass, {0, 0.02f, -1.6f}, {2.64f, 0.1f, 2.64f});
+    AddMeshPart(nullptr, "Pedestal", shapes.box, colors::earth, {0, -0.5f, -1.6f}, {2.6f, 1, 2.6f});
+    AddMeshPart(nullptr, "PedestalTop", shapes.box, colors::grass, {0, 0.02f, -1.6f}, {2.64f, 0.1f, 2.64f});
 
     kit::Kit kit(UiPalette());
     auto* scroller = framework::BuildSelectionScreen<Crossy>(

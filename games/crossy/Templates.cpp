@@ -25,27 +25,17 @@ Shapes Shapes::Make() {
             Resources::Get<Mesh>("crossy.capsule", [] { return Meshes::Capsule(); })};
 }
 
-SceneObject* Part(Transform* parent, const char* name, const MeshRef& mesh, Color color, Vec3 position, Vec3 scale,
-                  Vec3 euler) {
-    SceneObject* o = CreateObject(name, parent);
-    o->transform().SetLocalPosition(position);
-    o->transform().SetLocalScale(scale);
-    o->transform().SetLocalEulerAngles(euler);
-    o->AddComponent<MeshRenderer>(mesh, MakeMaterial(name, color));
-    return o;
-}
-
 Prefab PlaneTemplate(const Shapes& shapes, const PlaneLook& look) {
     return Prefab(look.name, [shapes, look](SceneObject& root) {
         Transform* t = &root.transform();
         const Vec3 s = kPlaneSize;
-        Part(t, "Slab", shapes.box, look.side, Vec3(0), s);
+        AddMeshPart(t, "Slab", shapes.box, look.side, Vec3(0), s);
         // Inset a little, so a rim of the side colour marks where one tile ends.
-        Part(t, "Top", shapes.box, look.top, {0, s.y / 2 - 0.1f, 0}, {s.x - 0.2f, 0.22f, s.z - 0.2f});
+        AddMeshPart(t, "Top", shapes.box, look.top, {0, s.y / 2 - 0.1f, 0}, {s.x - 0.2f, 0.22f, s.z - 0.2f});
         if (look.planks) {
             // Dark seams across a raft or floe, so a moving tile reads as one at a glance.
             for (float z : {-s.z / 3, 0.0f, s.z / 3})
-                Part(t, "Seam", shapes.box, Lerp(look.top, look.side, 0.6f), {0, s.y / 2 + 0.02f, z},
+                AddMeshPart(t, "Seam", shapes.box, Lerp(look.top, look.side, 0.6f), {0, s.y / 2 + 0.02f, z},
                      {s.x + 0.06f, 0.04f, 0.16f});
         }
         physics3d::AddBox(root, {.size = {s.x, s.y + 0.1f, s.z}});
@@ -80,34 +70,34 @@ Prefab CharacterTemplate(const Shapes& shapes, const Look& look) {
         c->isFree = look.isFree;
         Transform* t = &root.transform();
         const Color pupil = Rgb255(30, 24, 20);
-        Part(t, "Body", shapes.box, look.body, {0, 0.6f, 0}, {0.8f, 0.9f, 0.7f});
-        Part(t, "Belly", shapes.box, look.belly, {0, 0.5f, 0.33f}, {0.56f, 0.56f, 0.1f});
-        Part(t, "Head", shapes.box, look.body, {0, 1.22f, 0.05f}, {0.7f, 0.5f, 0.62f});
+        AddMeshPart(t, "Body", shapes.box, look.body, {0, 0.6f, 0}, {0.8f, 0.9f, 0.7f});
+        AddMeshPart(t, "Belly", shapes.box, look.belly, {0, 0.5f, 0.33f}, {0.56f, 0.56f, 0.1f});
+        AddMeshPart(t, "Head", shapes.box, look.body, {0, 1.22f, 0.05f}, {0.7f, 0.5f, 0.62f});
         for (float side : {-1.0f, 1.0f}) {
             bool left = side < 0;
-            Part(t, left ? "EyeL" : "EyeR", shapes.box, Colors::White, {0.17f * side, 1.27f, 0.36f}, {0.16f, 0.16f, 0.04f});
-            Part(t, left ? "PupilL" : "PupilR", shapes.box, pupil, {0.17f * side, 1.25f, 0.38f}, {0.08f, 0.1f, 0.03f});
-            Part(t, left ? "FootL" : "FootR", shapes.box, look.feature, {0.2f * side, 0.07f, 0.08f}, {0.22f, 0.14f, 0.36f});
+            AddMeshPart(t, left ? "EyeL" : "EyeR", shapes.box, Colors::White, {0.17f * side, 1.27f, 0.36f}, {0.16f, 0.16f, 0.04f});
+            AddMeshPart(t, left ? "PupilL" : "PupilR", shapes.box, pupil, {0.17f * side, 1.25f, 0.38f}, {0.08f, 0.1f, 0.03f});
+            AddMeshPart(t, left ? "FootL" : "FootR", shapes.box, look.feature, {0.2f * side, 0.07f, 0.08f}, {0.22f, 0.14f, 0.36f});
         }
         switch (look.kind) {
-            case Look::Beak: Part(t, "Beak", shapes.box, look.feature, {0, 1.14f, 0.42f}, {0.22f, 0.12f, 0.18f}); break;
+            case Look::Beak: AddMeshPart(t, "Beak", shapes.box, look.feature, {0, 1.14f, 0.42f}, {0.22f, 0.12f, 0.18f}); break;
             case Look::Ears:
-                Part(t, "EarL", shapes.box, look.body, {-0.16f, 1.72f, 0}, {0.14f, 0.55f, 0.1f});
-                Part(t, "EarR", shapes.box, look.body, {0.16f, 1.72f, 0}, {0.14f, 0.55f, 0.1f});
-                Part(t, "Nose", shapes.box, look.feature, {0, 1.16f, 0.37f}, {0.1f, 0.08f, 0.04f});
+                AddMeshPart(t, "EarL", shapes.box, look.body, {-0.16f, 1.72f, 0}, {0.14f, 0.55f, 0.1f});
+                AddMeshPart(t, "EarR", shapes.box, look.body, {0.16f, 1.72f, 0}, {0.14f, 0.55f, 0.1f});
+                AddMeshPart(t, "Nose", shapes.box, look.feature, {0, 1.16f, 0.37f}, {0.1f, 0.08f, 0.04f});
                 break;
             case Look::Antenna:
-                Part(t, "Mast", shapes.box, look.belly, {0, 1.6f, 0}, {0.05f, 0.3f, 0.05f});
-                Part(t, "Light", shapes.sphere, look.feature, {0, 1.78f, 0}, Vec3(0.14f));
+                AddMeshPart(t, "Mast", shapes.box, look.belly, {0, 1.6f, 0}, {0.05f, 0.3f, 0.05f});
+                AddMeshPart(t, "Light", shapes.sphere, look.feature, {0, 1.78f, 0}, Vec3(0.14f));
                 break;
             case Look::Crest:
-                Part(t, "Crest", shapes.box, look.feature, {0, 1.58f, -0.05f}, {0.12f, 0.26f, 0.4f});
-                Part(t, "Beak", shapes.box, look.belly, {0, 1.12f, 0.42f}, {0.2f, 0.16f, 0.2f});
+                AddMeshPart(t, "Crest", shapes.box, look.feature, {0, 1.58f, -0.05f}, {0.12f, 0.26f, 0.4f});
+                AddMeshPart(t, "Beak", shapes.box, look.belly, {0, 1.12f, 0.42f}, {0.2f, 0.16f, 0.2f});
                 break;
             case Look::Horns:
-                Part(t, "HornL", shapes.cone, look.feature, {-0.4f, 1.5f, 0}, {0.12f, 0.24f, 0.12f}, {0, 0, 40});
-                Part(t, "HornR", shapes.cone, look.feature, {0.4f, 1.5f, 0}, {0.12f, 0.24f, 0.12f}, {0, 0, -40});
-                Part(t, "Snout", shapes.box, look.belly, {0, 1.1f, 0.38f}, {0.4f, 0.2f, 0.08f});
+                AddMeshPart(t, "HornL", shapes.cone, look.feature, {-0.4f, 1.5f, 0}, {0.12f, 0.24f, 0.12f}, {0, 0, 40});
+                AddMeshPart(t, "HornR", shapes.cone, look.feature, {0.4f, 1.5f, 0}, {0.12f, 0.24f, 0.12f}, {0, 0, -40});
+                AddMeshPart(t, "Snout", shapes.box, look.belly, {0, 1.1f, 0.38f}, {0.4f, 0.2f, 0.08f});
                 break;
         }
     });
@@ -116,8 +106,8 @@ Prefab CharacterTemplate(const Shapes& shapes, const Look& look) {
 Prefab GoldTemplate(const Shapes& shapes) {
     return Prefab("Gold", [shapes](SceneObject& root) {
         root.tag = "Gold";
-        Part(&root.transform(), "Disc", shapes.cylinder, colors::gold, Vec3(0), {0.7f, 0.08f, 0.7f}, {90, 0, 0});
-        Part(&root.transform(), "Face", shapes.cylinder, colors::goldFace, Vec3(0), {0.44f, 0.1f, 0.44f}, {90, 0, 0});
+        AddMeshPart(&root.transform(), "Disc", shapes.cylinder, colors::gold, Vec3(0), {0.7f, 0.08f, 0.7f}, {90, 0, 0});
+        AddMeshPart(&root.transform(), "Face", shapes.cylinder, colors::goldFace, Vec3(0), {0.44f, 0.1f, 0.44f}, {90, 0, 0});
         physics3d::AddSphere(root, {.radius = 0.7f, .isTrigger = true});
         root.AddComponent<GoldControllercrosy>();
     });

@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshPart.h"
 
 namespace games::crossy {
 
@@ -67,10 +68,5 @@ std::span<const Look> Looks();
 engine::Prefab CharacterTemplate(const Shapes& shapes, const Look& look);
 
 engine::Prefab GoldTemplate(const Shapes& shapes);
-
-// A part of a template: a mesh in one colour at a local place.
-engine::SceneObject* Part(engine::Transform* parent, const char* name, const engine::MeshRef& mesh,
-                          engine::Color color, engine::Vec3 position, engine::Vec3 scale,
-                          engine::Vec3 euler = engine::Vec3(0));
 
 }  // namespace games::crossy

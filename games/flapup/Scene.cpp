@@ -123,8 +123,8 @@ void BuildFlapUp() {
     SceneObject* ground = CreateObject("TheGround");
     ground->tag = "TheGround";
     physics3d::AddBox(*ground, {.size = {40, 2, 10}});
-    Part(&ground->transform(), "Earth", shapes.box, colors::ground, Vec3(0), {40, 2, 10});
-    Part(&ground->transform(), "Grass", shapes.box, colors::groundTop, {0, 0.95f, 0}, {40.2f, 0.2f, 10.2f});
+    AddMeshPart(&ground->transform(), "Earth", shapes.box, colors::ground, Vec3(0), {40, 2, 10});
+    AddMeshPart(&ground->transform(), "Grass", shapes.box, colors::groundTop, {0, 0.95f, 0}, {40.2f, 0.2f, 10.2f});
 
     SceneObject* managerObject = CreateObject("GameManager");
     auto* manager = managerObject->AddComponent<GameManagerup>();
@@ -185,8 +185,8 @@ void BuildSelection() {
     CreateObject("TouchKeys")->AddComponent<TouchKeys>()->arrows = TouchKeys::Arrows::Swipe;
 
     // A perch for the centre bird.
-    Part(nullptr, "Perch", shapes.cylinder, Rgb255(120, 80, 60), {0, -0.75f, -1.2f}, {0.25f, 2.4f, 0.25f}, {0, 0, 90});
-    Part(nullptr, "Leaf", shapes.sphere, colors::groundTop, {1.9f, -0.6f, -1.2f}, {0.5f, 0.2f, 0.3f}, {0, 0, 20});
+    AddMeshPart(nullptr, "Perch", shapes.cylinder, Rgb255(120, 80, 60), {0, -0.75f, -1.2f}, {0.25f, 2.4f, 0.25f}, {0, 0, 90});
+    AddMeshPart(nullptr, "Leaf", shapes.sphere, colors::groundTop, {1.9f, -0.6f, -1.2f}, {0.5f, 0.2f, 0.3f}, {0, 0, 20});
 
     // Light labels straight on the dusk sky.
     Palette palette = UiPalette();

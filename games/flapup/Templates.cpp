@@ -37,16 +37,6 @@ std::span<const Look> Looks() {
     return looks;
 }
 
-SceneObject* Part(Transform* parent, const char* name, const MeshRef& mesh, Color color, Vec3 position, Vec3 scale,
-                  Vec3 euler) {
-    SceneObject* o = CreateObject(name, parent);
-    o->transform().SetLocalPosition(position);
-    o->transform().SetLocalScale(scale);
-    o->transform().SetLocalEulerAngles(euler);
-    o->AddComponent<MeshRenderer>(mesh, MakeMaterial(name, color));
-    return o;
-}
-
 namespace {
 
 const MeshRef& MeshFor(const Shapes& shapes, Look::Shape shape) {
@@ -88,9 +78,9 @@ void Cloud(Transform* gate, const Shapes& shapes, int n) {
     cloud->transform().SetLocalPosition({float((n * 7) % 13 - 6) * 1.6f, 3.5f, 16});
     Transform* t = &cloud->transform();
     const Color puff = Rgb255(244, 204, 226);
-    Part(t, "Puff", shapes.sphere, puff, Vec3(0), {4.2f, 1.8f, 1.5f});
-    Part(t, "Puff", shapes.sphere, puff, {1.5f, 0.6f, 0}, {2.8f, 1.9f, 1.4f});
-    Part(t, "Puff", shapes.sphere, puff, {-1.6f, 0.3f, 0}, {2.4f, 1.4f, 1.3f});
+    AddMeshPart(t, "Puff", shapes.sphere, puff, Vec3(0), {4.2f, 1.8f, 1.5f});
+    AddMeshPart(t, "Puff", shapes.sphere, puff, {1.5f, 0.6f, 0}, {2.8f, 1.9f, 1.4f});
+    AddMeshPart(t, "Puff", shapes.sphere, puff, {-1.6f, 0.3f, 0}, {2.4f, 1.4f, 1.3f});
 }
 
 // A gate: two bars whose inner ends nearly meet at the centre, tagged by kind, each a
@@ -106,12 +96,12 @@ Prefab GateTemplate(const Shapes& shapes, GateKind kind) {
             bar->transform().SetLocalPosition({side * (kClosedHalfGap + kBarLength / 2), 0, 0});
             physics3d::AddBox(*bar, {.size = {kBarLength, kBarHeight, kBarDepth}, .isTrigger = true});
             Transform* t = &bar->transform();
-            Part(t, "Bar", shapes.box, look.bar, Vec3(0), {kBarLength, kBarHeight, kBarDepth});
+            AddMeshPart(t, "Bar", shapes.box, look.bar, Vec3(0), {kBarLength, kBarHeight, kBarDepth});
             // The inner end, where the bird must not touch.
-            Part(t, "Cap", shapes.box, look.cap, {-side * (kBarLength / 2 - 0.2f), 0, 0},
+            AddMeshPart(t, "Cap", shapes.box, look.cap, {-side * (kBarLength / 2 - 0.2f), 0, 0},
                  {0.45f, kBarHeight + 0.12f, kBarDepth + 0.12f});
             for (int i = 1; i <= 3; ++i)
-                Part(t, "Stripe", shapes.box, look.cap, {-side * (kBarLength / 2 - 0.2f - 1.5f * float(i)), 0, 0},
+                AddMeshPart(t, "Stripe", shapes.box, look.cap, {-side * (kBarLength / 2 - 0.2f - 1.5f * float(i)), 0, 0},
                      {0.18f, kBarHeight + 0.04f, kBarDepth + 0.04f});
             (side < 0 ? gate->leftOb : gate->rightOb) = bar;
         }
@@ -122,8 +112,8 @@ Prefab GoldTemplate(const Shapes& shapes) {
     return Prefab("Gold", [shapes](SceneObject& root) {
         root.tag = "Gold";
         // A diamond: the manager turns it 45 degrees about Z.
-        Part(&root.transform(), "Coin", shapes.box, colors::gold, Vec3(0), {0.7f, 0.7f, 0.25f});
-        Part(&root.transform(), "Face", shapes.box, colors::goldFace, {0, 0, -0.08f}, {0.4f, 0.4f, 0.15f});
+        AddMeshPart(&root.transform(), "Coin", shapes.box, colors::gold, Vec3(0), {0.7f, 0.7f, 0.25f});
+        AddMeshPart(&root.transform(), "Face", shapes.box, colors::goldFace, {0, 0, -0.08f}, {0.4f, 0.4f, 0.15f});
         physics3d::AddSphere(root, {.radius = 0.6f, .isTrigger = true});
         root.AddComponent<GoldController>();
     });
@@ -171,19 +161,19 @@ Prefab IceBlockTemplate(const Shapes& shapes) {
 }
 
 void BirdParts(Transform* parent, const Shapes& shapes, const Look& look) {
-    Part(parent, "Main", MeshFor(shapes, look.body), look.color, Vec3(0), {1.0f, 1.0f, 0.9f});
+    AddMeshPart(parent, "Main", MeshFor(shapes, look.body), look.color, Vec3(0), {1.0f, 1.0f, 0.9f});
     // The bird's right wing is on the viewer's left.
-    Part(parent, "RightWing", MeshFor(shapes, look.wings), look.color, {-0.68f, 0.05f, 0.1f}, {0.55f, 0.22f, 0.4f},
+    AddMeshPart(parent, "RightWing", MeshFor(shapes, look.wings), look.color, {-0.68f, 0.05f, 0.1f}, {0.55f, 0.22f, 0.4f},
          {0, 0, 20});
-    Part(parent, "LeftWing", MeshFor(shapes, look.wings), look.color, {0.68f, 0.05f, 0.1f}, {0.55f, 0.22f, 0.4f},
+    AddMeshPart(parent, "LeftWing", MeshFor(shapes, look.wings), look.color, {0.68f, 0.05f, 0.1f}, {0.55f, 0.22f, 0.4f},
          {0, 0, -20});
     const Color pupil = Rgb255(36, 24, 48);
     for (float side : {-1.0f, 1.0f}) {
         bool left = side > 0;
-        Part(parent, left ? "EyeL" : "EyeR", shapes.sphere, Colors::White, {0.2f * side, 0.18f, -0.4f}, Vec3(0.26f));
-        Part(parent, left ? "PupilL" : "PupilR", shapes.sphere, pupil, {0.2f * side, 0.18f, -0.52f}, Vec3(0.12f));
+        AddMeshPart(parent, left ? "EyeL" : "EyeR", shapes.sphere, Colors::White, {0.2f * side, 0.18f, -0.4f}, Vec3(0.26f));
+        AddMeshPart(parent, left ? "PupilL" : "PupilR", shapes.sphere, pupil, {0.2f * side, 0.18f, -0.52f}, Vec3(0.12f));
     }
-    Part(parent, "Beak", shapes.cone, colors::beak, {0, -0.06f, -0.5f}, {0.2f, 0.28f, 0.2f}, {-90, 0, 0});
+    AddMeshPart(parent, "Beak", shapes.cone, colors::beak, {0, -0.06f, -0.5f}, {0.2f, 0.28f, 0.2f}, {-90, 0, 0});
 }
 
 Prefab CharacterTemplate(const Shapes& shapes, const Look& look) {

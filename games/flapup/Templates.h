@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshPart.h"
 
 namespace games::flapup {
 
@@ -68,10 +69,5 @@ void BirdParts(engine::Transform* parent, const Shapes& shapes, const Look& look
 // The bird's animations: "Idle" (slow wing beat), "jump" (one strong beat, on the
 // trigger "jump") and "rotate" (a tumble, played by name).
 engine::ControllerPtr BirdAnimator();
-
-// A part of a template: a mesh in one colour at a local place.
-engine::SceneObject* Part(engine::Transform* parent, const char* name, const engine::MeshRef& mesh,
-                          engine::Color color, engine::Vec3 position, engine::Vec3 scale,
-                          engine::Vec3 euler = engine::Vec3(0));
 
 }  // namespace games::flapup

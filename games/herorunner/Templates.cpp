@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics3d/Definitions.h"
+#include "engine/render/MeshPart.h"
 #include "engine/render/ParticleBurst.h"
 #include "games/herorunner/Enemies.h"
 #include "games/herorunner/Helpers.h"
@@ -15,11 +16,8 @@ namespace games::herorunner {
 using namespace engine;
 
 MeshRenderer* Part(Transform* parent, const char* name, MeshRef mesh, MaterialRef material, const PartDef& def) {
-    SceneObject* o = CreateObject(name, parent);
-    o->transform().SetLocalPosition(def.position);
-    o->transform().SetLocalScale(def.scale);
-    o->transform().SetLocalEulerAngles(def.eulerAngles);
-    return o->AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
+    return AddMeshPart(parent, name, mesh, std::move(material), def.position, def.scale, def.eulerAngles)
+        ->GetComponent<MeshRenderer>();
 }
 
 // ---- heroes ------------------------------------------------------------------------------

@@ -12,11 +12,11 @@
 #include "engine/physics3d/Definitions.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/services/ServicesSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Kit.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/services/ServicesSystem.h"
 #include "games/lanedash/Art.h"
 #include "games/lanedash/LDGAnimateColors.h"
 #include "games/lanedash/LDGBlock.h"
@@ -92,14 +92,14 @@ SceneObject* BuildDeathLine(const Shapes& shapes, const Sounds& sounds) {
     line->transform().SetPosition({-6, 0, 0});
     SceneObject* edge = CreateObject("Edge", &line->transform());
     edge->transform().SetLocalPosition({-3, 0, 0});
-    SceneObject* glow = Part(&edge->transform(), "Glow", shapes.box, colors::deathLine, {0, 0.02f, 0},
+    SceneObject* glow = AddMeshPart(&edge->transform(), "Glow", shapes.box, colors::deathLine, {0, 0.02f, 0},
                              {0.3f, 0.06f, 2 * kGroundHalfLength});
     auto* pulse = glow->AddComponent<LDGAnimateColors>();
     pulse->colorList = {colors::deathLineGlow, colors::deathLine};
     pulse->changeSpeed = 4;
     pulse->changeTime = 0.5f;
     for (int z = -kPlayHalfWidth - 1; z <= kPlayHalfWidth + 1; z += 2)
-        Part(&edge->transform(), "Post", shapes.cylinder, colors::deathLine, {0, 0.4f, float(z)},
+        AddMeshPart(&edge->transform(), "Post", shapes.cylinder, colors::deathLine, {0, 0.4f, float(z)},
              {0.12f, 0.4f, 0.12f});
     physics3d::AddBox(*edge, {.size = {0.4f, 2, 2 * kGroundHalfLength}, .center = {0, 0.5f, 0}, .isTrigger = true});
     auto* block = edge->AddComponent<LDGBlock>();

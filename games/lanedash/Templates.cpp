@@ -21,16 +21,6 @@ namespace games::lanedash {
 
 using namespace engine;
 
-SceneObject* Part(Transform* parent, const char* name, const MeshRef& mesh, Color color, Vec3 position, Vec3 scale,
-                  Vec3 euler) {
-    SceneObject* o = CreateObject(name, parent);
-    o->transform().SetLocalPosition(position);
-    o->transform().SetLocalScale(scale);
-    o->transform().SetLocalEulerAngles(euler);
-    o->AddComponent<MeshRenderer>(mesh, MakeMaterial(name, color));
-    return o;
-}
-
 namespace {
 
 // A touch that sends one function to the player.
@@ -43,11 +33,11 @@ LDGBlock* AddTouch(SceneObject& object, const char* function, float parameter) {
 // The lane's ground: a slab one unit deep along x, its top at y = 0, and darker
 // shoulders past the columns a player may use. Returns the slab.
 SceneObject* Ground(Transform* lane, const Shapes& shapes, Color top, Color shoulder, float y = 0) {
-    SceneObject* slab = Part(lane, "Ground", shapes.box, top, {0, y - 0.15f, 0}, {1, 0.3f, kPlayHalfWidth * 2 + 1});
+    SceneObject* slab = AddMeshPart(lane, "Ground", shapes.box, top, {0, y - 0.15f, 0}, {1, 0.3f, kPlayHalfWidth * 2 + 1});
     float shoulderLength = kGroundHalfLength - (kPlayHalfWidth + 0.5f);
     float shoulderMid = kPlayHalfWidth + 0.5f + shoulderLength / 2;
     for (float side : {-1.0f, 1.0f})
-        Part(lane, "Shoulder", shapes.box, shoulder, {0, y - 0.14f, side * shoulderMid}, {1, 0.3f, shoulderLength});
+        AddMeshPart(lane, "Shoulder", shapes.box, shoulder, {0, y - 0.14f, side * shoulderMid}, {1, 0.3f, shoulderLength});
     return slab;
 }
 
@@ -68,10 +58,10 @@ void Tree(Transform* parent, const Shapes& shapes, float z, const ClipPtr& shake
     SceneObject* tree = CreateObject("Tree", parent);
     tree->transform().SetLocalPosition({0, 0, z});
     Transform* sway = &CreateObject("Sway", &tree->transform())->transform();
-    Part(sway, "Trunk", shapes.cylinder, colors::trunk, {0, 0.2f, 0}, {0.24f, 0.2f, 0.24f});
+    AddMeshPart(sway, "Trunk", shapes.cylinder, colors::trunk, {0, 0.2f, 0}, {0.24f, 0.2f, 0.24f});
     SceneObject* crown = CreateObject("Crown", sway);
     crown->transform().SetLocalPosition({0, 0.4f, 0});
-    Part(&crown->transform(), "Leaves", shapes.box, colors::leaves, {0, 0.5f, 0}, Vec3(1));
+    AddMeshPart(&crown->transform(), "Leaves", shapes.box, colors::leaves, {0, 0.5f, 0}, Vec3(1));
     auto* vary = crown->AddComponent<LDGRandomizeTransform>();
     vary->rotationRangeY = {-30, 30};
     vary->scaleRangeX = vary->scaleRangeZ = {0.64f, 0.76f};
@@ -117,15 +107,15 @@ Prefab CarTemplate(const Shapes& shapes, const Sounds& sounds) {
     return Prefab("Car", [shapes, crash = sounds.crash](SceneObject& root) {
         // Built along its own +z, the way it drives.
         Transform* t = &root.transform();
-        SceneObject* body = Part(t, "Body", shapes.box, colors::cars[0], {0, 0.28f, 0}, {0.72f, 0.32f, 1.3f});
-        Part(t, "Cabin", shapes.box, colors::window, {0, 0.56f, -0.08f}, {0.6f, 0.26f, 0.7f});
-        SceneObject* roof = Part(t, "Roof", shapes.box, colors::cars[0], {0, 0.71f, -0.08f}, {0.62f, 0.06f, 0.62f});
+        SceneObject* body = AddMeshPart(t, "Body", shapes.box, colors::cars[0], {0, 0.28f, 0}, {0.72f, 0.32f, 1.3f});
+        AddMeshPart(t, "Cabin", shapes.box, colors::window, {0, 0.56f, -0.08f}, {0.6f, 0.26f, 0.7f});
+        SceneObject* roof = AddMeshPart(t, "Roof", shapes.box, colors::cars[0], {0, 0.71f, -0.08f}, {0.62f, 0.06f, 0.62f});
         auto* paint = root.AddComponent<LDGRandomizeColor>();
         paint->colorList.assign(std::begin(colors::cars), std::end(colors::cars));
         paint->renderers = {body->GetComponent<MeshRenderer>(), roof->GetComponent<MeshRenderer>()};
         for (float x : {-0.36f, 0.36f})
             for (float z : {-0.42f, 0.42f})
-                Part(t, "Wheel", shapes.cylinder, colors::tyre, {x, 0.14f, z}, {0.28f, 0.06f, 0.28f}, {0, 0, 90});
+                AddMeshPart(t, "Wheel", shapes.cylinder, colors::tyre, {x, 0.14f, z}, {0.28f, 0.06f, 0.28f}, {0, 0, 90});
         physics3d::AddBox(root, {.size = {0.7f, 0.6f, 1.3f}, .center = {0, 0.3f, 0}, .isTrigger = true});
         AddTouch(root, "Die", 0)->soundHit = crash;
     });
@@ -135,9 +125,9 @@ Prefab LogTemplate(const Shapes& shapes) {
     return Prefab("Log", [shapes](SceneObject& root) {
         // Lying along its own +z; 2.4 units long.
         Transform* t = &root.transform();
-        Part(t, "Bark", shapes.cylinder, colors::log, {0, -0.05f, 0}, {0.6f, 1.2f, 0.6f}, {90, 0, 0});
+        AddMeshPart(t, "Bark", shapes.cylinder, colors::log, {0, -0.05f, 0}, {0.6f, 1.2f, 0.6f}, {90, 0, 0});
         for (float z : {-1.2f, 1.2f})
-            Part(t, "Cut", shapes.cylinder, colors::logEnd, {0, -0.05f, z}, {0.5f, 0.02f, 0.5f}, {90, 0, 0});
+            AddMeshPart(t, "Cut", shapes.cylinder, colors::logEnd, {0, -0.05f, z}, {0.5f, 0.02f, 0.5f}, {90, 0, 0});
     });
 }
 
@@ -149,7 +139,7 @@ Prefab RoadLaneTemplate(const Shapes& shapes, const Sounds& sounds) {
         Transform* t = &root.transform();
         Ground(t, shapes, colors::road, colors::road);
         for (float z = -kGroundHalfLength + 1; z < kGroundHalfLength; z += 1.6f)
-            Part(t, "Dash", shapes.box, colors::roadLine, {0.47f, 0.005f, z}, {0.05f, 0.01f, 0.7f});
+            AddMeshPart(t, "Dash", shapes.box, colors::roadLine, {0.47f, 0.005f, z}, {0.05f, 0.01f, 0.7f});
         auto* lane = root.AddComponent<LDGLane>();
         lane->movingObjects = {car};
         lane->laneStart = {0, 0, -kTrafficEnd};
@@ -166,7 +156,7 @@ Prefab RiverLaneTemplate(const Shapes& shapes) {
         Transform* t = &root.transform();
         Ground(t, shapes, colors::water, colors::waterDeep, -0.2f);
         for (float z = -kGroundHalfLength + 0.7f; z < kGroundHalfLength; z += 2.3f)
-            Part(t, "Ripple", shapes.box, colors::waterDeep, {Random::Range(-0.3f, 0.3f), -0.195f, z},
+            AddMeshPart(t, "Ripple", shapes.box, colors::waterDeep, {Random::Range(-0.3f, 0.3f), -0.195f, z},
                  {0.08f, 0.01f, 0.9f});
         auto* lane = root.AddComponent<LDGLane>();
         lane->movingObjects = {log};
@@ -185,9 +175,9 @@ Prefab CoinTemplate(const Shapes& shapes, const Sounds& sounds) {
     (void)sounds;  // the player plays the coin's sound as it banks it
     return Prefab("Coin", [shapes](SceneObject& root) {
         Transform* t = &root.transform();
-        Part(t, "Rim", shapes.cylinder, colors::gold, {0, 0.45f, 0}, {0.5f, 0.05f, 0.5f}, {0, 0, 90});
+        AddMeshPart(t, "Rim", shapes.cylinder, colors::gold, {0, 0.45f, 0}, {0.5f, 0.05f, 0.5f}, {0, 0, 90});
         SceneObject* face =
-            Part(t, "Face", shapes.cylinder, colors::goldFace, {0, 0.45f, 0}, {0.34f, 0.06f, 0.34f}, {0, 0, 90});
+            AddMeshPart(t, "Face", shapes.cylinder, colors::goldFace, {0, 0.45f, 0}, {0.34f, 0.06f, 0.34f}, {0, 0, 90});
         // A glint that comes and goes.
         auto* glint = face->AddComponent<LDGAnimateColors>();
         glint->colorList = {colors::goldFace, colors::goldGlint, colors::goldFace, colors::gold};
@@ -230,38 +220,38 @@ void BuildCharacter(Transform* parent, const Shapes& shapes, const Character& c)
     Color eye = Rgb255(30, 30, 40);
     switch (c.kind) {
     case Character::Frog:
-        Part(parent, "Body", shapes.box, c.body, {0, 0.2f, 0}, {0.6f, 0.34f, 0.6f});
-        Part(parent, "Belly", shapes.box, c.belly, {0.2f, 0.16f, 0}, {0.24f, 0.22f, 0.5f});
+        AddMeshPart(parent, "Body", shapes.box, c.body, {0, 0.2f, 0}, {0.6f, 0.34f, 0.6f});
+        AddMeshPart(parent, "Belly", shapes.box, c.belly, {0.2f, 0.16f, 0}, {0.24f, 0.22f, 0.5f});
         for (float z : {-0.17f, 0.17f}) {
-            Part(parent, "Eye", shapes.sphere, c.feature, {0.16f, 0.44f, z}, Vec3(0.2f));
-            Part(parent, "Pupil", shapes.sphere, eye, {0.24f, 0.46f, z}, Vec3(0.08f));
-            Part(parent, "Leg", shapes.box, c.body, {-0.22f, 0.06f, z * 2}, {0.3f, 0.12f, 0.14f});
+            AddMeshPart(parent, "Eye", shapes.sphere, c.feature, {0.16f, 0.44f, z}, Vec3(0.2f));
+            AddMeshPart(parent, "Pupil", shapes.sphere, eye, {0.24f, 0.46f, z}, Vec3(0.08f));
+            AddMeshPart(parent, "Leg", shapes.box, c.body, {-0.22f, 0.06f, z * 2}, {0.3f, 0.12f, 0.14f});
         }
         break;
     case Character::Chick:
-        Part(parent, "Body", shapes.box, c.body, {0, 0.3f, 0}, {0.46f, 0.5f, 0.46f});
-        Part(parent, "Beak", shapes.cone, c.feature, {0.3f, 0.38f, 0}, {0.14f, 0.16f, 0.14f}, {0, 0, -90});
-        Part(parent, "Comb", shapes.box, Rgb255(236, 70, 60), {0.04f, 0.6f, 0}, {0.18f, 0.12f, 0.06f});
-        for (float z : {-0.12f, 0.12f}) Part(parent, "Eye", shapes.box, eye, {0.23f, 0.44f, z}, Vec3(0.06f));
+        AddMeshPart(parent, "Body", shapes.box, c.body, {0, 0.3f, 0}, {0.46f, 0.5f, 0.46f});
+        AddMeshPart(parent, "Beak", shapes.cone, c.feature, {0.3f, 0.38f, 0}, {0.14f, 0.16f, 0.14f}, {0, 0, -90});
+        AddMeshPart(parent, "Comb", shapes.box, Rgb255(236, 70, 60), {0.04f, 0.6f, 0}, {0.18f, 0.12f, 0.06f});
+        for (float z : {-0.12f, 0.12f}) AddMeshPart(parent, "Eye", shapes.box, eye, {0.23f, 0.44f, z}, Vec3(0.06f));
         for (float z : {-0.25f, 0.25f})
-            Part(parent, "Wing", shapes.box, c.belly, {-0.04f, 0.28f, z}, {0.28f, 0.2f, 0.06f});
+            AddMeshPart(parent, "Wing", shapes.box, c.belly, {-0.04f, 0.28f, z}, {0.28f, 0.2f, 0.06f});
         break;
     case Character::Bunny:
-        Part(parent, "Body", shapes.box, c.body, {0, 0.24f, 0}, {0.5f, 0.42f, 0.44f});
+        AddMeshPart(parent, "Body", shapes.box, c.body, {0, 0.24f, 0}, {0.5f, 0.42f, 0.44f});
         for (float z : {-0.1f, 0.1f}) {
-            Part(parent, "Ear", shapes.box, c.body, {-0.04f, 0.62f, z}, {0.1f, 0.36f, 0.1f});
-            Part(parent, "EarInside", shapes.box, c.feature, {-0.0f, 0.62f, z}, {0.04f, 0.26f, 0.06f});
-            Part(parent, "Eye", shapes.box, eye, {0.255f, 0.36f, z * 1.3f}, Vec3(0.06f));
+            AddMeshPart(parent, "Ear", shapes.box, c.body, {-0.04f, 0.62f, z}, {0.1f, 0.36f, 0.1f});
+            AddMeshPart(parent, "EarInside", shapes.box, c.feature, {-0.0f, 0.62f, z}, {0.04f, 0.26f, 0.06f});
+            AddMeshPart(parent, "Eye", shapes.box, eye, {0.255f, 0.36f, z * 1.3f}, Vec3(0.06f));
         }
-        Part(parent, "Nose", shapes.box, c.feature, {0.26f, 0.28f, 0}, Vec3(0.07f));
-        Part(parent, "Tail", shapes.sphere, c.belly, {-0.28f, 0.2f, 0}, Vec3(0.16f));
+        AddMeshPart(parent, "Nose", shapes.box, c.feature, {0.26f, 0.28f, 0}, Vec3(0.07f));
+        AddMeshPart(parent, "Tail", shapes.sphere, c.belly, {-0.28f, 0.2f, 0}, Vec3(0.16f));
         break;
     case Character::Robot:
-        Part(parent, "Body", shapes.box, c.body, {0, 0.26f, 0}, {0.5f, 0.44f, 0.5f});
-        Part(parent, "Visor", shapes.box, c.belly, {0.2f, 0.34f, 0}, {0.14f, 0.14f, 0.38f});
-        for (float z : {-0.1f, 0.1f}) Part(parent, "Eye", shapes.box, c.feature, {0.28f, 0.34f, z}, Vec3(0.07f));
-        Part(parent, "Antenna", shapes.cylinder, c.body, {0, 0.58f, 0}, {0.04f, 0.1f, 0.04f});
-        Part(parent, "Bulb", shapes.sphere, c.feature, {0, 0.7f, 0}, Vec3(0.1f));
+        AddMeshPart(parent, "Body", shapes.box, c.body, {0, 0.26f, 0}, {0.5f, 0.44f, 0.5f});
+        AddMeshPart(parent, "Visor", shapes.box, c.belly, {0.2f, 0.34f, 0}, {0.14f, 0.14f, 0.38f});
+        for (float z : {-0.1f, 0.1f}) AddMeshPart(parent, "Eye", shapes.box, c.feature, {0.28f, 0.34f, z}, Vec3(0.07f));
+        AddMeshPart(parent, "Antenna", shapes.cylinder, c.body, {0, 0.58f, 0}, {0.04f, 0.1f, 0.04f});
+        AddMeshPart(parent, "Bulb", shapes.sphere, c.feature, {0, 0.7f, 0}, Vec3(0.1f));
         break;
     }
 }

@@ -6,6 +6,7 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Prefab.h"
+#include "engine/render/MeshPart.h"
 #include "engine/render/Renderer.h"
 #include "games/lanedash/Art.h"
 
@@ -16,11 +17,6 @@ inline constexpr float kGroundHalfLength = 14;
 inline constexpr float kTrafficEnd = 9;
 // The columns a player may stand on: z in -kPlayHalfWidth .. kPlayHalfWidth.
 inline constexpr int kPlayHalfWidth = 4;
-
-// A coloured part at a local place (Euler degrees), under parent.
-engine::SceneObject* Part(engine::Transform* parent, const char* name, const engine::MeshRef& mesh,
-                          engine::Color color, engine::Vec3 position, engine::Vec3 scale,
-                          engine::Vec3 euler = engine::Vec3(0));
 
 engine::Prefab GrassLaneTemplate(const Shapes& shapes);
 engine::Prefab RoadLaneTemplate(const Shapes& shapes, const Sounds& sounds);

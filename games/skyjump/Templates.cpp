@@ -38,16 +38,6 @@ std::span<const Look> Looks() {
     return looks;
 }
 
-SceneObject* Part(Transform* parent, const char* name, const MeshRef& mesh, Color color, Vec3 position, Vec3 scale,
-                  Vec3 euler) {
-    SceneObject* o = CreateObject(name, parent);
-    o->transform().SetLocalPosition(position);
-    o->transform().SetLocalScale(scale);
-    o->transform().SetLocalEulerAngles(euler);
-    o->AddComponent<MeshRenderer>(mesh, MakeMaterial(name, color));
-    return o;
-}
-
 Prefab SpawnerTemplate() {
     return Prefab("Spawner", [](SceneObject& root) { root.AddComponent<SpawnerControllersky>(); });
 }
@@ -60,13 +50,13 @@ namespace {
 void BuildPlane(SceneObject& root, const Shapes& shapes, Color trim) {
     root.AddComponent<MeshRenderer>(shapes.fuselage, MakeMaterial("Hull", colors::hull));
     Transform* t = &root.transform();
-    Part(t, "Band", shapes.box, trim, {0, -0.12f, 0}, {kPlaneDeck.x + 0.02f, 0.14f, 0.72f});
-    Part(t, "Wings", shapes.box, trim, {0.2f, -0.05f, 0}, {1.1f, 0.1f, 2.7f});
-    Part(t, "Tailplane", shapes.box, trim, {-1.45f, 0.05f, 0}, {0.5f, 0.08f, 1.3f});
-    Part(t, "Fin", shapes.box, trim, {-1.5f, 0.5f, 0}, {0.5f, 0.6f, 0.08f});
-    Part(t, "Nose", shapes.cone, trim, {1.9f, 0, 0}, {0.45f, 0.4f, 0.45f}, {0, 0, -90});
-    Part(t, "Propeller", shapes.box, colors::dark, {2.15f, 0, 0}, {0.05f, 1.0f, 0.12f});
-    Part(t, "Cockpit", shapes.sphere, colors::glass, {1.0f, 0.22f, 0}, {0.7f, 0.34f, 0.5f});
+    AddMeshPart(t, "Band", shapes.box, trim, {0, -0.12f, 0}, {kPlaneDeck.x + 0.02f, 0.14f, 0.72f});
+    AddMeshPart(t, "Wings", shapes.box, trim, {0.2f, -0.05f, 0}, {1.1f, 0.1f, 2.7f});
+    AddMeshPart(t, "Tailplane", shapes.box, trim, {-1.45f, 0.05f, 0}, {0.5f, 0.08f, 1.3f});
+    AddMeshPart(t, "Fin", shapes.box, trim, {-1.5f, 0.5f, 0}, {0.5f, 0.6f, 0.08f});
+    AddMeshPart(t, "Nose", shapes.cone, trim, {1.9f, 0, 0}, {0.45f, 0.4f, 0.45f}, {0, 0, -90});
+    AddMeshPart(t, "Propeller", shapes.box, colors::dark, {2.15f, 0, 0}, {0.05f, 1.0f, 0.12f});
+    AddMeshPart(t, "Cockpit", shapes.sphere, colors::glass, {1.0f, 0.22f, 0}, {0.7f, 0.34f, 0.5f});
     // Kinematic: moved by its transform, it carries the player and stops a dropping one.
     physics3d::AddBody(root, {.isKinematic = true, .useGravity = false});
     physics3d::AddBox(root, {.size = kPlaneDeck});
@@ -93,7 +83,7 @@ Prefab GoldTemplate(const Shapes& shapes) {
         root.tag = "Gold";
         root.transform().SetLocalScale(Vec3(0.5f));
         root.AddComponent<MeshRenderer>(shapes.sphere, MakeMaterial("Gold", colors::gold));
-        Part(&root.transform(), "Shine", shapes.sphere, colors::goldLight, {-0.18f, 0.2f, -0.3f}, Vec3(0.3f));
+        AddMeshPart(&root.transform(), "Shine", shapes.sphere, colors::goldLight, {-0.18f, 0.2f, -0.3f}, Vec3(0.3f));
         // Reaches down to a player hopping past at deck height (0.6 units across).
         physics3d::AddSphere(root, {.radius = 1.2f, .isTrigger = true});
         root.AddComponent<GoldControllersky>()->colors = {colors::gold, colors::goldLight, colors::goldDeep};
@@ -119,36 +109,36 @@ Prefab CharacterTemplate(const Shapes& shapes, const Look& look) {
         root.AddComponent<MeshRenderer>(shapes.body, MakeMaterial("Body", look.body));
         Transform* t = &root.transform();
         const Color pupil = Rgb255(30, 30, 40);
-        Part(t, "Head", shapes.sphere, look.head, {0, 0.5f, 0}, Vec3(0.5f));
+        AddMeshPart(t, "Head", shapes.sphere, look.head, {0, 0.5f, 0}, Vec3(0.5f));
         for (float side : {-1.0f, 1.0f}) {
             bool left = side < 0;
-            Part(t, left ? "EyeL" : "EyeR", shapes.sphere, Colors::White, {0.1f * side, 0.54f, 0.2f}, Vec3(0.13f));
-            Part(t, left ? "PupilL" : "PupilR", shapes.sphere, pupil, {0.1f * side, 0.54f, 0.26f}, Vec3(0.06f));
-            Part(t, left ? "FootL" : "FootR", shapes.box, colors::dark, {0.13f * side, -0.28f, 0.04f},
+            AddMeshPart(t, left ? "EyeL" : "EyeR", shapes.sphere, Colors::White, {0.1f * side, 0.54f, 0.2f}, Vec3(0.13f));
+            AddMeshPart(t, left ? "PupilL" : "PupilR", shapes.sphere, pupil, {0.1f * side, 0.54f, 0.26f}, Vec3(0.06f));
+            AddMeshPart(t, left ? "FootL" : "FootR", shapes.box, colors::dark, {0.13f * side, -0.28f, 0.04f},
                  {0.16f, 0.08f, 0.24f});
         }
         switch (look.kind) {
             case Look::Goggles:
-                Part(t, "Cap", shapes.sphere, look.feature, {0, 0.62f, -0.02f}, {0.52f, 0.32f, 0.52f});
-                Part(t, "Strap", shapes.box, colors::dark, {0, 0.62f, 0}, {0.54f, 0.06f, 0.54f});
+                AddMeshPart(t, "Cap", shapes.sphere, look.feature, {0, 0.62f, -0.02f}, {0.52f, 0.32f, 0.52f});
+                AddMeshPart(t, "Strap", shapes.box, colors::dark, {0, 0.62f, 0}, {0.54f, 0.06f, 0.54f});
                 break;
             case Look::Beak:
-                Part(t, "Beak", shapes.cone, look.feature, {0, 0.46f, 0.27f}, {0.1f, 0.14f, 0.1f}, {90, 0, 0});
-                Part(t, "Tuft", shapes.sphere, look.feature, {0, 0.78f, 0}, {0.1f, 0.14f, 0.1f});
+                AddMeshPart(t, "Beak", shapes.cone, look.feature, {0, 0.46f, 0.27f}, {0.1f, 0.14f, 0.1f}, {90, 0, 0});
+                AddMeshPart(t, "Tuft", shapes.sphere, look.feature, {0, 0.78f, 0}, {0.1f, 0.14f, 0.1f});
                 break;
             case Look::Ears:
-                Part(t, "EarL", shapes.sphere, look.head, {-0.1f, 0.88f, 0}, {0.1f, 0.36f, 0.08f});
-                Part(t, "EarR", shapes.sphere, look.head, {0.1f, 0.88f, 0}, {0.1f, 0.36f, 0.08f});
-                Part(t, "Nose", shapes.sphere, look.feature, {0, 0.46f, 0.25f}, Vec3(0.07f));
+                AddMeshPart(t, "EarL", shapes.sphere, look.head, {-0.1f, 0.88f, 0}, {0.1f, 0.36f, 0.08f});
+                AddMeshPart(t, "EarR", shapes.sphere, look.head, {0.1f, 0.88f, 0}, {0.1f, 0.36f, 0.08f});
+                AddMeshPart(t, "Nose", shapes.sphere, look.feature, {0, 0.46f, 0.25f}, Vec3(0.07f));
                 break;
             case Look::Antenna:
-                Part(t, "Stalk", shapes.box, colors::dark, {0, 0.84f, 0}, {0.03f, 0.2f, 0.03f});
-                Part(t, "Bulb", shapes.sphere, look.feature, {0, 0.96f, 0}, Vec3(0.1f));
+                AddMeshPart(t, "Stalk", shapes.box, colors::dark, {0, 0.84f, 0}, {0.03f, 0.2f, 0.03f});
+                AddMeshPart(t, "Bulb", shapes.sphere, look.feature, {0, 0.96f, 0}, Vec3(0.1f));
                 break;
             case Look::Scarf:
-                Part(t, "Scarf", shapes.box, look.feature, {0, 0.27f, 0}, {0.54f, 0.1f, 0.48f});
-                Part(t, "EarL", shapes.cone, look.body, {-0.12f, 0.78f, 0}, {0.12f, 0.16f, 0.08f});
-                Part(t, "EarR", shapes.cone, look.body, {0.12f, 0.78f, 0}, {0.12f, 0.16f, 0.08f});
+                AddMeshPart(t, "Scarf", shapes.box, look.feature, {0, 0.27f, 0}, {0.54f, 0.1f, 0.48f});
+                AddMeshPart(t, "EarL", shapes.cone, look.body, {-0.12f, 0.78f, 0}, {0.12f, 0.16f, 0.08f});
+                AddMeshPart(t, "EarR", shapes.cone, look.body, {0.12f, 0.78f, 0}, {0.12f, 0.16f, 0.08f});
                 break;
         }
     });
@@ -157,9 +147,9 @@ Prefab CharacterTemplate(const Shapes& shapes, const Look& look) {
 Prefab CloudTemplate(const Shapes& shapes) {
     return Prefab("Cloud", [shapes](SceneObject& root) {
         Transform* t = &root.transform();
-        Part(t, "PuffA", shapes.sphere, colors::cloud, {0, 0, 0}, {3.2f, 1.3f, 2.2f});
-        Part(t, "PuffB", shapes.sphere, colors::cloud, {1.4f, 0.3f, 0.2f}, {2.4f, 1.4f, 1.9f});
-        Part(t, "PuffC", shapes.sphere, colors::cloud, {-1.3f, 0.2f, -0.1f}, {2.0f, 1.1f, 1.6f});
+        AddMeshPart(t, "PuffA", shapes.sphere, colors::cloud, {0, 0, 0}, {3.2f, 1.3f, 2.2f});
+        AddMeshPart(t, "PuffB", shapes.sphere, colors::cloud, {1.4f, 0.3f, 0.2f}, {2.4f, 1.4f, 1.9f});
+        AddMeshPart(t, "PuffC", shapes.sphere, colors::cloud, {-1.3f, 0.2f, -0.1f}, {2.0f, 1.1f, 1.6f});
     });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshPart.h"
 #include "games/skyjump/PlaneControllersky.h"
 
 namespace games::skyjump {
@@ -70,10 +71,5 @@ engine::Prefab CloudTemplate(const Shapes& shapes);
 // OnAnimationEnd event; and the player's animator, idle until the trigger "Jump".
 engine::ClipPtr JumpClip(float seconds);
 engine::ControllerPtr PlayerAnimator(const engine::ClipPtr& jump);
-
-// A part of a template: a mesh in one colour at a local place.
-engine::SceneObject* Part(engine::Transform* parent, const char* name, const engine::MeshRef& mesh,
-                          engine::Color color, engine::Vec3 position, engine::Vec3 scale,
-                          engine::Vec3 euler = engine::Vec3(0));
 
 }  // namespace games::skyjump

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics3d/Definitions.h"
+#include "engine/render/MeshPart.h"
 #include "engine/render/ParticleBurst.h"
 #include "games/spaceorbit/Effects.h"
 #include "games/spaceorbit/MissileController.h"
@@ -13,11 +14,8 @@ namespace games::spaceorbit {
 using namespace engine;
 
 MeshRenderer* Part(Transform* parent, const char* name, MeshRef mesh, MaterialRef material, const PartDef& def) {
-    SceneObject* o = CreateObject(name, parent);
-    o->transform().SetLocalPosition(def.position);
-    o->transform().SetLocalScale(def.scale);
-    o->transform().SetLocalEulerAngles(def.eulerAngles);
-    return o->AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
+    return AddMeshPart(parent, name, mesh, std::move(material), def.position, def.scale, def.eulerAngles)
+        ->GetComponent<MeshRenderer>();
 }
 
 TextMesh* Label3D(Transform* parent, const char* name, const LabelDef& def) {

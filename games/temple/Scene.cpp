@@ -179,10 +179,10 @@ FireBallControllerrun* BuildFireBall(const Shapes& shapes, Vec3 at) {
     ball->transform().SetPosition(at);
     physics3d::AddController(*ball, {.height = 1.2f, .radius = 0.6f, .stepOffset = 0.2f, .skinWidth = 0.04f});
     Transform* t = &ball->transform();
-    Part(t, "Core", shapes.sphere, colors::fireballCore, Vec3(0), Vec3(0.9f));
-    Part(t, "Shell", shapes.sphere, colors::fireball, {0.08f, 0.05f, 0}, Vec3(1.15f));
+    AddMeshPart(t, "Core", shapes.sphere, colors::fireballCore, Vec3(0), Vec3(0.9f));
+    AddMeshPart(t, "Shell", shapes.sphere, colors::fireball, {0.08f, 0.05f, 0}, Vec3(1.15f));
     for (int i = 0; i < 6; ++i)
-        Part(t, "Flare", shapes.cone, colors::flame, Vec3(0), {0.35f, 1.7f, 0.35f}, {float(i) * 60, 0, float(i) * 35});
+        AddMeshPart(t, "Flare", shapes.cone, colors::flame, Vec3(0), {0.35f, 1.7f, 0.35f}, {float(i) * 60, 0, float(i) * 35});
     Instantiate(FireBallTrailTemplate(), t);
     SceneObject* touch = CreateObject("Touch", t);
     touch->tag = "FireBall";
@@ -272,8 +272,8 @@ void BuildSelection() {
     CreateObject("TouchKeys")->AddComponent<TouchKeys>()->arrows = TouchKeys::Arrows::Swipe;
 
     // A sandstone dais for the centre character.
-    Part(nullptr, "Dais", shapes.box, colors::stone, {0, -0.25f, -1.2f}, {2.4f, 0.5f, 2.4f});
-    Part(nullptr, "DaisTop", shapes.box, colors::stoneTop, {0, 0.02f, -1.2f}, {2.2f, 0.06f, 2.2f});
+    AddMeshPart(nullptr, "Dais", shapes.box, colors::stone, {0, -0.25f, -1.2f}, {2.4f, 0.5f, 2.4f});
+    AddMeshPart(nullptr, "DaisTop", shapes.box, colors::stoneTop, {0, 0.02f, -1.2f}, {2.2f, 0.06f, 2.2f});
 
     kit::Kit kit(UiPalette());
     auto* scroller = framework::BuildSelectionScreen<Temple>(

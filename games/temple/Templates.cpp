@@ -62,21 +62,11 @@ std::span<const Look> Looks() {
     return looks;
 }
 
-SceneObject* Part(Transform* parent, const char* name, const MeshRef& mesh, Color color, Vec3 position, Vec3 scale,
-                  Vec3 euler) {
-    SceneObject* o = CreateObject(name, parent);
-    o->transform().SetLocalPosition(position);
-    o->transform().SetLocalScale(scale);
-    o->transform().SetLocalEulerAngles(euler);
-    o->AddComponent<MeshRenderer>(mesh, MakeMaterial(name, color));
-    return o;
-}
-
 namespace {
 
 // A part drawn in its mesh's own colours.
 SceneObject* Painted(Transform* parent, const char* name, const MeshRef& mesh, Vec3 position = Vec3(0)) {
-    return Part(parent, name, mesh, Colors::White, position, Vec3(1));
+    return AddMeshPart(parent, name, mesh, Colors::White, position, Vec3(1));
 }
 
 const char* kRockBand = "temple.rockband";
@@ -336,10 +326,10 @@ std::vector<Prefab> RockTemplates(const Shapes& s) {
 Prefab StartGateTemplate(const Shapes& s) {
     return Prefab("StartPoint", [s](SceneObject& root) {
         Transform* t = &root.transform();
-        Part(t, "PostL", s.box, colors::stoneTop, {-0.9f, 1.2f, 0}, {0.3f, 2.4f, 0.3f});
-        Part(t, "PostR", s.box, colors::stoneTop, {0.9f, 1.2f, 0}, {0.3f, 2.4f, 0.3f});
-        Part(t, "Lintel", s.box, colors::corner, {0, 2.5f, 0}, {2.3f, 0.3f, 0.4f});
-        Part(t, "Gem", s.sphere, colors::torus, {0, 2.5f, -0.2f}, Vec3(0.3f));
+        AddMeshPart(t, "PostL", s.box, colors::stoneTop, {-0.9f, 1.2f, 0}, {0.3f, 2.4f, 0.3f});
+        AddMeshPart(t, "PostR", s.box, colors::stoneTop, {0.9f, 1.2f, 0}, {0.3f, 2.4f, 0.3f});
+        AddMeshPart(t, "Lintel", s.box, colors::corner, {0, 2.5f, 0}, {2.3f, 0.3f, 0.4f});
+        AddMeshPart(t, "Gem", s.sphere, colors::torus, {0, 2.5f, -0.2f}, Vec3(0.3f));
     });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshPart.h"
 
 namespace games::temple {
 
@@ -94,10 +95,5 @@ engine::Prefab FireBallTrailTemplate();
 // A character: its parts "Main", "LeftHand", "RightHand", "LeftFoot", "RightFoot"
 // share one material and take their colours from their meshes.
 engine::Prefab CharacterTemplate(const Shapes& s, const Look& look);
-
-// A part of a template: a mesh in one colour at a local place.
-engine::SceneObject* Part(engine::Transform* parent, const char* name, const engine::MeshRef& mesh,
-                          engine::Color color, engine::Vec3 position, engine::Vec3 scale,
-                          engine::Vec3 euler = engine::Vec3(0));
 
 }  // namespace games::temple

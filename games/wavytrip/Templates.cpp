@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics3d/Definitions.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshPart.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/Renderer.h"
 #include "games/wavytrip/Framework.h"
@@ -134,12 +135,7 @@ const MeshRef& LookMesh(const Shapes& shapes, Look::Shape shape) {
 
 SceneObject* Part(Transform* parent, const char* name, const MeshRef& mesh, const char* material, Color color,
                   Vec3 position, Vec3 scale, Vec3 euler) {
-    SceneObject* o = CreateObject(name, parent);
-    o->transform().SetLocalPosition(position);
-    o->transform().SetLocalScale(scale);
-    o->transform().SetLocalEulerAngles(euler);
-    o->AddComponent<MeshRenderer>(mesh, MakeMaterial(material, color));
-    return o;
+    return AddMeshPart(parent, name, mesh, MakeMaterial(material, color), position, scale, euler);
 }
 
 ClipPtr ScoreCircleScaleSmaller() {

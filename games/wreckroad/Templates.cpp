@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/physics3d/Definitions.h"
+#include "engine/render/MeshPart.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -22,12 +23,7 @@ namespace {
 
 SceneObject* Part(Transform* parent, const char* name, const MeshRef& mesh, const char* paint, Color color,
                   Vec3 position, Vec3 scale, Vec3 euler = Vec3(0)) {
-    SceneObject* o = CreateObject(name, parent);
-    o->transform().SetLocalPosition(position);
-    o->transform().SetLocalScale(scale);
-    o->transform().SetLocalEulerAngles(euler);
-    o->AddComponent<MeshRenderer>(mesh, Paint(paint, color));
-    return o;
+    return AddMeshPart(parent, name, mesh, Paint(paint, color), position, scale, euler);
 }
 
 // A burst where something was hit, with its sound, gone once the burst is over.

@@ -166,7 +166,7 @@ TEST(LaneDashLooks, AColourDriftsThroughItsListAndLoopsOrStays) {
     for (bool looping : {true, false}) {
         LaneDashScene game;
         game.StartPlaying();
-        engine::SceneObject* probe = Part(nullptr, "Probe", Shapes::Make().box, Color(1), Vec3(0), Vec3(1));
+        engine::SceneObject* probe = AddMeshPart(nullptr, "Probe", Shapes::Make().box, Color(1), Vec3(0), Vec3(1));
         auto* drift = probe->AddComponent<LDGAnimateColors>();
         drift->colorList = {red, blue};
         drift->changeSpeed = 1000;  // all the way in one frame
@@ -184,7 +184,7 @@ TEST(LaneDashLooks, AColourDriftsThroughItsListAndLoopsOrStays) {
 TEST(LaneDashLooks, AColourBlendsPartWayEachFrame) {
     LaneDashScene game;
     game.StartPlaying();
-    engine::SceneObject* probe = Part(nullptr, "Probe", Shapes::Make().box, Color(0, 0, 0, 1), Vec3(0), Vec3(1));
+    engine::SceneObject* probe = AddMeshPart(nullptr, "Probe", Shapes::Make().box, Color(0, 0, 0, 1), Vec3(0), Vec3(1));
     auto* drift = probe->AddComponent<LDGAnimateColors>();
     drift->colorList = {Color(1, 1, 1, 1)};
     drift->changeSpeed = 6;  // a tenth of the way per 60th of a second
