@@ -35,13 +35,13 @@ void BM_FrameDispatch10k(benchmark::State& state) {
     Runtime rt;
     for (int i = 0; i < kComponents; ++i) CreateObject("o")->AddComponent<Empty>();
     rt.StepFrame();
-    long before = gAllocations;
+    long before = Allocations();
     int64_t frames = 0;
     for (auto _ : state) {
         rt.StepFrame();
         ++frames;
     }
-    state.counters["allocs/frame"] = double(gAllocations - before) / double(frames);
+    state.counters["allocs/frame"] = double(Allocations() - before) / double(frames);
 }
 BENCHMARK(BM_FrameDispatch10k)->Unit(benchmark::kMicrosecond);
 

@@ -9,6 +9,7 @@
 
 #include "engine/app/Dumps.h"
 #include "engine/app/Modules.h"
+#include "engine/core/Allocations.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -18,6 +19,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/Monkey.h"
 #include "engine/input/Script.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
@@ -33,6 +35,8 @@ struct App::State {
     std::set<std::string> monkeyVisited;
     double monkeySceneStart = 0;
     std::chrono::steady_clock::time_point lastFrame;
+    // --stats: each frame's draw calls and allocations.
+    FrameCounts counts;
     int exitCode = 0;
 };
 
@@ -135,7 +139,12 @@ bool App::Frame() {
         dt = std::chrono::duration<double>(t - s_->lastFrame).count();
         s_->lastFrame = t;
     }
+    long allocationsBefore = AllocationsSoFar();
     rt.Frame(dt);
+    if (o.stats) {
+        RenderSystem* render = RenderSystem::Current();
+        s_->counts.Add(render ? render->stats().drawCalls : 0, AllocationsSoFar() - allocationsBefore);
+    }
     s_->modules->AfterFrame();
 
     if (Application::QuitRequested()) {
@@ -172,7 +181,7 @@ int App::Shutdown() {
         s_->runtime->StepFrame();  // the capture happens at the end of a frame
     }
     if (o.dumpScene) DumpScene(stdout);
-    if (o.stats) PrintStats(s_->runtime->FrameCpuSeconds(), stdout);
+    if (o.stats) PrintStats(s_->runtime->FrameCpuSeconds(), s_->counts, stdout);
     std::fflush(stdout);
     s_->runtime.reset();
     s_->modules.reset();

@@ -48,7 +48,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     cli.add_option("--screenshot", o.screenshot, "save a PNG of the last frame (needs a renderer)");
     auto* monkeyOpt = cli.add_option("--monkey", monkey, "N seconds of seeded random input in every scene reached")
                           ->check(kPositive);
-    cli.add_flag("--stats", o.stats, "print frame count and per-frame CPU time at exit");
+    cli.add_flag("--stats", o.stats, "print per-frame CPU time, draw calls and allocations at exit");
     cli.add_flag("--dump-prefs", o.dumpPrefs, "print every stored key, its type and value, then exit");
     cli.add_flag("--dump-scene", o.dumpScene, "at exit print the active scene and its active objects");
     cli.add_flag("--list-scenes", o.listScenes, "print the scene catalogue: build index and name");

@@ -89,7 +89,10 @@ public:
 
     // Per-frame CPU seconds of every frame run so far (for --stats).
     const std::vector<float>& FrameCpuSeconds() const { return frameCpu_; }
-    void SetRecordFrameCpu(bool on) { recordFrameCpu_ = on; }
+    void SetRecordFrameCpu(bool on) {
+        recordFrameCpu_ = on;
+        if (on) frameCpu_.reserve(1 << 16);  // so recording does not show up as frame allocations
+    }
 
     // Building a scene or a template: components added meanwhile are woken when the
     // outermost build ends.

@@ -82,6 +82,10 @@ TEST_F(FunfairRun, ListsScenesAndCountsFrames) {
     Result stats = Run({"--headless", "--scene", "demo-core", "--frames", "30", "--stats", "--data-dir", Data()});
     EXPECT_EQ(stats.exitCode, 0);
     EXPECT_EQ(stats.out.rfind("frames: 30 ", 0), 0u) << stats.out;
+    // The UI demo draws a camera clear and its widgets in one batch each frame.
+    Result ui = Run({"--headless", "--scene", "demo-ui", "--frames", "30", "--stats", "--data-dir", Data()});
+    EXPECT_NE(ui.out.find("\ndraw calls per frame: mean 2.0  max 2\n"), std::string::npos) << ui.out;
+    EXPECT_NE(ui.out.find("\nallocations per frame: "), std::string::npos) << ui.out;
 }
 
 TEST_F(FunfairRun, SecondsCountVirtualTime) {
