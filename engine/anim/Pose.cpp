@@ -122,7 +122,7 @@ void PoseBlender::Apply() {
 }
 
 bool FireEvents(const AnimationClip& clip, double from, double to, bool includeStart,
-                const std::function<bool(const AnimationEvent&)>& fire) {
+                FunctionRef<bool(const AnimationEvent&)> fire) {
     const auto& events = clip.events();
     if (events.empty()) return true;
     double length = clip.length();

@@ -4,11 +4,11 @@
 // Clips are added in priority order with a weight each; per property the weights
 // are used up from the top: a clip at weight 1 overrides everything added after
 // it, two at 0.5 share. What weight is left keeps the property's current value.
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/core/FunctionRef.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -51,6 +51,6 @@ private:
 // includeStart, events exactly at `from` fire too (a state just entered).
 // Returns false when fire asked to stop (it returns false).
 bool FireEvents(const AnimationClip& clip, double from, double to, bool includeStart,
-                const std::function<bool(const AnimationEvent&)>& fire);
+                FunctionRef<bool(const AnimationEvent&)> fire);
 
 }  // namespace engine::detail
