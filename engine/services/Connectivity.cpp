@@ -41,7 +41,6 @@ void Connectivity::Check(const std::string& address, double timeoutSeconds, Obje
             if (callback) callback(r);
         });
     };
-    http::EnsureInitialised();
     http::Options options;
     options.totalTimeoutSeconds = std::clamp(timeoutSeconds, 0.1, 60.0);
     options.connectTimeoutSeconds = options.totalTimeoutSeconds;

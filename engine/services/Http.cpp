@@ -1,11 +1,9 @@
 #include "engine/services/Http.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
-#include <mutex>
 
 #include "engine/core/Strings.h"
+#include "engine/services/CurlLibrary.h"
 
 namespace engine::http {
 namespace {
@@ -51,11 +49,6 @@ bool IsHttpAddress(std::string_view address) {
     return scheme && address.size() > scheme;
 }
 
-void EnsureInitialised() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 Result Get(const std::string& address, const Options& options, const std::atomic<bool>& stop, const Sink& sink,
            const Progress& progress) {
     Result result;
@@ -63,33 +56,39 @@ Result Get(const std::string& address, const Options& options, const std::atomic
         result.error = "not an http or https address";
         return result;
     }
-    CURL* curl = curl_easy_init();
+    // Only a request that may go out opens the library, on the worker that makes it.
+    const CurlLibrary* lib = LoadCurl();
+    if (!lib) {
+        result.error = "the HTTP library is not available";
+        return result;
+    }
+    CURL* curl = lib->easyInit();
     if (!curl) {
         result.error = "could not start a transfer";
         return result;
     }
     Transfer t{&stop, &sink, &progress, options.maxBytes};
-    curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
+    lib->easySetopt(curl, CURLOPT_URL, address.c_str());
     // Both the first request and every redirect stay on http and https.
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, options.maxRedirects);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(options.connectTimeoutSeconds * 1000));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(options.totalTimeoutSeconds * 1000));
+    lib->easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib->easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib->easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    lib->easySetopt(curl, CURLOPT_MAXREDIRS, options.maxRedirects);
+    lib->easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(options.connectTimeoutSeconds * 1000));
+    lib->easySetopt(curl, CURLOPT_TIMEOUT_MS, long(options.totalTimeoutSeconds * 1000));
     // Signals cannot be used for timeouts on worker threads.
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "Funfair/1.0");
-    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib->easySetopt(curl, CURLOPT_USERAGENT, "Funfair/1.0");
+    lib->easySetopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    lib->easySetopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
+    lib->easySetopt(curl, CURLOPT_WRITEDATA, &t);
+    lib->easySetopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    lib->easySetopt(curl, CURLOPT_XFERINFODATA, &t);
+    lib->easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
 
-    CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
-    curl_easy_cleanup(curl);
+    CURLcode code = lib->easyPerform(curl);
+    lib->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+    lib->easyCleanup(curl);
 
     if (code == CURLE_OK) {
         result.completed = true;
@@ -101,7 +100,7 @@ Result Get(const std::string& address, const Options& options, const std::atomic
         result.error = "cancelled";
     } else {
         // curl's own description names no host or address, unlike its error buffer.
-        result.error = curl_easy_strerror(code);
+        result.error = lib->easyStrerror(code);
     }
     return result;
 }

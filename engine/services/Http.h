@@ -1,7 +1,8 @@
 #pragma once
 // One HTTP(S) GET with libcurl, for the services' worker threads: its own handle per
 // request, only http and https (redirects included), bounded redirects, timeouts, a
-// size limit, and a stop flag polled while it runs. Never call it on the main thread.
+// size limit, and a stop flag polled while it runs. The first request opens libcurl
+// (CurlLibrary.h); without it every request fails. Never call it on the main thread.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -32,9 +33,6 @@ using Progress = std::function<void(int64_t received, int64_t total)>;
 
 // True for "http://..." and "https://..." (any case) without control characters or spaces.
 bool IsHttpAddress(std::string_view address);
-
-// Initialises libcurl once per process; call on the main thread before any worker runs.
-void EnsureInitialised();
 
 Result Get(const std::string& address, const Options& options, const std::atomic<bool>& stop, const Sink& sink,
            const Progress& progress = {});

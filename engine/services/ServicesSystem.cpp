@@ -1,7 +1,6 @@
 #include "engine/services/ServicesSystem.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/services/Http.h"
 
 namespace engine {
 
@@ -11,10 +10,7 @@ ServicesSystem::ServicesSystem(Settings settings)
     : settings_(std::move(settings)),
       ads_(std::make_shared<AdNetwork>(mainThread_, settings_)),
       push_(mainThread_),
-      connectivity_(mainThread_, workers_, settings_) {
-    // libcurl's global set-up is not thread-safe: done here, on the main thread.
-    http::EnsureInitialised();
-}
+      connectivity_(mainThread_, workers_, settings_) {}
 
 ServicesSystem::~ServicesSystem() { workers_.StopAll(); }
 

@@ -63,7 +63,6 @@ void WebView::LoadUrl(std::string_view address) {
         if (self) self->ReportProgress(generation, 0);
     });
 
-    http::EnsureInitialised();
     http::Options options;
     options.connectTimeoutSeconds = connectTimeoutSeconds;
     options.totalTimeoutSeconds = timeoutSeconds;

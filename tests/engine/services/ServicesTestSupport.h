@@ -17,6 +17,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/services/CurlLibrary.h"
 #include "engine/services/ServicesSystem.h"
 
 namespace services_test {
@@ -30,6 +31,14 @@ inline void WriteFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
 }
+
+// While alive, requests look for a libcurl that does not exist, as on a machine
+// without it.
+struct WithoutHttpLibrary {
+    static constexpr const char* kFile = "libfunfair-test-no-such-curl.so.4";
+    WithoutHttpLibrary() { engine::http::SetCurlLibraryFile(kFile); }
+    ~WithoutHttpLibrary() { engine::http::SetCurlLibraryFile(""); }
+};
 
 class ServicesTest : public ::testing::Test {
 protected:

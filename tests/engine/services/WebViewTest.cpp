@@ -14,6 +14,7 @@ using services_test::LocalHttpServer;
 using services_test::ReadFile;
 using services_test::Route;
 using services_test::ServicesTest;
+using services_test::WithoutHttpLibrary;
 namespace fs = std::filesystem;
 
 // Records everything one web view reports.
@@ -107,6 +108,21 @@ TEST_F(WebViews, AFailedLoadReportsFailureNeverSuccess) {
     }
     EXPECT_TRUE(CacheFiles().empty()) << "a failed load stores nothing";
     EXPECT_LE(server.requests(), 1 + 1 + 1 + 6 + 1) << "redirects stop at the limit";
+}
+
+TEST_F(WebViews, WithoutTheHttpLibraryALoadFailsAndSaysWhy) {
+    LocalHttpServer server({{"/game", Route{200, "<html>"}}});
+    WithoutHttpLibrary missing;
+    WebView& view = MakeView();
+    Recorder r;
+    r.Listen(view);
+    view.LoadUrl(server.Url("/game"));
+    ASSERT_TRUE(RunUntil([&] { return r.Done(); }));
+    EXPECT_EQ(r.failed, std::vector<std::string>{server.Url("/game")});
+    EXPECT_EQ(view.state(), WebView::State::Failed);
+    EXPECT_EQ(view.error(), "the HTTP library is not available");
+    EXPECT_TRUE(CacheFiles().empty());
+    EXPECT_EQ(server.requests(), 0);
 }
 
 TEST_F(WebViews, FollowsAFewRedirectsToThePage) {
