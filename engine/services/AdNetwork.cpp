@@ -187,10 +187,11 @@ void AdNetwork::Tick(double now) {
             b->state_ = BannerView::State::Loaded;
             Log::Message("BannerView: loaded");
         }
-    // A load may start another from its listeners; walk a copy.
-    auto loading = loading_;
-    for (auto& weak : loading) {
-        auto ad = weak.lock();
+    // A load may start another from its listeners, appended past the loads this tick
+    // walks; by index, since appending may move them. No copy: an idle tick allocates
+    // nothing.
+    for (size_t i = 0, n = loading_.size(); i < n; ++i) {
+        auto ad = loading_[i].lock();
         if (!ad || ad->state_ != InterstitialAd::State::Loading || ad->fill_ == AdFill::Never || ad->loadDue_ > now)
             continue;
         if (ad->fill_ == AdFill::Loads) {

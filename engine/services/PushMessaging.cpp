@@ -1,5 +1,8 @@
 #include "engine/services/PushMessaging.h"
 
+#include <sys/stat.h>
+#include <time.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +19,10 @@ namespace engine {
 namespace fs = std::filesystem;
 namespace {
 constexpr size_t kMaxMessageBytes = 64 * 1024;
+// A folder's modification time has the file system's granularity (up to 2 s): a
+// change made within that of a scan may leave the time as the scan saw it. Only a
+// time at least this far behind the scan proves nothing changed since.
+constexpr time_t kTimestampSlackSeconds = 2;
 
 // A token in the shape of a real one: 64 hex digits, from the system's entropy (not
 // the engine's seeded generator, whose sequence the games rely on).
@@ -110,11 +117,20 @@ std::string PushMessaging::InboxFolder() { return Application::persistentDataPat
 void PushMessaging::Poll(double now) {
     if (now < nextPoll_) return;
     nextPoll_ = now + 1.0;
+    if (const std::string& data = Application::persistentDataPath(); data != inboxDataFolder_) {
+        inboxDataFolder_ = data;
+        inbox_ = InboxFolder();
+        scannedAt_.reset();
+    }
+    // The common case, nothing arrived, costs one stat and allocates nothing.
+    struct stat folder {};
+    if (::stat(inbox_.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) return;
+    const timespec changed = folder.st_mtim;
+    if (scannedAt_ && scannedAt_->tv_sec == changed.tv_sec && scannedAt_->tv_nsec == changed.tv_nsec) return;
+
     std::error_code ec;
-    const std::string folder = InboxFolder();
-    if (!fs::is_directory(folder, ec)) return;
     std::vector<std::pair<std::string, std::string>> files;  // name, path
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(inbox_, ec), end; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename().string();
         if (name.empty() || name[0] == '.' || name.ends_with(".tmp") || name.ends_with(".rejected")) continue;
         if (!it->is_regular_file(ec) || stuck_.count(name)) continue;
@@ -122,21 +138,30 @@ void PushMessaging::Poll(double now) {
     }
     // Oldest name first, so "001", "002" arrive in order.
     std::sort(files.begin(), files.end());
-    for (auto& [name, path] : files) DeliverFile(path, name);
+    bool settled = !ec;
+    for (auto& [name, path] : files) settled &= DeliverFile(path, name);
+    // Files still being written wait for their rename, which changes the folder; a
+    // file that could not be read is tried again at the next poll.
+    timespec wall{};
+    ::clock_gettime(CLOCK_REALTIME, &wall);
+    if (settled && changed.tv_sec + kTimestampSlackSeconds < wall.tv_sec)
+        scannedAt_ = changed;
+    else
+        scannedAt_.reset();
 }
 
-void PushMessaging::DeliverFile(const std::string& path, const std::string& name) {
+bool PushMessaging::DeliverFile(const std::string& path, const std::string& name) {
     std::error_code ec;
     auto size = fs::file_size(path, ec);
-    if (ec) return;
+    if (ec) return false;
     if (size > kMaxMessageBytes) {
         LogWarning("PushMessaging: inbox file {} is over 64 KiB; renamed to {}.rejected", name, name);
         fs::rename(path, path + ".rejected", ec);
         if (ec) stuck_.insert(name);
-        return;
+        return true;
     }
     std::ifstream in(path, std::ios::binary);
-    if (!in) return;
+    if (!in) return false;
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     in.close();
     if (!fs::remove(path, ec) || ec) {
@@ -146,6 +171,7 @@ void PushMessaging::DeliverFile(const std::string& path, const std::string& name
     PushMessage m = Parse(text, name);
     Log::Message("PushMessaging: message received from " + m.from);
     messageReceived_.Raise(m);
+    return true;
 }
 
 }  // namespace engine

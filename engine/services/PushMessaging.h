@@ -2,13 +2,17 @@
 // The stand-in push-messaging service. Each token listener receives this run's
 // registration token (random, made locally) at the frame start after it subscribed.
 // Messages come from tests (InjectMessage) and from files dropped into the "inbox"
-// folder of the data folder, looked at no more than once a second: a file of
-// "key=value" lines gives those entries (a "from" entry names the sender), any other
-// text arrives as the entry "body". Each file is deleted once delivered. Files whose
-// names start with "." or end in ".tmp" are still being written and wait; files over
-// 64 KiB are renamed to name + ".rejected" and skipped. Main thread only; listeners
-// run at frame starts. The token is never logged beyond its first characters.
+// folder of the data folder, looked at no more than once a second (its files listed
+// only when the folder changed): a file of "key=value" lines gives those entries (a
+// "from" entry names the sender), any other text arrives as the entry "body". Each
+// file is deleted once delivered. Files whose names start with "." or end in ".tmp"
+// are still being written and wait; files over 64 KiB are renamed to name +
+// ".rejected" and skipped. Main thread only; listeners run at frame starts. The
+// token is never logged beyond its first characters.
+#include <time.h>
+
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -46,7 +50,8 @@ public:
     void Poll(double now);
 
 private:
-    void DeliverFile(const std::string& path, const std::string& name);
+    // False when the file could not be read and should be tried again.
+    bool DeliverFile(const std::string& path, const std::string& name);
 
     MainThreadQueue& mainThread_;
     std::string token_;
@@ -54,6 +59,10 @@ private:
     Event<const PushMessage&> messageReceived_;
     double nextPoll_ = 0;
     std::set<std::string> stuck_;  // files that could not be deleted: not delivered twice
+    // The inbox path, made once per data folder, and the folder's modification time at
+    // the last scan that left nothing to retry (none: scan at the next poll).
+    std::string inboxDataFolder_, inbox_;
+    std::optional<timespec> scannedAt_;
 };
 
 }  // namespace engine

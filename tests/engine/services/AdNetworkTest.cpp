@@ -66,6 +66,24 @@ TEST_F(Ads, InterstitialsAnswerAfterTheConfiguredDelay) {
     }
 }
 
+// Listeners that start loads while the network answers others: several of them, so
+// the list of loads grows (and moves) under the walk.
+TEST_F(Ads, ALoadStartedByAListenerAnswersAtItsOwnDelay) {
+    ads().SetInterstitialBehaviour(AdFill::Loads, 1);
+    std::vector<std::shared_ptr<InterstitialAd>> first, started;
+    for (int i = 0; i < 3; ++i) first.push_back(LoadInterstitial());
+    for (auto& ad : first)
+        ad->OnAdLoaded.Add([&] {
+            for (int j = 0; j < 4; ++j) started.push_back(LoadInterstitial());
+        });
+    rt->RunSeconds(1.1);
+    for (auto& ad : first) EXPECT_TRUE(ad->IsLoaded());
+    ASSERT_EQ(started.size(), 12u);
+    for (auto& ad : started) EXPECT_FALSE(ad->IsLoaded()) << "not in the tick that started it";
+    rt->RunSeconds(1.1);
+    for (auto& ad : started) EXPECT_TRUE(ad->IsLoaded());
+}
+
 TEST_F(Ads, AShownInterstitialCoversTheScreenUntilItsCloseButton) {
     ads().SetInterstitialBehaviour(AdFill::Loads, 0.5);
     auto ad = LoadInterstitial();

@@ -99,4 +99,41 @@ TEST_F(Push, AnOversizedInboxFileIsSetAsideNotLost) {
     EXPECT_EQ(fs::file_size(Inbox("big.rejected")), 65u * 1024);
     EXPECT_EQ(Log::Count("PushMessaging: inbox file big is over 64 KiB; renamed to big.rejected"), 1);
 }
+// Between changes the inbox is not listed; every change must still be seen, including
+// one that leaves the folder's time as the last look saw it.
+TEST_F(Push, AFileArrivesAfterTheInboxWasIdle) {
+    using namespace std::chrono_literals;
+    struct Case {
+        const char* what;
+        bool longIdle;        // the folder's time is an hour old before the file comes
+        bool timeRestored;    // the folder's time is put back as it was after the file came
+        bool renamedIntoPlace;
+    } cases[] = {
+        {"written after an hour's idle", true, false, false},
+        {"renamed from .tmp after an hour's idle", true, false, true},
+        {"written within the folder's time granularity", false, true, false},
+    };
+    for (auto& c : cases) {
+        std::vector<std::string> got;
+        EventToken token = push().AddMessageListener(nullptr, [&](const PushMessage& m) { got.push_back(m.from); });
+        MakeInbox();
+        const fs::path inbox = PushMessaging::InboxFolder();
+        if (c.renamedIntoPlace) WriteFile(Inbox("news.tmp"), "from=studio");
+        if (c.longIdle) fs::last_write_time(inbox, fs::file_time_type::clock::now() - 1h);
+        const auto before = fs::last_write_time(inbox);
+        rt->RunSeconds(3.5);  // several looks at an unchanged folder
+        ASSERT_TRUE(got.empty()) << c.what;
+
+        if (c.renamedIntoPlace)
+            fs::rename(Inbox("news.tmp"), Inbox("news"));
+        else
+            WriteFile(Inbox("news"), "from=studio");
+        if (c.timeRestored) fs::last_write_time(inbox, before);
+        rt->RunSeconds(1.1);
+        EXPECT_EQ(got, std::vector<std::string>{"studio"}) << c.what;
+        EXPECT_FALSE(fs::exists(Inbox("news"))) << c.what;
+        push().RemoveMessageListener(token);
+        fs::remove_all(inbox);
+    }
+}
 }  // namespace
