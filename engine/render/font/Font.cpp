@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
@@ -30,7 +29,13 @@ Font::Font(const std::string& path) {
         LogError("font: cannot read {}; text in this font draws nothing", path);
         return;
     }
-    data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // One read of the whole file: copied byte by byte, the two fonts' 1.4 MB cost a
+    // third of the app's start.
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    data_.resize(size > 0 ? size_t(size) : 0);
+    if (!in.read(reinterpret_cast<char*>(data_.data()), std::streamsize(data_.size()))) data_.clear();
     auto info = std::make_unique<stbtt_fontinfo>();
     if (data_.empty() || !stbtt_InitFont(info.get(), data_.data(), stbtt_GetFontOffsetForIndex(data_.data(), 0))) {
         LogError("font: {} is not a TrueType font; text in this font draws nothing", path);
