@@ -1,9 +1,13 @@
 // The least a windowed start can do: an SDL2 window with the app's OpenGL context,
 // cleared and swapped once, then closed. The floor under the app's windowed start.
+// With --offscreen it draws on SDL's offscreen driver (EGL), as the app does.
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
-int main() {
+#include <cstring>
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--offscreen") == 0) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     // The attributes and window the app asks for (engine/render/gl/Window.cpp).
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

@@ -1,8 +1,9 @@
-// Cold start to the first launcher frame, timed as whole processes: the app headless
-// against a program that only loads the libraries the app links, and the app in a
-// window against a bare SDL2 + OpenGL window cleared and swapped once. Runs alternate
-// (app, floor, app, floor, ...) so a drift in the machine's speed hits both sides;
-// "ratio" is the median of the pairs' ratios, app_ms and floor_ms the medians of each.
+// Cold start to the first launcher frame and exit, timed as whole processes: the app
+// headless against a program that only loads the libraries the app used to link, and
+// the app in a window against a bare SDL2 + OpenGL window cleared and swapped once
+// (both offscreen when there is no display). Runs alternate (app, floor, app, floor,
+// ...) so a drift in the machine's speed hits both sides; "ratio" is the median of the
+// pairs' ratios, app_ms and floor_ms the medians of each side.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -65,10 +66,13 @@ struct DataFolder {
 void TimePairs(benchmark::State& state, const Command& app, const Command& floor) {
     // One run of each first, not counted: the files are in the page cache and the prefs
     // store exists, as for a player who has opened the app before.
-    if (TimeRun(app) < 0 || TimeRun(floor) < 0) {
-        state.SkipWithError(("cannot run " + app.front() + " or " + floor.front()).c_str());
-        return;
-    }
+    for (const Command* command : {&app, &floor})
+        if (TimeRun(*command) < 0) {
+            std::string line;
+            for (const std::string& arg : *command) line += (line.empty() ? "" : " ") + arg;
+            state.SkipWithError(("this fails: " + line).c_str());
+            return;
+        }
     std::vector<double> apps, floors, ratios;
     for (auto _ : state) {
         const double a = TimeRun(app);
@@ -99,13 +103,18 @@ bool HasDisplay() {
     return false;
 }
 
+// On the display when there is one, else both on SDL's offscreen driver (EGL).
 void BM_WindowedStartVsBareWindow(benchmark::State& state) {
-    if (!HasDisplay()) {
-        state.SkipWithError("no display: run on one (for example Xvfb with DISPLAY set)");
-        return;
-    }
     DataFolder data;
-    TimePairs(state, {FUNFAIR_APP, "--scene", "Menu", "--frames", "1", "--data-dir", data.path}, {FUNFAIR_BARE_WINDOW});
+    Command app{FUNFAIR_APP, "--scene", "Menu", "--frames", "1", "--data-dir", data.path};
+    Command bare{FUNFAIR_BARE_WINDOW};
+    const bool offscreen = !HasDisplay();
+    if (offscreen) {
+        app.push_back("--offscreen");
+        bare.push_back("--offscreen");
+    }
+    state.SetLabel(offscreen ? "offscreen" : "display");
+    TimePairs(state, app, bare);
 }
 BENCHMARK(BM_WindowedStartVsBareWindow)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
