@@ -58,13 +58,27 @@ std::vector<std::vector<int>> ParseLayout(std::string_view text) {
 void mapCreator::Build() {
     if (built_ || mapTextA.empty()) return;
     built_ = true;
-    allText = mapTextA[size_t(Random::Range(0, int(mapTextA.size())))];
-    eachline.clear();
-    for (std::string_view line : Split(allText, '\n')) eachline.emplace_back(line);
-    std::vector<std::vector<int>> rows = ParseLayout(allText);
+    size_t pick = size_t(Random::Range(0, int(mapTextA.size())));
+    allText = mapTextA[pick];
+    // A pooled block builds again at every reuse: its line strings keep their buffers.
+    size_t lines = 0;
+    for (size_t begin = 0;;) {
+        size_t end = std::string_view(allText).find('\n', begin);
+        std::string_view line = std::string_view(allText).substr(begin, end == std::string_view::npos ? end : end - begin);
+        if (lines < eachline.size()) eachline[lines].assign(line);
+        else eachline.emplace_back(line);
+        ++lines;
+        if (end == std::string_view::npos) break;
+        begin = end + 1;
+    }
+    eachline.resize(lines);
+    // Each layout is read when it is first chosen, and again only if its text changed.
+    if (readLayouts_.size() < mapTextA.size()) readLayouts_.resize(mapTextA.size());
+    ReadLayout& read = readLayouts_[pick];
+    if (read.text != allText) read = {allText, ParseLayout(allText)};
     Vec3 origin = transform().position();
-    for (size_t i = 0; i < rows.size(); ++i)
-        for (size_t c = 0; c < rows[i].size(); ++c) Place(rows[i][c], origin + Vec3(float(c), 0, float(i)));
+    for (size_t i = 0; i < read.rows.size(); ++i)
+        for (size_t c = 0; c < read.rows[i].size(); ++c) Place(read.rows[i][c], origin + Vec3(float(c), 0, float(i)));
 }
 
 // The pool's root sits at the world origin, so positions relative to it are world ones.
