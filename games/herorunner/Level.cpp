@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -35,6 +36,15 @@ std::vector<std::string_view> Split(std::string_view text, char at) {
         if (end == std::string_view::npos) return parts;
         begin = end + 1;
     }
+}
+
+// The codes of a layout text, read the first time that text is asked for: every pooled
+// block builds again at each reuse, and all of them share the same few layouts.
+const std::vector<std::vector<int>>& ReadOnce(const std::string& text) {
+    static std::map<std::string, std::vector<std::vector<int>>, std::less<>> read;
+    auto it = read.find(text);
+    if (it == read.end()) it = read.emplace(text, ParseLayout(text)).first;
+    return it->second;
 }
 
 }  // namespace
@@ -72,13 +82,10 @@ void mapCreator::Build() {
         begin = end + 1;
     }
     eachline.resize(lines);
-    // Each layout is read when it is first chosen, and again only if its text changed.
-    if (readLayouts_.size() < mapTextA.size()) readLayouts_.resize(mapTextA.size());
-    ReadLayout& read = readLayouts_[pick];
-    if (read.text != allText) read = {allText, ParseLayout(allText)};
+    const std::vector<std::vector<int>>& rows = ReadOnce(allText);
     Vec3 origin = transform().position();
-    for (size_t i = 0; i < read.rows.size(); ++i)
-        for (size_t c = 0; c < read.rows[i].size(); ++c) Place(read.rows[i][c], origin + Vec3(float(c), 0, float(i)));
+    for (size_t i = 0; i < rows.size(); ++i)
+        for (size_t c = 0; c < rows[i].size(); ++c) Place(rows[i][c], origin + Vec3(float(c), 0, float(i)));
 }
 
 // The pool's root sits at the world origin, so positions relative to it are world ones.

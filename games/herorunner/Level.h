@@ -38,15 +38,8 @@ public:
     void Build();
 
 private:
-    // A layout's text and its codes (an empty text reads as no rows).
-    struct ReadLayout {
-        std::string text;
-        std::vector<std::vector<int>> rows;
-    };
-
     void Place(int code, engine::Vec3 cell);
     bool built_ = false;
-    std::vector<ReadLayout> readLayouts_;  // one per entry of mapTextA
 };
 
 // On a floor block: brings the next floor and content block when the hero enters.
