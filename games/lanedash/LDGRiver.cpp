@@ -11,8 +11,17 @@ namespace games::lanedash {
 
 using namespace engine;
 
+SceneObject* LDGRiver::Player() {
+    constexpr std::string_view kTag = "Player";
+    SceneObject* kept = player_.Get();
+    if (kept && kept->IsAlive() && kept->activeInHierarchy() && kept->CompareTag(kTag)) return kept;
+    SceneObject* found = SceneObject::FindWithTag(kTag);
+    player_ = Ref<SceneObject>(found);
+    return found;
+}
+
 void LDGRiver::LateUpdate() {
-    SceneObject* playerObject = SceneObject::FindWithTag("Player");
+    SceneObject* playerObject = Player();
     LDGPlayer* player = playerObject ? playerObject->GetComponent<LDGPlayer>() : nullptr;
     // Mid-hop the player is in the air: only a landing counts.
     if (!player || player->isDead || player->isMoving) return;

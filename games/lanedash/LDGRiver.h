@@ -3,6 +3,7 @@
 // and drowns where there is none or when a log takes it past the river's banks.
 // Sits beside the lane's LDGLane, whose moving objects are the logs.
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace games::lanedash {
 
@@ -14,6 +15,13 @@ public:
     float bankDistance = 4.6f;    // a player carried past this |z| is lost
 
     void LateUpdate() override;
+
+private:
+    // The active object tagged "Player" (the scene has one), or null. Every river asks
+    // every frame, so the object is kept once found rather than searched for again.
+    engine::SceneObject* Player();
+
+    engine::Ref<engine::SceneObject> player_;
 };
 
 }  // namespace games::lanedash
