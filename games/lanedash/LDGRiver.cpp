@@ -12,12 +12,12 @@ namespace games::lanedash {
 using namespace engine;
 
 SceneObject* LDGRiver::Player() {
-    constexpr std::string_view kTag = "Player";
-    SceneObject* kept = player_.Get();
-    if (kept && kept->IsAlive() && kept->activeInHierarchy() && kept->CompareTag(kTag)) return kept;
-    SceneObject* found = SceneObject::FindWithTag(kTag);
-    player_ = Ref<SceneObject>(found);
-    return found;
+    if (!foundPlayer_) {
+        player_ = Ref<SceneObject>(SceneObject::FindWithTag("Player"));
+        foundPlayer_ = bool(player_);
+    }
+    SceneObject* player = player_.Get();
+    return player && player->IsAlive() && player->activeInHierarchy() ? player : nullptr;
 }
 
 void LDGRiver::LateUpdate() {

@@ -17,11 +17,13 @@ public:
     void LateUpdate() override;
 
 private:
-    // The active object tagged "Player" (the scene has one), or null. Every river asks
-    // every frame, so the object is kept once found rather than searched for again.
+    // The player while it is active, else null. Every river asks every frame, so the
+    // object tagged "Player" is searched for only until it is found: the scene has one,
+    // and once it has died (it is destroyed) nothing takes its place.
     engine::SceneObject* Player();
 
     engine::Ref<engine::SceneObject> player_;
+    bool foundPlayer_ = false;
 };
 
 }  // namespace games::lanedash
