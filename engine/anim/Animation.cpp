@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/StableSort.h"
 
 namespace engine {
 
@@ -194,7 +195,7 @@ void Animation::SamplePose() {
     for (auto& s : states_)
         if (s->enabled && s->weight > 0) order_.push_back(s.get());
     if (order_.empty()) return;
-    std::stable_sort(order_.begin(), order_.end(), [](auto* a, auto* b) { return a->layer > b->layer; });
+    StableSortInPlace(order_.begin(), order_.end(), [](auto* a, auto* b) { return a->layer > b->layer; });
     pose_.Begin(sceneObject());
     for (size_t i = 0; i < order_.size();) {
         size_t j = i;

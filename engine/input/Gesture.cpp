@@ -21,7 +21,7 @@ int GestureRunner::AllocateFinger() {
 
 void GestureRunner::FreeFinger(int finger) { std::erase(fingers_, finger); }
 
-void GestureRunner::Start(double start, std::vector<Vec2> path, double seconds, InputSystem& input) {
+void GestureRunner::Start(double start, std::span<const Vec2> path, double seconds, InputSystem& input) {
     if (path.empty()) return;
     int finger = AllocateFinger();
     input.PushTouchDown(finger, path.front());
@@ -32,7 +32,11 @@ void GestureRunner::Start(double start, std::vector<Vec2> path, double seconds, 
     }
     Gesture& g = gestures_.emplace_back();
     g.finger = finger;
-    g.path = std::move(path);
+    if (!sparePaths_.empty()) {
+        g.path = std::move(sparePaths_.back());
+        sparePaths_.pop_back();
+    }
+    g.path.assign(path.begin(), path.end());
     g.start = start;
     g.seconds = std::max(0.0, seconds);
     g.last = g.path.front();
@@ -51,6 +55,7 @@ void GestureRunner::Update(double now, InputSystem& input) {
             input.PushTouchUp(g.finger);
             FreeFinger(g.finger);
             g.finger = -1;
+            sparePaths_.push_back(std::move(g.path));
         }
     }
     std::erase_if(gestures_, [](const Gesture& g) { return g.finger < 0; });
@@ -62,6 +67,7 @@ void GestureRunner::ReleaseAll(InputSystem& input) {
         bool inGesture = std::any_of(gestures_.begin(), gestures_.end(), [&](auto& g) { return g.finger == f; });
         if (!inGesture) input.PushTouchUp(f);
     }
+    for (Gesture& g : gestures_) sparePaths_.push_back(std::move(g.path));
     gestures_.clear();
     fingers_.clear();
 }

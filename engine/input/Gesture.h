@@ -2,6 +2,8 @@
 // Touch gestures played over frames, shared by the script player and the monkey: a
 // gesture presses at the first point of its path, follows the path over its
 // duration and lifts at the last point. Each gesture holds its own finger.
+#include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -21,7 +23,10 @@ public:
     // and no duration is a tap: pressed and released at once, which the input system
     // spreads over two frames. Later Update calls move it and lift it at
     // start + seconds (seconds from the gesture's start time, not from now).
-    void Start(double start, std::vector<Vec2> path, double seconds, InputSystem& input);
+    void Start(double start, std::span<const Vec2> path, double seconds, InputSystem& input);
+    void Start(double start, std::initializer_list<Vec2> path, double seconds, InputSystem& input) {
+        Start(start, std::span<const Vec2>(path.begin(), path.size()), seconds, input);
+    }
     // Moves and lifts the gestures in progress; call it before starting new ones so a
     // gesture never moves in the call that pressed it.
     void Update(double now, InputSystem& input);
@@ -44,6 +49,7 @@ private:
 
     int firstFinger_;
     std::vector<Gesture> gestures_;
+    std::vector<std::vector<Vec2>> sparePaths_;  // finished gestures' buffers, for the next ones
     std::vector<int> fingers_;  // every finger held, gestures' included
 };
 

@@ -72,7 +72,9 @@ void InputSystem::BeginFrame() {
     AdvanceAxesIfDue();
 
     StartFrameState();
-    while (!queue_.empty() && Apply(queue_.front())) queue_.pop_front();
+    size_t applied = 0;
+    while (applied < queue_.size() && Apply(queue_[applied])) ++applied;
+    queue_.erase(queue_.begin(), queue_.begin() + std::ptrdiff_t(applied));
     FinishFrameState();
 
     sampledFrame_ = Runtime::Exists() ? Time::FrameCount() : sampledFrame_ + 1;

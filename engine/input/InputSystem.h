@@ -9,8 +9,8 @@
 // it and everything after it for the next frame. So a tap is always seen as down in
 // one frame and up in the next.
 #include <cstdint>
-#include <deque>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -72,7 +72,7 @@ public:
     // Lifts every held key and cancels every held touch (the window lost focus).
     void PushReleaseAll();
     // Events waiting for a later frame.
-    const std::deque<InputEvent>& Pending() const { return queue_; }
+    std::span<const InputEvent> Pending() const { return queue_; }
 
     // Translates one SDL event. Window coordinates (logical points, origin top left)
     // become pixels (times pixelScale) with the origin at the bottom left. Finger
@@ -142,7 +142,9 @@ private:
     int AxisIndex(std::string_view name) const;
     void WarnUnknown(std::string_view what, std::string_view name) const;
 
-    std::deque<InputEvent> queue_;
+    // Oldest first; a vector that keeps its buffer, so pushing input allocates nothing
+    // once it has grown to the busiest frame's size.
+    std::vector<InputEvent> queue_;
     KeyState keys_[int(Key::Count)];
     KeyState buttons_[3];  // pointer buttons; 0 follows the primary touch
     std::vector<TouchState> touches_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -46,11 +47,11 @@ void Monkey::StartGesture(double now, InputSystem& input) {
         ++counts_.holds;
     } else if ((roll -= kHoldPercent) < kDragPercent) {
         // A slow wander through a few points.
-        std::vector<Vec2> path{RandomPoint()};
+        Vec2 path[4] = {RandomPoint()};
         int turns = 1 + int(NextBits() % 3);
-        for (int i = 0; i < turns; ++i) path.push_back(RandomPoint());
+        for (int i = 0; i < turns; ++i) path[1 + i] = RandomPoint();
         seconds = Uniform(0.4, 1.5);
-        gestures_.Start(now, std::move(path), seconds, input);
+        gestures_.Start(now, std::span<const Vec2>(path, size_t(1 + turns)), seconds, input);
         ++counts_.drags;
     } else if ((roll -= kDragPercent) < kSwipePercent) {
         // A quick straight flick, kept on the screen.

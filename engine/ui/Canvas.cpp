@@ -1,6 +1,8 @@
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
@@ -12,7 +14,17 @@ namespace engine {
 
 namespace {
 uint64_t nextSequence = 1;
+
+// The object's first live canvas group. Every selectable asks for its groups every
+// frame, up through all its ancestors: CanvasGroup is final, so comparing each
+// component's dynamic type finds it without a dynamic_cast per component.
+static_assert(std::is_final_v<CanvasGroup>);
+const CanvasGroup* GroupOn(const SceneObject& object) {
+    for (const auto& c : object.components())
+        if (typeid(*c) == typeid(CanvasGroup) && c->IsAlive()) return static_cast<const CanvasGroup*>(c.get());
+    return nullptr;
 }
+}  // namespace
 
 float Canvas::scaleFactor() const {
     if (renderMode == RenderMode::WorldSpace) return 1;
@@ -58,7 +70,7 @@ void Canvas::FitToScreen() {
 GroupState GroupStateOf(const SceneObject& object) {
     GroupState state;
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
-        auto* g = t->sceneObject().GetComponent<CanvasGroup>();
+        const CanvasGroup* g = GroupOn(t->sceneObject());
         if (!g || !g->enabled()) continue;
         state.alpha *= g->alpha();
         state.interactable = state.interactable && g->interactable;

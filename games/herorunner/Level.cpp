@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -37,6 +38,15 @@ std::vector<std::string_view> Split(std::string_view text, char at) {
     }
 }
 
+// The codes of a layout text, read the first time that text is asked for: every pooled
+// block builds again at each reuse, and all of them share the same few layouts.
+const std::vector<std::vector<int>>& ReadOnce(const std::string& text) {
+    static std::map<std::string, std::vector<std::vector<int>>, std::less<>> read;
+    auto it = read.find(text);
+    if (it == read.end()) it = read.emplace(text, ParseLayout(text)).first;
+    return it->second;
+}
+
 }  // namespace
 
 std::vector<std::vector<int>> ParseLayout(std::string_view text) {
@@ -58,10 +68,21 @@ std::vector<std::vector<int>> ParseLayout(std::string_view text) {
 void mapCreator::Build() {
     if (built_ || mapTextA.empty()) return;
     built_ = true;
-    allText = mapTextA[size_t(Random::Range(0, int(mapTextA.size())))];
-    eachline.clear();
-    for (std::string_view line : Split(allText, '\n')) eachline.emplace_back(line);
-    std::vector<std::vector<int>> rows = ParseLayout(allText);
+    size_t pick = size_t(Random::Range(0, int(mapTextA.size())));
+    allText = mapTextA[pick];
+    // A pooled block builds again at every reuse: its line strings keep their buffers.
+    size_t lines = 0;
+    for (size_t begin = 0;;) {
+        size_t end = std::string_view(allText).find('\n', begin);
+        std::string_view line = std::string_view(allText).substr(begin, end == std::string_view::npos ? end : end - begin);
+        if (lines < eachline.size()) eachline[lines].assign(line);
+        else eachline.emplace_back(line);
+        ++lines;
+        if (end == std::string_view::npos) break;
+        begin = end + 1;
+    }
+    eachline.resize(lines);
+    const std::vector<std::vector<int>>& rows = ReadOnce(allText);
     Vec3 origin = transform().position();
     for (size_t i = 0; i < rows.size(); ++i)
         for (size_t c = 0; c < rows[i].size(); ++c) Place(rows[i][c], origin + Vec3(float(c), 0, float(i)));

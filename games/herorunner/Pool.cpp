@@ -9,7 +9,13 @@ namespace games::herorunner {
 using namespace engine;
 
 namespace {
-std::string CloneName(std::string_view name) { return std::string(name) + "(Clone)"; }
+// Is `objectName` the name a clone of the template `name` gets (name + "(Clone)")?
+// Compared in place: a fetch happens for every item a block places.
+bool IsCloneName(std::string_view objectName, std::string_view name) {
+    constexpr std::string_view kSuffix = "(Clone)";
+    return objectName.size() == name.size() + kSuffix.size() && objectName.starts_with(name) &&
+           objectName.ends_with(kSuffix);
+}
 }  // namespace
 
 void poolManager::Awake() {
@@ -24,15 +30,14 @@ void poolManager::Awake() {
 }
 
 SceneObject* poolManager::Fetch(std::string_view name, Vec3 position) {
-    std::string cloneName = CloneName(name);
     SceneObject* found = nullptr;
     for (const Ref<SceneObject>& o : poolObjs) {
-        if (o && !o->activeSelf() && o->name == cloneName) {
+        if (o && !o->activeSelf() && IsCloneName(o->name, name)) {
             found = o.Get();
             break;
         }
     }
-    if (!found && isAuto) found = Grow(cloneName);
+    if (!found && isAuto) found = Grow(name);
     if (!found) return nullptr;
     found->transform().SetPosition(position);
     found->SetActive(true);
@@ -41,9 +46,9 @@ SceneObject* poolManager::Fetch(std::string_view name, Vec3 position) {
 
 // A fresh clone of the first pooled object of that name's template, kept in the pool
 // and handed out like any other (activated and placed by the caller's fetch).
-SceneObject* poolManager::Grow(std::string_view cloneName) {
+SceneObject* poolManager::Grow(std::string_view name) {
     for (const poolItem& item : PoolItem) {
-        if (CloneName(item.go.name()) != cloneName) continue;
+        if (item.go.name() != name) continue;
         SceneObject* clone = Instantiate(item.go, &transform());
         clone->SetActive(false);
         poolObjs.emplace_back(clone);

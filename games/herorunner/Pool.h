@@ -34,7 +34,7 @@ public:
     engine::SceneObject* Fetch(std::string_view name, engine::Vec3 position);
 
 private:
-    engine::SceneObject* Grow(std::string_view cloneName);
+    engine::SceneObject* Grow(std::string_view name);
 };
 
 class spawnObject final : public framework::standalone::LiveComponent<spawnObject> {

@@ -11,8 +11,17 @@ namespace games::lanedash {
 
 using namespace engine;
 
+SceneObject* LDGRiver::Player() {
+    if (!foundPlayer_) {
+        player_ = Ref<SceneObject>(SceneObject::FindWithTag("Player"));
+        foundPlayer_ = bool(player_);
+    }
+    SceneObject* player = player_.Get();
+    return player && player->IsAlive() && player->activeInHierarchy() ? player : nullptr;
+}
+
 void LDGRiver::LateUpdate() {
-    SceneObject* playerObject = SceneObject::FindWithTag("Player");
+    SceneObject* playerObject = Player();
     LDGPlayer* player = playerObject ? playerObject->GetComponent<LDGPlayer>() : nullptr;
     // Mid-hop the player is in the air: only a landing counts.
     if (!player || player->isDead || player->isMoving) return;

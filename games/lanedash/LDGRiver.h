@@ -3,6 +3,7 @@
 // and drowns where there is none or when a log takes it past the river's banks.
 // Sits beside the lane's LDGLane, whose moving objects are the logs.
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace games::lanedash {
 
@@ -14,6 +15,15 @@ public:
     float bankDistance = 4.6f;    // a player carried past this |z| is lost
 
     void LateUpdate() override;
+
+private:
+    // The player while it is active, else null. Every river asks every frame, so the
+    // object tagged "Player" is searched for only until it is found: the scene has one,
+    // and once it has died (it is destroyed) nothing takes its place.
+    engine::SceneObject* Player();
+
+    engine::Ref<engine::SceneObject> player_;
+    bool foundPlayer_ = false;
 };
 
 }  // namespace games::lanedash

@@ -9,7 +9,10 @@ void PB_Blink::OnEnable() { StartRoutine(CRBlink()); }
 
 engine::Routine PB_Blink::CRBlink() {
     for (bool shown = true;; shown = !shown) {
-        for (auto* graphic : sceneObject().GetComponents<engine::Graphic>()) graphic->SetEnabled(shown);
+        graphics_.clear();
+        for (auto& c : sceneObject().components())
+            if (auto* graphic = dynamic_cast<engine::Graphic*>(c.get()); graphic && c->IsAlive()) graphics_.push_back(graphic);
+        for (engine::Graphic* graphic : graphics_) graphic->SetEnabled(shown);
         co_await engine::WaitForSeconds(_blinkSpeed);
     }
 }

@@ -1,7 +1,13 @@
 #pragma once
 // Toggles its object's UI graphics every `_blinkSpeed` seconds while active.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+
+namespace engine {
+class Graphic;
+}
 
 namespace games::pixelbounce {
 
@@ -13,6 +19,8 @@ public:
 
 private:
     engine::Routine CRBlink();
+
+    std::vector<engine::Graphic*> graphics_;  // found again at each toggle, in a kept buffer
 };
 
 }  // namespace games::pixelbounce

@@ -96,7 +96,8 @@ void WRGGameController::Update() {
     }
     if (car) Drive(*car, deltaTime);
     if (loseHealthDelayCount > 0) loseHealthDelayCount -= deltaTime;
-    if (!PointerOverUi() && Input::GetButtonDown(turnButton)) turnDirection = -turnDirection;
+    // The button first: asking whether the pointer is over the UI lays the UI out.
+    if (Input::GetButtonDown(turnButton) && !PointerOverUi()) turnDirection = -turnDirection;
     if (isSpawning) {
         // Placement is measured in distance driven: one test a frame, one object at most.
         if (spawnGapCount > 0) spawnGapCount -= (car ? car->speed : 0) * deltaTime;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -270,6 +272,41 @@ TEST_F(Player, ASwipeMovesSteadilyFromStartToEnd) {
         EXPECT_NEAR((path[i].x - 300) / 500, (900 - path[i].y) / 300, 1e-4) << i;
     }
     for (size_t i = 1; i + 1 < phases.size(); ++i) EXPECT_EQ(phases[i], TouchPhase::Moved) << i;
+}
+
+// Finished gestures hand their buffers to later ones: each later gesture must still
+// follow only its own points.
+TEST_F(Player, EachGestureInTurnFollowsItsOwnPath) {
+    ScriptPlayer p = Load(
+        "0.1 swipe 100 100 900 1500 0.2\n"
+        "0.5 hold 40 60 0.2\n"
+        "0.9 swipe 700 300 200 300 0.1\n"
+        "1.2 tap 5 5\n");
+    struct Stroke { Vec2 began, ended; std::vector<Vec2> between; };
+    std::vector<Stroke> strokes;
+    while (Now() < 1.5) {
+        p.Update(Now(), input);
+        Frame();
+        if (!Input::touchCount()) continue;
+        Touch t = Input::GetTouch(0);
+        if (t.phase == TouchPhase::Began) strokes.push_back({t.position, t.position, {}});
+        else if (t.phase == TouchPhase::Ended) strokes.back().ended = t.position;
+        else strokes.back().between.push_back(t.position);
+    }
+    struct Want { Vec2 began, ended; } want[] = {
+        {{100, 100}, {900, 1500}}, {{40, 60}, {40, 60}}, {{700, 300}, {200, 300}}, {{5, 5}, {5, 5}}};
+    ASSERT_EQ(strokes.size(), std::size(want));
+    for (size_t i = 0; i < strokes.size(); ++i) {
+        EXPECT_EQ(strokes[i].began, want[i].began) << "gesture " << i;
+        EXPECT_EQ(strokes[i].ended, want[i].ended) << "gesture " << i;
+        for (Vec2 q : strokes[i].between) {
+            // On the segment from its start to its end, nowhere else.
+            Vec2 a = want[i].began, b = want[i].ended;
+            float cross = (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x);
+            EXPECT_NEAR(cross, 0, 1) << "gesture " << i << " at " << q.x << "," << q.y;
+            EXPECT_TRUE(q.x >= std::min(a.x, b.x) && q.x <= std::max(a.x, b.x)) << "gesture " << i;
+        }
+    }
 }
 
 TEST_F(Player, ASwipeOfNoTimeStillPressesAtItsStart) {

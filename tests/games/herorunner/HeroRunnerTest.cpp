@@ -335,6 +335,41 @@ TEST(HeroRunnerRoad, CrossingAFloorBringsTheNextFloorAndABlockBuiltOnce) {
     EXPECT_GT(coinsOrTrees, 0);
 }
 
+// A pooled block keeps what it read of its layouts between uses: a changed text must
+// still be read afresh.
+TEST(HeroRunnerRoad, ARebuiltBlockPlacesByItsCurrentLayoutText) {
+    RunScene run;
+    run.Start();
+    const Vec3 origin{-4, 0, 500};  // far ahead of anything the road placed
+    engine::SceneObject* block = poolManager::instance->Fetch("map1", origin);
+    ASSERT_NE(block, nullptr);
+    auto* creator = block->GetComponent<mapCreator>();
+    auto coinColumns = [&] {
+        std::set<int> columns;
+        for (engine::SceneObject* o : engine::detail::AllObjects())
+            if (o && o->activeInHierarchy() && o->name == "coin(Clone)" && o->transform().position().z > origin.z - 1)
+                columns.insert(int(std::lround(o->transform().position().x - origin.x)));
+        return columns;
+    };
+    struct Case { const char* layout; std::set<int> columns; } cases[] = {
+        {"2,0,0,0,0,0,0,0,0,0\n", {0}},
+        {"2,0,0,0,0,0,0,0,0,0\n", {0}},  // the same text again
+        {"0,0,0,0,0,0,0,0,0,2\r\n", {9}},
+        {"0,0,2,0,0,0,0,0,0,0\n", {2}},
+    };
+    for (const Case& c : cases) {
+        for (engine::SceneObject* o : engine::detail::AllObjects())
+            if (o && o->name == "coin(Clone)" && o->transform().position().z > origin.z - 1) o->SetActive(false);
+        block->SetActive(false);
+        block->SetActive(true);  // back from the pool: builds once more
+        creator->mapTextA = {c.layout};
+        creator->Build();
+        EXPECT_EQ(coinColumns(), c.columns) << c.layout;
+        std::string text = c.layout;  // its rows as lines: the one row, then what follows its line feed
+        EXPECT_EQ(creator->eachline, (std::vector<std::string>{text.substr(0, text.size() - 1), ""})) << c.layout;
+    }
+}
+
 TEST(HeroRunnerRoad, ThePoolGivesNothingWhenEmptyUnlessItMayGrow) {
     RunScene run;
     run.Start();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "games/herorunner/Layouts.h"
 #include "games/herorunner/Level.h"
 
 namespace games::herorunner {
@@ -29,6 +30,19 @@ TEST(HeroRunnerLayout, ShortLongAndUnreadableRowsAreLoggedAndReadAsFarAsTheyGo) 
     EXPECT_TRUE(engine::Log::Contains("Misforned input on line 1"));
     EXPECT_TRUE(engine::Log::Contains("Misforned input on line 2"));
     EXPECT_FALSE(engine::Log::Contains("Misforned input on line 3"));
+}
+
+// Blocks read each layout once and keep it, so a misformed row would be reported only
+// the first time: the road's own layouts have none.
+TEST(HeroRunnerLayout, TheRoadsLayoutsAreFortyRowsOfTenCodes) {
+    std::vector<std::string> layouts = BlockLayouts();
+    layouts.push_back(StartLayout());
+    for (size_t i = 0; i < layouts.size(); ++i) {
+        engine::Log::Clear();
+        auto rows = ParseLayout(layouts[i]);
+        EXPECT_EQ(rows.size(), 40u) << "layout " << i;
+        EXPECT_FALSE(engine::Log::Contains("Misforned input")) << "layout " << i;
+    }
 }
 
 }  // namespace
