@@ -722,26 +722,24 @@ void Physics2DSystem::Deliver(ContactPhase phase, const Pair& pair, bool aSide) 
 
 // ---- queries ---------------------------------------------------------------------
 
-void Physics2DSystem::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask, bool includeTriggers,
-                              bool all, std::vector<RaycastHit2D>& out) {
+const std::vector<RaycastHit2D>& Physics2DSystem::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask,
+                                                         bool includeTriggers, bool all) {
+    std::vector<RaycastHit2D>& out = rayResults_;
     out.clear();
     if (autoSyncTransforms) SyncTransforms();
     float length = glm::length(direction);
-    if (!(length > 1e-9f) || !(distance > 0)) return;
+    if (!(length > 1e-9f) || !(distance > 0)) return out;
     Vec2 d = direction / length;
     float maxDistance = std::min(distance, kMaxCastDistance);
 
-    struct Hit {
-        Collider2D* collider;
-        b2Fixture* fixture;
-        float fraction;
-    };
+    using Hit = CastHit;
     struct Cast final : b2RayCastCallback {
+        Cast(std::vector<Hit>& h, std::vector<std::pair<const Collider2D*, bool>>& in) : hits(h), inside(in) {}
         b2Vec2 origin;
         int layerMask;
         bool includeTriggers, all;
-        std::vector<Hit> hits;
-        std::vector<std::pair<const Collider2D*, bool>> inside;  // per collider: contains the origin?
+        std::vector<Hit>& hits;
+        std::vector<std::pair<const Collider2D*, bool>>& inside;
 
         bool ContainsOrigin(const Collider2D* c) {
             for (auto& [seen, yes] : inside)
@@ -773,7 +771,10 @@ void Physics2DSystem::Raycast(Vec2 origin, Vec2 direction, float distance, int l
             }
             return all ? 1 : fraction;
         }
-    } cast;
+    };
+    castHits_.clear();
+    castInside_.clear();
+    Cast cast(castHits_, castInside_);
     cast.origin = B2(origin);
     cast.layerMask = layerMask;
     cast.includeTriggers = includeTriggers;
@@ -807,10 +808,12 @@ void Physics2DSystem::Raycast(Vec2 origin, Vec2 direction, float distance, int l
         return x.distance < y.distance || (x.distance == y.distance && x.collider->id() < y.collider->id());
     });
     if (!all && out.size() > 1) out.resize(1);
+    return out;
 }
 
-void Physics2DSystem::Overlap(int shapeKind, Vec2 center, Vec2 size, float angleDegrees, int layerMask,
-                              bool includeTriggers, std::vector<Collider2D*>& out) {
+const std::vector<Collider2D*>& Physics2DSystem::Overlap(int shapeKind, Vec2 center, Vec2 size, float angleDegrees,
+                                                        int layerMask, bool includeTriggers) {
+    std::vector<Collider2D*>& out = overlapResults_;
     out.clear();
     if (autoSyncTransforms) SyncTransforms();
     b2CircleShape circle;
@@ -862,6 +865,7 @@ void Physics2DSystem::Overlap(int shapeKind, Vec2 center, Vec2 size, float angle
     query.out = &out;
     world_->QueryAABB(&query, area);
     std::sort(out.begin(), out.end(), [](Collider2D* x, Collider2D* y) { return x->id() < y->id(); });
+    return out;
 }
 
 // ---- the Physics2D functions -------------------------------------------------------
@@ -888,17 +892,16 @@ void SyncTransforms() {
 }
 
 RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask, bool includeTriggers) {
-    std::vector<RaycastHit2D> hits;
-    if (Physics2DSystem* s = Physics2DSystem::Find())
-        s->Raycast(origin, direction, distance, layerMask, includeTriggers, false, hits);
+    Physics2DSystem* s = Physics2DSystem::Find();
+    if (!s) return {};
+    const std::vector<RaycastHit2D>& hits = s->Raycast(origin, direction, distance, layerMask, includeTriggers, false);
     return hits.empty() ? RaycastHit2D{} : hits.front();
 }
 std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask,
                                      bool includeTriggers) {
-    std::vector<RaycastHit2D> hits;
-    if (Physics2DSystem* s = Physics2DSystem::Find())
-        s->Raycast(origin, direction, distance, layerMask, includeTriggers, true, hits);
-    return hits;
+    Physics2DSystem* s = Physics2DSystem::Find();
+    if (!s) return {};
+    return s->Raycast(origin, direction, distance, layerMask, includeTriggers, true);
 }
 RaycastHit2D Linecast(Vec2 start, Vec2 end, int layerMask, bool includeTriggers) {
     float length = glm::length(end - start);
@@ -914,28 +917,33 @@ std::vector<RaycastHit2D> LinecastAll(Vec2 start, Vec2 end, int layerMask, bool 
 namespace {
 std::vector<Collider2D*> OverlapAll(int kind, Vec2 center, Vec2 size, float angle, int layerMask,
                                     bool includeTriggers) {
-    std::vector<Collider2D*> out;
-    if (Physics2DSystem* s = Physics2DSystem::Find())
-        s->Overlap(kind, center, size, angle, layerMask, includeTriggers, out);
-    return out;
+    Physics2DSystem* s = Physics2DSystem::Find();
+    if (!s) return {};
+    return s->Overlap(kind, center, size, angle, layerMask, includeTriggers);
 }
-Collider2D* First(const std::vector<Collider2D*>& v) { return v.empty() ? nullptr : v.front(); }
+// The earliest created collider found, read from the system's list (no copy).
+Collider2D* First(int kind, Vec2 center, Vec2 size, float angle, int layerMask, bool includeTriggers) {
+    Physics2DSystem* s = Physics2DSystem::Find();
+    if (!s) return nullptr;
+    const std::vector<Collider2D*>& found = s->Overlap(kind, center, size, angle, layerMask, includeTriggers);
+    return found.empty() ? nullptr : found.front();
+}
 }  // namespace
 
 Collider2D* OverlapPoint(Vec2 p, int layerMask, bool includeTriggers) {
-    return First(OverlapAll(0, p, {}, 0, layerMask, includeTriggers));
+    return First(0, p, {}, 0, layerMask, includeTriggers);
 }
 std::vector<Collider2D*> OverlapPointAll(Vec2 p, int layerMask, bool includeTriggers) {
     return OverlapAll(0, p, {}, 0, layerMask, includeTriggers);
 }
 Collider2D* OverlapCircle(Vec2 c, float r, int layerMask, bool includeTriggers) {
-    return First(OverlapAll(1, c, {r, r}, 0, layerMask, includeTriggers));
+    return First(1, c, {r, r}, 0, layerMask, includeTriggers);
 }
 std::vector<Collider2D*> OverlapCircleAll(Vec2 c, float r, int layerMask, bool includeTriggers) {
     return OverlapAll(1, c, {r, r}, 0, layerMask, includeTriggers);
 }
 Collider2D* OverlapBox(Vec2 c, Vec2 size, float angle, int layerMask, bool includeTriggers) {
-    return First(OverlapAll(2, c, size, angle, layerMask, includeTriggers));
+    return First(2, c, size, angle, layerMask, includeTriggers);
 }
 std::vector<Collider2D*> OverlapBoxAll(Vec2 c, Vec2 size, float angle, int layerMask, bool includeTriggers) {
     return OverlapAll(2, c, size, angle, layerMask, includeTriggers);

@@ -50,11 +50,13 @@ public:
     // Brings transforms moved since the last step into the world.
     void SyncTransforms();
 
-    // Queries (see Physics2D.h for their rules).
-    void Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask, bool includeTriggers, bool all,
-                 std::vector<RaycastHit2D>& out);
-    void Overlap(int shapeKind, Vec2 center, Vec2 size, float angleDegrees, int layerMask, bool includeTriggers,
-                 std::vector<Collider2D*>& out);
+    // Queries (see Physics2D.h for their rules). The results stay in a list of the
+    // system's, reused from call to call (so a query allocates nothing once it has
+    // grown), until the next query of the same kind.
+    const std::vector<RaycastHit2D>& Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask,
+                                             bool includeTriggers, bool all);
+    const std::vector<Collider2D*>& Overlap(int shapeKind, Vec2 center, Vec2 size, float angleDegrees, int layerMask,
+                                            bool includeTriggers);
 
     // Touching pairs after the last step, and how many reports it made (for tests and stats).
     size_t touchingPairCount() const { return pairs_.touching().size(); }
@@ -144,6 +146,17 @@ private:
     std::vector<ContactPoint2D> points_;  // contact points of this step's pairs
     std::vector<Report> reports_;
     bool stepping_ = false;
+
+    // The queries' working and result lists.
+    struct CastHit {
+        Collider2D* collider;
+        b2Fixture* fixture;
+        float fraction;
+    };
+    std::vector<CastHit> castHits_;
+    std::vector<std::pair<const Collider2D*, bool>> castInside_;  // per collider: contains the origin?
+    std::vector<RaycastHit2D> rayResults_;
+    std::vector<Collider2D*> overlapResults_;
 };
 
 }  // namespace engine
