@@ -16,6 +16,9 @@ namespace engine {
 
 namespace {
 constexpr float kTwoPi = 6.28318530717958f;
+// Box2D counts shapes a hair apart as overlapping; the trigger pass widens each box
+// by this much so that such pairs stay among its candidates.
+constexpr float kSweepMargin = b2_linearSlop;
 // Casts longer than this are cut short: Box2D works in floats, and a longer segment
 // would cost precision for nothing in a game world.
 constexpr float kMaxCastDistance = 1e5f;
@@ -504,39 +507,34 @@ void Physics2DSystem::FinishBodies(float dt) {
 
 void Physics2DSystem::FindStaticTriggerPairs() {
     // Box2D only pairs shapes when one body is dynamic. Triggers on static and
-    // kinematic bodies must still meet the other static and kinematic colliders, so
-    // each such trigger asks the broad phase what lies under it.
-    struct Query final : b2QueryCallback {
-        Physics2DSystem* system;
-        Collider2D* self;
-        b2Fixture* fixture;
-        bool ReportFixture(b2Fixture* f) override {
-            Collider2D* other = ColliderOf(f);
-            b2Body* ob = f->GetBody();
-            if (!other || other == self || ob == fixture->GetBody() || ob->GetType() == b2_dynamicBody) return true;
-            // Two such triggers: the one created first reports the pair.
-            if (other->isTrigger_ && other->id_ < self->id_) return true;
-            if (!system->LayersCollide(self->builtLayer_, other->builtLayer_)) return true;
-            if (!b2TestOverlap(fixture->GetShape(), 0, f->GetShape(), 0, fixture->GetBody()->GetTransform(),
-                               ob->GetTransform()))
-                return true;
-            Collider2D* lo = self->id_ < other->id_ ? self : other;
-            Collider2D* hi = self->id_ < other->id_ ? other : self;
-            system->found_.push_back({ContactPairKey(lo->id_, hi->id_), lo, hi, true, nullptr, -1,
-                                      uint32_t(system->found_.size())});
-            return true;
-        }
-    } query;
-    query.system = this;
+    // kinematic bodies must still meet the other static and kinematic colliders: the
+    // boxes of all such fixtures are paired on a grid (a query of the broad phase per
+    // trigger costs far more once hundreds of triggers move each step), and the
+    // shapes themselves decide.
+    sweepFixtures_.clear();
+    sweepBoxes_.clear();
     for (Collider2D* c : colliders_) {
-        if (!c->isTrigger_ || c->fixtures_.empty()) continue;
+        if (c->fixtures_.empty()) continue;
         b2Body* b = c->body_;
         if (b->GetType() == b2_dynamicBody || !b->IsEnabled()) continue;
-        query.self = c;
         for (b2Fixture* f : c->fixtures_) {
-            query.fixture = f;
-            world_->QueryAABB(&query, ShapeBox(f));
+            b2AABB box = ShapeBox(f);
+            sweepFixtures_.push_back({c, f});
+            sweepBoxes_.push_back({box.lowerBound.x - kSweepMargin, box.lowerBound.y - kSweepMargin,
+                                   box.upperBound.x + kSweepMargin, box.upperBound.y + kSweepMargin, c->isTrigger_});
         }
+    }
+    for (auto [i, j] : boxPairs_.Find(sweepBoxes_)) {
+        auto [pc, pf] = sweepFixtures_[i];
+        auto [qc, qf] = sweepFixtures_[j];
+        b2Body* pb = pf->GetBody();
+        b2Body* qb = qf->GetBody();
+        if (pc == qc || pb == qb) continue;
+        if (!LayersCollide(pc->builtLayer_, qc->builtLayer_)) continue;
+        if (!b2TestOverlap(pf->GetShape(), 0, qf->GetShape(), 0, pb->GetTransform(), qb->GetTransform())) continue;
+        Collider2D* lo = pc->id_ < qc->id_ ? pc : qc;
+        Collider2D* hi = pc->id_ < qc->id_ ? qc : pc;
+        found_.push_back({ContactPairKey(lo->id_, hi->id_), lo, hi, true, nullptr, -1, uint32_t(found_.size())});
     }
 }
 
@@ -694,12 +692,14 @@ void Physics2DSystem::Deliver(ContactPhase phase, const Pair& pair, bool aSide) 
         }
     }
 
-    Ref<SceneObject> targets[2] = {&self->sceneObject(), nullptr};
+    // Raw object pointers are safe here: memory lives to the end of the frame, and
+    // each is checked alive before use.
+    SceneObject* targets[2] = {&self->sceneObject(), nullptr};
     if (self->rigidbody_ && &self->rigidbody_->sceneObject() != &self->sceneObject())
         targets[1] = &self->rigidbody_->sceneObject();
-    for (Ref<SceneObject>& target : targets) {
+    for (SceneObject* target : targets) {
         // As in the engine we follow, disabled components hear contacts too.
-        for (size_t k = 0; target && k < target->components().size(); ++k) {
+        for (size_t k = 0; target && target->IsAlive() && k < target->components().size(); ++k) {
             if (!Live(self, selfRegistration) || !Live(other, otherRegistration)) return;
             Component* comp = target->components()[k].get();
             if (!comp->IsAlive()) continue;

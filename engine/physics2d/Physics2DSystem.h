@@ -14,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/System.h"
+#include "engine/physics2d/BoxPairs.h"
 #include "engine/physics2d/Collision2D.h"
 
 class b2World;
@@ -139,6 +140,10 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
 
+    // The trigger pass: every static and kinematic fixture and its widened box.
+    std::vector<std::pair<Collider2D*, b2Fixture*>> sweepFixtures_;
+    std::vector<detail::PairBox> sweepBoxes_;
+    detail::BoxPairs boxPairs_;
     std::vector<Found> found_;
     std::vector<std::pair<uint64_t, uint32_t>> order_;  // (key, index into found_), sorted
     std::vector<Began> began_;
