@@ -518,7 +518,9 @@ void Physics2DSystem::FindStaticTriggerPairs() {
         b2Body* b = c->body_;
         if (b->GetType() == b2_dynamicBody || !b->IsEnabled()) continue;
         for (b2Fixture* f : c->fixtures_) {
-            b2AABB box = ShapeBox(f);
+            // The box Box2D keeps for the shape: exact after a placement, and covering
+            // the last step's sweep for a body that moved in it.
+            const b2AABB& box = f->GetAABB(0);
             sweepFixtures_.push_back({c, f});
             sweepBoxes_.push_back({box.lowerBound.x - kSweepMargin, box.lowerBound.y - kSweepMargin,
                                    box.upperBound.x + kSweepMargin, box.upperBound.y + kSweepMargin, c->isTrigger_});
