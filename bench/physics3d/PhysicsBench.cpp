@@ -123,7 +123,8 @@ void KinematicTriggers(benchmark::State& state) {
         o->AddComponent<EnterCounter>();
         movers.push_back(&o->transform());
     }
-    auto Step = [&] {
+    // Out of line, here and below, so that an instruction counter can be toggled on one step.
+    auto Step = [&]() __attribute__((noinline)) {
         for (Transform* t : movers) {
             Vec3 p = t->position();
             p.x = Drift(p.x);
@@ -181,7 +182,7 @@ void BulletTriggers(benchmark::State& state) {
     }
     std::vector<uint64_t> touching, last;
     int64_t enters = 0;
-    auto Step = [&] {
+    auto Step = [&]() __attribute__((noinline)) {
         for (btCollisionObject* o : movers) {
             btTransform t = o->getWorldTransform();
             t.getOrigin().setX(Drift(float(t.getOrigin().x())));

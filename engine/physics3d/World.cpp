@@ -438,8 +438,10 @@ void World::PlaceOwnObject(Collider& c) {
     auto& s = *c.state_;
     if (!s.object) return;
     btTransform pose;
-    if (auto* cc = dynamic_cast<CharacterController*>(&c))
-        pose = ControllerPose(*cc);
+    if (s.info.kind == Kind::Controller)
+        pose = ControllerPose(static_cast<CharacterController&>(c));
+    else if (c.center() == Vec3(0))
+        pose = PoseOf(c.transform());
     else
         pose = PoseOf(c.transform()) * btTransform(btQuaternion::getIdentity(), ToBt(c.center() * c.transform().lossyScale()));
     s.object->setWorldTransform(pose);
@@ -676,18 +678,24 @@ bool StillValid(const PairRecord& r) {
     return a && b && a->state()->registered && b->state()->registered && a->state()->serial == r.serialA &&
            b->state()->serial == r.serialB;
 }
+// The same for the pair's two colliders already looked up (memory lives to the end of
+// the frame, so the pointers stay readable while callbacks run).
+bool StillValid(const PairRecord& r, const Collider& a, const Collider& b) {
+    return a.IsAlive() && b.IsAlive() && a.state()->registered && b.state()->registered &&
+           a.state()->serial == r.serialA && b.state()->serial == r.serialB;
+}
 
 // Calls fn on every live component of the receiver's object and, when different,
 // of its body's object, while the pair stays valid.
 template <class F>
-void DeliverTo(const PairRecord& r, Collider& receiver, F&& fn) {
+void DeliverTo(const PairRecord& r, const Collider& a, const Collider& b, Collider& receiver, F&& fn) {
     SceneObject* targets[2] = {&receiver.sceneObject(), nullptr};
     if (Rigidbody* body = receiver.state()->body; body && &body->sceneObject() != targets[0])
         targets[1] = &body->sceneObject();
     for (SceneObject* o : targets) {
         if (!o) continue;
         for (size_t i = 0; i < o->components().size(); ++i) {
-            if (!StillValid(r)) return;
+            if (!StillValid(r, a, b)) return;
             if (!o->IsAlive() || !o->activeInHierarchy()) break;
             Component* c = o->components()[i].get();
             if (c && c->IsAlive()) fn(*c);
@@ -747,8 +755,8 @@ void World::Dispatch() {
                     else c.OnTriggerExit(other);
                 };
             };
-            DeliverTo(r, a, call(b));
-            if (StillValid(r)) DeliverTo(r, b, call(a));
+            DeliverTo(r, a, b, a, call(b));
+            if (StillValid(r, a, b)) DeliverTo(r, a, b, b, call(a));
             continue;
         }
         auto side = [&](bool forA) {
@@ -756,10 +764,10 @@ void World::Dispatch() {
             auto& s = *self.state();
             bool listens = HasListeners(self.sceneObject(), s.listeners) ||
                            (s.body && HasListeners(s.body->sceneObject(), s.body->state()->listeners));
-            if (!listens || !StillValid(r)) return;
+            if (!listens || !StillValid(r, a, b)) return;
             if (e.phase == ContactPhase::Exit || !r.listened) BuildBareCollision(forA ? b : a, col);
             else BuildCollision(r, forA, contacts_, col);
-            DeliverTo(r, self, [&](Component& c) {
+            DeliverTo(r, a, b, self, [&](Component& c) {
                 if (e.phase == ContactPhase::Enter) c.OnCollisionEnter(col);
                 else if (e.phase == ContactPhase::Stay) c.OnCollisionStay(col);
                 else c.OnCollisionExit(col);
