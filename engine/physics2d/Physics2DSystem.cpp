@@ -18,7 +18,7 @@ namespace {
 constexpr float kTwoPi = 6.28318530717958f;
 // Box2D counts shapes a hair apart as overlapping; the trigger pass widens each box
 // by this much so that such pairs stay among its candidates.
-constexpr float kSweepMargin = b2_linearSlop;
+constexpr float kTriggerBoxMargin = b2_linearSlop;
 // Casts longer than this are cut short: Box2D works in floats, and a longer segment
 // would cost precision for nothing in a game world.
 constexpr float kMaxCastDistance = 1e5f;
@@ -511,8 +511,8 @@ void Physics2DSystem::FindStaticTriggerPairs() {
     // boxes of all such fixtures are paired on a grid (a query of the broad phase per
     // trigger costs far more once hundreds of triggers move each step), and the
     // shapes themselves decide.
-    sweepFixtures_.clear();
-    sweepBoxes_.clear();
+    triggerFixtures_.clear();
+    triggerBoxes_.clear();
     for (Collider2D* c : colliders_) {
         if (c->fixtures_.empty()) continue;
         b2Body* b = c->body_;
@@ -521,14 +521,15 @@ void Physics2DSystem::FindStaticTriggerPairs() {
             // The box Box2D keeps for the shape: exact after a placement, and covering
             // the last step's sweep for a body that moved in it.
             const b2AABB& box = f->GetAABB(0);
-            sweepFixtures_.push_back({c, f});
-            sweepBoxes_.push_back({box.lowerBound.x - kSweepMargin, box.lowerBound.y - kSweepMargin,
-                                   box.upperBound.x + kSweepMargin, box.upperBound.y + kSweepMargin, c->isTrigger_});
+            constexpr float m = kTriggerBoxMargin;
+            triggerFixtures_.push_back({c, f});
+            triggerBoxes_.push_back({box.lowerBound.x - m, box.lowerBound.y - m, box.upperBound.x + m,
+                                     box.upperBound.y + m, c->isTrigger_});
         }
     }
-    for (auto [i, j] : boxPairs_.Find(sweepBoxes_)) {
-        auto [pc, pf] = sweepFixtures_[i];
-        auto [qc, qf] = sweepFixtures_[j];
+    for (auto [i, j] : boxPairs_.Find(triggerBoxes_)) {
+        auto [pc, pf] = triggerFixtures_[i];
+        auto [qc, qf] = triggerFixtures_[j];
         b2Body* pb = pf->GetBody();
         b2Body* qb = qf->GetBody();
         if (pc == qc || pb == qb) continue;

@@ -141,8 +141,8 @@ private:
     std::vector<Collider2D*> colliders_;
 
     // The trigger pass: every static and kinematic fixture and its widened box.
-    std::vector<std::pair<Collider2D*, b2Fixture*>> sweepFixtures_;
-    std::vector<detail::PairBox> sweepBoxes_;
+    std::vector<std::pair<Collider2D*, b2Fixture*>> triggerFixtures_;
+    std::vector<detail::PairBox> triggerBoxes_;
     detail::BoxPairs boxPairs_;
     std::vector<Found> found_;
     std::vector<std::pair<uint64_t, uint32_t>> order_;  // (key, index into found_), sorted

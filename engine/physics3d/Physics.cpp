@@ -95,9 +95,10 @@ const std::vector<RawHit>& RayHits(p3d::World& w, Vec3 origin, Vec3 dir, float d
         return a.fraction < b.fraction || (a.fraction == b.fraction && a.order < b.order);
     });
     kept = 0;
-    for (const RawHit& h : hits)
-        if (std::none_of(hits.begin(), hits.begin() + long(kept), [&](const RawHit& u) { return u.collider == h.collider; }))
-            hits[kept++] = h;
+    for (const RawHit& h : hits) {
+        auto seen = [&](const RawHit& u) { return u.collider == h.collider; };
+        if (std::none_of(hits.begin(), hits.begin() + long(kept), seen)) hits[kept++] = h;
+    }
     hits.resize(kept);
     return hits;
 }
@@ -146,7 +147,8 @@ const std::vector<Collider*>& Overlap(const btCollisionShape& shape, const btTra
     Callback cb(w, &probe, triggers, found);
     w.dynamics().contactTest(&probe, cb);
     std::erase_if(found, [&](Collider* c) { return !w.QuerySees(*c, layerMask, triggers); });
-    std::sort(found.begin(), found.end(), [](Collider* a, Collider* b) { return a->state()->serial < b->state()->serial; });
+    std::sort(found.begin(), found.end(),
+              [](Collider* a, Collider* b) { return a->state()->serial < b->state()->serial; });
     found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
 }

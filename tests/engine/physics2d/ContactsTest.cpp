@@ -55,12 +55,14 @@ TEST(Contacts2D, ManyMovingTriggersTouchExactlyWhatTheyOverlap) {
     std::mt19937 rng(11);
     std::uniform_real_distribution<float> x(-12, 12), y(-1, 8), size(0.2f, 1.5f), step(-0.3f, 0.3f);
     MakeFloor(200);
-    for (int i = 0; i < 40; ++i) MakeBox("Box" + std::to_string(i), Kind::Collider, {x(rng), y(rng)}, {size(rng), size(rng)});
+    for (int i = 0; i < 40; ++i)
+        MakeBox("Box" + std::to_string(i), Kind::Collider, {x(rng), y(rng)}, {size(rng), size(rng)});
     for (int i = 0; i < 6; ++i)
         MakeBox("Zone" + std::to_string(i), Kind::Collider, {x(rng), y(rng)}, {size(rng) * 3, size(rng)}, true);
     std::vector<SceneObject*> movers;
     for (int i = 0; i < 40; ++i)
-        movers.push_back(MakeCircle("Mover" + std::to_string(i), Kind::Kinematic, {x(rng), y(rng)}, size(rng) / 2, i < 30));
+        movers.push_back(
+            MakeCircle("Mover" + std::to_string(i), Kind::Kinematic, {x(rng), y(rng)}, size(rng) / 2, i < 30));
     for (int s = 0; s < 30; ++s) {
         for (SceneObject* m : movers) MoveTo(m, Pos2(m) + Vec2(step(rng), step(rng)));
         w.Steps(1);
