@@ -1,11 +1,13 @@
-// The engine's 2D physics step against Box2D alone on the same scene, and the scene
-// shape most games have: many moving kinematic triggers over many static colliders.
-// Counters report seconds per physics step.
+// The engine's 2D physics step against Box2D alone on the same scenes: a pile of
+// boxes, and the scene shape most games have, many moving kinematic triggers over
+// many static colliders. Counters report seconds per physics step and heap
+// allocations per steady step or query.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <memory>
 
+#include "bench/AllocationCounter.h"
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -98,8 +100,15 @@ public:
     void OnTriggerEnter2D(Collider2D&) override { ++enters; }
 };
 
+constexpr float kMoverRadius = 0.3f;
+constexpr float kStaticSize = 0.6f;
+constexpr int kBobPeriod = 40;  // steps: each mover bobs down and back up across its box
+float BobStep(int step) { return step % kBobPeriod < kBobPeriod / 2 ? -0.06f : 0.06f; }
+
 // 1,000 kinematic trigger circles swept by their transforms over a grid of 1,000
-// static boxes: only the engine's own pass reports these pairs.
+// static boxes: only the engine's own pass reports these pairs. Timed after one
+// whole bob, so that every step is a steady one, and over ten whole bobs, so that
+// both benchmarks count the same enters; a steady step allocates nothing.
 void BM_KinematicTriggersOverStatics(benchmark::State& state) {
     Runtime rt;
     Physics2DSystem& physics = Physics2DSystem::Get();
@@ -108,7 +117,7 @@ void BM_KinematicTriggersOverStatics(benchmark::State& state) {
         SceneObject* o = CreateObject("Static");
         Vec2 p = GridPoint(i);
         o->transform().SetPosition({p.x, p.y, 0});
-        o->AddComponent<BoxCollider2D>()->SetSize({0.6f, 0.6f});
+        o->AddComponent<BoxCollider2D>()->SetSize({kStaticSize, kStaticSize});
     }
     std::vector<SceneObject*> movers;
     for (int i = 0; i < kBodies; ++i) {
@@ -117,22 +126,110 @@ void BM_KinematicTriggersOverStatics(benchmark::State& state) {
         o->transform().SetPosition({p.x, p.y + 0.6f, 0});
         o->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
         auto* c = o->AddComponent<CircleCollider2D>();
-        c->SetRadius(0.3f);
+        c->SetRadius(kMoverRadius);
         c->SetIsTrigger(true);
         o->AddComponent<EnterCounter>();
         movers.push_back(o);
     }
-    EnterCounter::enters = 0;
     int step = 0;
-    for (auto _ : state) {
-        // Each mover bobs up and down across its box, every 40 steps.
-        float dy = (step % 40 < 20 ? -0.06f : 0.06f);
+    auto Step = [&] {
+        float dy = BobStep(step++);
         for (SceneObject* o : movers) o->transform().Translate({0, dy, 0}, Space::World);
         physics.FixedStep(kStep);
-        ++step;
+    };
+    while (step < kBobPeriod) Step();
+    EnterCounter::enters = 0;
+    int timed = 0;
+    long before = Allocations();
+    for (auto _ : state) {
+        Step();
+        ++timed;
     }
     PerStep(state, 1);
-    state.counters["enters_per_step"] = double(EnterCounter::enters) / double(step);
+    state.counters["enters_per_step"] = double(EnterCounter::enters) / double(timed);
+    state.counters["allocs_per_step"] = double(Allocations() - before) / double(timed);
+}
+
+// The same on Box2D alone. Box2D pairs a sensor only with a dynamic body, so the
+// movers are dynamic sensor bodies that never sleep, placed by SetTransform each
+// step, and a contact listener counts the begins.
+void BM_KinematicTriggersOverStatics_Box2D(benchmark::State& state) {
+    struct Listener final : b2ContactListener {
+        int64_t begins = 0;
+        void BeginContact(b2Contact*) override { ++begins; }
+    } listener;
+    b2World world(b2Vec2(0, 0));
+    world.SetContactListener(&listener);
+    b2PolygonShape box;
+    box.SetAsBox(kStaticSize / 2, kStaticSize / 2);
+    for (int i = 0; i < kBodies; ++i) {
+        b2BodyDef bd;
+        Vec2 p = GridPoint(i);
+        bd.position.Set(p.x, p.y);
+        world.CreateBody(&bd)->CreateFixture(&box, 0);
+    }
+    b2CircleShape circle;
+    circle.m_radius = kMoverRadius;
+    b2FixtureDef fd;
+    fd.shape = &circle;
+    fd.density = 1;
+    fd.isSensor = true;
+    std::vector<b2Body*> movers;
+    for (int i = 0; i < kBodies; ++i) {
+        b2BodyDef bd;
+        bd.type = b2_dynamicBody;
+        bd.allowSleep = false;
+        Vec2 p = GridPoint(i);
+        bd.position.Set(p.x, p.y + 0.6f);
+        b2Body* b = world.CreateBody(&bd);
+        b->CreateFixture(&fd);
+        movers.push_back(b);
+    }
+    int step = 0;
+    auto Step = [&] {
+        float dy = BobStep(step++);
+        for (b2Body* b : movers) b->SetTransform(b->GetPosition() + b2Vec2(0, dy), 0);
+        world.Step(kStep, 8, 3);
+    };
+    while (step < kBobPeriod) Step();
+    listener.begins = 0;
+    int timed = 0;
+    for (auto _ : state) {
+        Step();
+        ++timed;
+    }
+    PerStep(state, 1);
+    state.counters["enters_per_step"] = double(listener.begins) / double(timed);
+    world.SetContactListener(nullptr);
+}
+
+// Ray, line and overlap queries over the grid of statics, as a game asks them each
+// frame: they allocate nothing once warmed.
+void BM_Queries(benchmark::State& state) {
+    Runtime rt;
+    for (int i = 0; i < kBodies; ++i) {
+        SceneObject* o = CreateObject("Static");
+        Vec2 p = GridPoint(i);
+        o->transform().SetPosition({p.x, p.y, 0});
+        o->AddComponent<BoxCollider2D>()->SetSize({kStaticSize, kStaticSize});
+    }
+    int64_t found = 0, queries = 0;
+    auto Ask = [&](int i) {
+        Vec2 p = GridPoint(i % kBodies);
+        found += Physics2D::Raycast({p.x - 0.6f, p.y}, {1, 0}, 10) ? 1 : 0;
+        found += Physics2D::Linecast({p.x, p.y - 0.6f}, {p.x, p.y + 5}) ? 1 : 0;
+        found += Physics2D::OverlapPoint(p) ? 1 : 0;
+        found += Physics2D::OverlapCircle(p, 0.5f) ? 1 : 0;
+        found += Physics2D::OverlapBox(p, {1, 1}, 30) ? 1 : 0;
+        queries += 5;
+    };
+    for (int i = 0; i < 100; ++i) Ask(i);
+    found = queries = 0;
+    long before = Allocations();
+    int i = 0;
+    for (auto _ : state) Ask(i++);
+    state.counters["hits_per_query"] = double(found) / double(queries);
+    state.counters["allocs_per_query"] = double(Allocations() - before) / double(queries);
 }
 
 // The catalogue's "bench-circles-2d": the first 500 steps (a 600-frame headless run).
@@ -157,7 +254,9 @@ void BM_CirclesDemo(benchmark::State& state) {
 
 BENCHMARK(BM_Boxes_Engine)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Boxes_Box2D)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_KinematicTriggersOverStatics)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KinematicTriggersOverStatics)->Iterations(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KinematicTriggersOverStatics_Box2D)->Iterations(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Queries)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CirclesDemo)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK_MAIN();

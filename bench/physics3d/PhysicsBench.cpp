@@ -1,11 +1,15 @@
 // 3D physics per-step cost: the engine against Bullet called directly on the same
-// scene, and the trigger-heavy shape most games have.
+// scenes, a pile of boxes and the trigger-heavy shape most games have; heap
+// allocations per steady step and per query.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
+#include "engine/core/ContactPairs.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics3d/Physics3D.h"
@@ -92,39 +96,152 @@ public:
     void OnTriggerEnter(Collider&) override { ++enters; }
 };
 
-// 1,000 kinematic trigger spheres sliding over a 32 x 32 grid of static boxes.
+constexpr int kTiles = 1024;
+constexpr int kMovers = 1000;
+constexpr float kDrift = 0.05f;  // per step along +X: a mover crosses a tile every 40 steps
+Vec3 TileAt(int i) { return {float(i % 32) * 2.0f, 0, float(i / 32) * 2.0f}; }
+Vec3 MoverStart(int i) { return {float(i % 32) * 2.0f, 0.8f, float(i / 32) * 2.0f}; }
+float Drift(float x) { return x + kDrift > 64 ? x + kDrift - 64 : x + kDrift; }  // wraps across the grid
+
+// 1,000 kinematic trigger spheres sliding over a 32 x 32 grid of static boxes. Timed
+// after the first crossing, so every step is a steady one; a steady step allocates
+// nothing.
 void KinematicTriggers(benchmark::State& state) {
     Runtime rt;
     auto& sys = static_cast<Physics3DSystem&>(rt.AddSystem(std::make_unique<Physics3DSystem>()));
-    for (int i = 0; i < 1024; ++i) {
+    for (int i = 0; i < kTiles; ++i) {
         SceneObject* o = CreateObject("Tile");
-        o->transform().SetPosition({float(i % 32) * 2.0f, 0, float(i / 32) * 2.0f});
+        o->transform().SetPosition(TileAt(i));
         o->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
     }
     std::vector<Transform*> movers;
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < kMovers; ++i) {
         SceneObject* o = CreateObject("Mover");
-        o->transform().SetPosition({float(i % 32) * 2.0f, 0.8f, float(i / 32) * 2.0f});
+        o->transform().SetPosition(MoverStart(i));
         o->AddComponent<Rigidbody>()->SetIsKinematic(true);
         o->AddComponent<SphereCollider>()->SetIsTrigger(true);
         o->AddComponent<EnterCounter>();
         movers.push_back(&o->transform());
     }
-    sys.FixedStep(kStep);
-    EnterCounter::enters = 0;
-    int64_t step = 0;
-    for (auto _ : state) {
-        // Each mover drifts along +X and wraps, crossing a tile every 40 steps.
+    // Out of line, here and below, so that an instruction counter can be toggled on one step.
+    auto Step = [&]() __attribute__((noinline)) {
         for (Transform* t : movers) {
             Vec3 p = t->position();
-            p.x += 0.05f;
-            if (p.x > 64) p.x -= 64;
+            p.x = Drift(p.x);
             t->SetPosition(p);
         }
         sys.FixedStep(kStep);
+    };
+    for (int i = 0; i < 40; ++i) Step();
+    EnterCounter::enters = 0;
+    int64_t step = 0;
+    long before = Allocations();
+    for (auto _ : state) {
+        Step();
         ++step;
     }
     state.counters["enters/step"] = double(EnterCounter::enters) / double(std::max<int64_t>(step, 1));
+    state.counters["allocs/step"] = double(Allocations() - before) / double(std::max<int64_t>(step, 1));
+}
+
+// The same on Bullet alone: the tiles are static objects, the movers kinematic objects
+// without contact response placed each step (in the default filter group, so that
+// Bullet pairs them with statics), and the touching manifolds are diffed against the
+// last step's to count enters, the least bookkeeping that finds them.
+void BulletTriggers(benchmark::State& state) {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher(&config);
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
+    world.setForceUpdateAllAabbs(false);
+    btBoxShape tileShape(btVector3(0.5f, 0.5f, 0.5f));
+    tileShape.initializePolyhedralFeatures();
+    btSphereShape moverShape(0.5f);
+    std::vector<std::unique_ptr<btCollisionObject>> objects;
+    auto Add = [&](btCollisionShape* shape, Vec3 p, int flags, int group, int mask) {
+        auto o = std::make_unique<btCollisionObject>();
+        o->setCollisionShape(shape);
+        o->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
+        o->setCollisionFlags(flags);
+        o->setUserIndex(int(objects.size()));
+        world.addCollisionObject(o.get(), group, mask);
+        objects.push_back(std::move(o));
+        return objects.back().get();
+    };
+    for (int i = 0; i < kTiles; ++i)
+        Add(&tileShape, TileAt(i), btCollisionObject::CF_STATIC_OBJECT, btBroadphaseProxy::StaticFilter,
+            btBroadphaseProxy::AllFilter);
+    std::vector<btCollisionObject*> movers;
+    for (int i = 0; i < kMovers; ++i) {
+        btCollisionObject* o = Add(&moverShape, MoverStart(i),
+                                   btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE,
+                                   btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        o->forceActivationState(DISABLE_DEACTIVATION);
+        movers.push_back(o);
+    }
+    std::vector<uint64_t> touching, last;
+    int64_t enters = 0;
+    auto Step = [&]() __attribute__((noinline)) {
+        for (btCollisionObject* o : movers) {
+            btTransform t = o->getWorldTransform();
+            t.getOrigin().setX(Drift(float(t.getOrigin().x())));
+            o->setWorldTransform(t);
+            world.updateSingleAabb(o);
+        }
+        world.stepSimulation(kStep, 0, kStep);
+        touching.clear();
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+            btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+            bool overlap = false;
+            for (int p = 0; p < m->getNumContacts() && !overlap; ++p) overlap = m->getContactPoint(p).getDistance() < 0;
+            if (!overlap) continue;
+            auto a = uint32_t(m->getBody0()->getUserIndex()), b = uint32_t(m->getBody1()->getUserIndex());
+            touching.push_back(ContactPairKey(a, b));
+        }
+        std::sort(touching.begin(), touching.end());
+        for (uint64_t k : touching) enters += std::binary_search(last.begin(), last.end(), k) ? 0 : 1;
+        touching.swap(last);
+    };
+    for (int i = 0; i < 40; ++i) Step();
+    enters = 0;
+    int64_t step = 0;
+    for (auto _ : state) {
+        Step();
+        ++step;
+    }
+    state.counters["enters/step"] = double(enters) / double(std::max<int64_t>(step, 1));
+    for (auto& o : objects) world.removeCollisionObject(o.get());
+}
+
+// Ray, sphere-cast and overlap queries over the tiles, as a game asks them each
+// frame: they allocate nothing once warmed.
+void Queries(benchmark::State& state) {
+    Runtime rt;
+    rt.AddSystem(std::make_unique<Physics3DSystem>());
+    for (int i = 0; i < kTiles; ++i) {
+        SceneObject* o = CreateObject("Tile");
+        o->transform().SetPosition(TileAt(i));
+        o->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
+    }
+    int64_t found = 0, queries = 0;
+    auto Ask = [&](int i) {
+        Vec3 p = TileAt(i % kTiles);
+        RaycastHit hit;
+        found += Physics::Raycast(p + Vec3(0, 3, 0), {0, -1, 0}, hit, 10) ? 1 : 0;
+        found += Physics::Raycast(p + Vec3(-1.5f, 0, 0), {1, 0, 0}, 5) ? 1 : 0;
+        found += Physics::SphereCast(p + Vec3(0, 3, 0), 0.3f, {0, -1, 0}, hit, 10) ? 1 : 0;
+        found += Physics::CheckSphere(p, 0.7f) ? 1 : 0;
+        found += Physics::CheckBox(p + Vec3(1, 0, 0), Vec3(0.6f)) ? 1 : 0;
+        queries += 5;
+    };
+    for (int i = 0; i < 100; ++i) Ask(i);
+    found = queries = 0;
+    long before = Allocations();
+    int i = 0;
+    for (auto _ : state) Ask(i++);
+    state.counters["hits/query"] = double(found) / double(queries);
+    state.counters["allocs/query"] = double(Allocations() - before) / double(queries);
 }
 
 }  // namespace
@@ -132,5 +249,7 @@ void KinematicTriggers(benchmark::State& state) {
 BENCHMARK(EngineBoxes)->Iterations(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BulletBoxes)->Iterations(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KinematicTriggers)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BulletTriggers)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Queries)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -16,6 +16,9 @@ namespace engine {
 
 namespace {
 constexpr float kTwoPi = 6.28318530717958f;
+// Box2D counts shapes a hair apart as overlapping; the trigger pass widens each box
+// by this much so that such pairs stay among its candidates.
+constexpr float kTriggerBoxMargin = b2_linearSlop;
 // Casts longer than this are cut short: Box2D works in floats, and a longer segment
 // would cost precision for nothing in a game world.
 constexpr float kMaxCastDistance = 1e5f;
@@ -504,39 +507,37 @@ void Physics2DSystem::FinishBodies(float dt) {
 
 void Physics2DSystem::FindStaticTriggerPairs() {
     // Box2D only pairs shapes when one body is dynamic. Triggers on static and
-    // kinematic bodies must still meet the other static and kinematic colliders, so
-    // each such trigger asks the broad phase what lies under it.
-    struct Query final : b2QueryCallback {
-        Physics2DSystem* system;
-        Collider2D* self;
-        b2Fixture* fixture;
-        bool ReportFixture(b2Fixture* f) override {
-            Collider2D* other = ColliderOf(f);
-            b2Body* ob = f->GetBody();
-            if (!other || other == self || ob == fixture->GetBody() || ob->GetType() == b2_dynamicBody) return true;
-            // Two such triggers: the one created first reports the pair.
-            if (other->isTrigger_ && other->id_ < self->id_) return true;
-            if (!system->LayersCollide(self->builtLayer_, other->builtLayer_)) return true;
-            if (!b2TestOverlap(fixture->GetShape(), 0, f->GetShape(), 0, fixture->GetBody()->GetTransform(),
-                               ob->GetTransform()))
-                return true;
-            Collider2D* lo = self->id_ < other->id_ ? self : other;
-            Collider2D* hi = self->id_ < other->id_ ? other : self;
-            system->found_.push_back({ContactPairKey(lo->id_, hi->id_), lo, hi, true, nullptr, -1,
-                                      uint32_t(system->found_.size())});
-            return true;
-        }
-    } query;
-    query.system = this;
+    // kinematic bodies must still meet the other static and kinematic colliders: the
+    // boxes of all such fixtures are paired on a grid (a query of the broad phase per
+    // trigger costs far more once hundreds of triggers move each step), and the
+    // shapes themselves decide.
+    triggerFixtures_.clear();
+    triggerBoxes_.clear();
     for (Collider2D* c : colliders_) {
-        if (!c->isTrigger_ || c->fixtures_.empty()) continue;
+        if (c->fixtures_.empty()) continue;
         b2Body* b = c->body_;
         if (b->GetType() == b2_dynamicBody || !b->IsEnabled()) continue;
-        query.self = c;
         for (b2Fixture* f : c->fixtures_) {
-            query.fixture = f;
-            world_->QueryAABB(&query, ShapeBox(f));
+            // The box Box2D keeps for the shape: exact after a placement, and covering
+            // the last step's sweep for a body that moved in it.
+            const b2AABB& box = f->GetAABB(0);
+            constexpr float m = kTriggerBoxMargin;
+            triggerFixtures_.push_back({c, f});
+            triggerBoxes_.push_back({box.lowerBound.x - m, box.lowerBound.y - m, box.upperBound.x + m,
+                                     box.upperBound.y + m, c->isTrigger_});
         }
+    }
+    for (auto [i, j] : boxPairs_.Find(triggerBoxes_)) {
+        auto [pc, pf] = triggerFixtures_[i];
+        auto [qc, qf] = triggerFixtures_[j];
+        b2Body* pb = pf->GetBody();
+        b2Body* qb = qf->GetBody();
+        if (pc == qc || pb == qb) continue;
+        if (!LayersCollide(pc->builtLayer_, qc->builtLayer_)) continue;
+        if (!b2TestOverlap(pf->GetShape(), 0, qf->GetShape(), 0, pb->GetTransform(), qb->GetTransform())) continue;
+        Collider2D* lo = pc->id_ < qc->id_ ? pc : qc;
+        Collider2D* hi = pc->id_ < qc->id_ ? qc : pc;
+        found_.push_back({ContactPairKey(lo->id_, hi->id_), lo, hi, true, nullptr, -1, uint32_t(found_.size())});
     }
 }
 
@@ -694,12 +695,14 @@ void Physics2DSystem::Deliver(ContactPhase phase, const Pair& pair, bool aSide) 
         }
     }
 
-    Ref<SceneObject> targets[2] = {&self->sceneObject(), nullptr};
+    // Raw object pointers are safe here: memory lives to the end of the frame, and
+    // each is checked alive before use.
+    SceneObject* targets[2] = {&self->sceneObject(), nullptr};
     if (self->rigidbody_ && &self->rigidbody_->sceneObject() != &self->sceneObject())
         targets[1] = &self->rigidbody_->sceneObject();
-    for (Ref<SceneObject>& target : targets) {
+    for (SceneObject* target : targets) {
         // As in the engine we follow, disabled components hear contacts too.
-        for (size_t k = 0; target && k < target->components().size(); ++k) {
+        for (size_t k = 0; target && target->IsAlive() && k < target->components().size(); ++k) {
             if (!Live(self, selfRegistration) || !Live(other, otherRegistration)) return;
             Component* comp = target->components()[k].get();
             if (!comp->IsAlive()) continue;
@@ -722,26 +725,24 @@ void Physics2DSystem::Deliver(ContactPhase phase, const Pair& pair, bool aSide) 
 
 // ---- queries ---------------------------------------------------------------------
 
-void Physics2DSystem::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask, bool includeTriggers,
-                              bool all, std::vector<RaycastHit2D>& out) {
+const std::vector<RaycastHit2D>& Physics2DSystem::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask,
+                                                         bool includeTriggers, bool all) {
+    std::vector<RaycastHit2D>& out = rayResults_;
     out.clear();
     if (autoSyncTransforms) SyncTransforms();
     float length = glm::length(direction);
-    if (!(length > 1e-9f) || !(distance > 0)) return;
+    if (!(length > 1e-9f) || !(distance > 0)) return out;
     Vec2 d = direction / length;
     float maxDistance = std::min(distance, kMaxCastDistance);
 
-    struct Hit {
-        Collider2D* collider;
-        b2Fixture* fixture;
-        float fraction;
-    };
+    using Hit = CastHit;
     struct Cast final : b2RayCastCallback {
+        Cast(std::vector<Hit>& h, std::vector<std::pair<const Collider2D*, bool>>& in) : hits(h), inside(in) {}
         b2Vec2 origin;
         int layerMask;
         bool includeTriggers, all;
-        std::vector<Hit> hits;
-        std::vector<std::pair<const Collider2D*, bool>> inside;  // per collider: contains the origin?
+        std::vector<Hit>& hits;
+        std::vector<std::pair<const Collider2D*, bool>>& inside;
 
         bool ContainsOrigin(const Collider2D* c) {
             for (auto& [seen, yes] : inside)
@@ -773,7 +774,10 @@ void Physics2DSystem::Raycast(Vec2 origin, Vec2 direction, float distance, int l
             }
             return all ? 1 : fraction;
         }
-    } cast;
+    };
+    castHits_.clear();
+    castInside_.clear();
+    Cast cast(castHits_, castInside_);
     cast.origin = B2(origin);
     cast.layerMask = layerMask;
     cast.includeTriggers = includeTriggers;
@@ -807,10 +811,12 @@ void Physics2DSystem::Raycast(Vec2 origin, Vec2 direction, float distance, int l
         return x.distance < y.distance || (x.distance == y.distance && x.collider->id() < y.collider->id());
     });
     if (!all && out.size() > 1) out.resize(1);
+    return out;
 }
 
-void Physics2DSystem::Overlap(int shapeKind, Vec2 center, Vec2 size, float angleDegrees, int layerMask,
-                              bool includeTriggers, std::vector<Collider2D*>& out) {
+const std::vector<Collider2D*>& Physics2DSystem::Overlap(int shapeKind, Vec2 center, Vec2 size, float angleDegrees,
+                                                        int layerMask, bool includeTriggers) {
+    std::vector<Collider2D*>& out = overlapResults_;
     out.clear();
     if (autoSyncTransforms) SyncTransforms();
     b2CircleShape circle;
@@ -862,6 +868,7 @@ void Physics2DSystem::Overlap(int shapeKind, Vec2 center, Vec2 size, float angle
     query.out = &out;
     world_->QueryAABB(&query, area);
     std::sort(out.begin(), out.end(), [](Collider2D* x, Collider2D* y) { return x->id() < y->id(); });
+    return out;
 }
 
 // ---- the Physics2D functions -------------------------------------------------------
@@ -888,17 +895,16 @@ void SyncTransforms() {
 }
 
 RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask, bool includeTriggers) {
-    std::vector<RaycastHit2D> hits;
-    if (Physics2DSystem* s = Physics2DSystem::Find())
-        s->Raycast(origin, direction, distance, layerMask, includeTriggers, false, hits);
+    Physics2DSystem* s = Physics2DSystem::Find();
+    if (!s) return {};
+    const std::vector<RaycastHit2D>& hits = s->Raycast(origin, direction, distance, layerMask, includeTriggers, false);
     return hits.empty() ? RaycastHit2D{} : hits.front();
 }
 std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask,
                                      bool includeTriggers) {
-    std::vector<RaycastHit2D> hits;
-    if (Physics2DSystem* s = Physics2DSystem::Find())
-        s->Raycast(origin, direction, distance, layerMask, includeTriggers, true, hits);
-    return hits;
+    Physics2DSystem* s = Physics2DSystem::Find();
+    if (!s) return {};
+    return s->Raycast(origin, direction, distance, layerMask, includeTriggers, true);
 }
 RaycastHit2D Linecast(Vec2 start, Vec2 end, int layerMask, bool includeTriggers) {
     float length = glm::length(end - start);
@@ -914,28 +920,33 @@ std::vector<RaycastHit2D> LinecastAll(Vec2 start, Vec2 end, int layerMask, bool 
 namespace {
 std::vector<Collider2D*> OverlapAll(int kind, Vec2 center, Vec2 size, float angle, int layerMask,
                                     bool includeTriggers) {
-    std::vector<Collider2D*> out;
-    if (Physics2DSystem* s = Physics2DSystem::Find())
-        s->Overlap(kind, center, size, angle, layerMask, includeTriggers, out);
-    return out;
+    Physics2DSystem* s = Physics2DSystem::Find();
+    if (!s) return {};
+    return s->Overlap(kind, center, size, angle, layerMask, includeTriggers);
 }
-Collider2D* First(const std::vector<Collider2D*>& v) { return v.empty() ? nullptr : v.front(); }
+// The earliest created collider found, read from the system's list (no copy).
+Collider2D* First(int kind, Vec2 center, Vec2 size, float angle, int layerMask, bool includeTriggers) {
+    Physics2DSystem* s = Physics2DSystem::Find();
+    if (!s) return nullptr;
+    const std::vector<Collider2D*>& found = s->Overlap(kind, center, size, angle, layerMask, includeTriggers);
+    return found.empty() ? nullptr : found.front();
+}
 }  // namespace
 
 Collider2D* OverlapPoint(Vec2 p, int layerMask, bool includeTriggers) {
-    return First(OverlapAll(0, p, {}, 0, layerMask, includeTriggers));
+    return First(0, p, {}, 0, layerMask, includeTriggers);
 }
 std::vector<Collider2D*> OverlapPointAll(Vec2 p, int layerMask, bool includeTriggers) {
     return OverlapAll(0, p, {}, 0, layerMask, includeTriggers);
 }
 Collider2D* OverlapCircle(Vec2 c, float r, int layerMask, bool includeTriggers) {
-    return First(OverlapAll(1, c, {r, r}, 0, layerMask, includeTriggers));
+    return First(1, c, {r, r}, 0, layerMask, includeTriggers);
 }
 std::vector<Collider2D*> OverlapCircleAll(Vec2 c, float r, int layerMask, bool includeTriggers) {
     return OverlapAll(1, c, {r, r}, 0, layerMask, includeTriggers);
 }
 Collider2D* OverlapBox(Vec2 c, Vec2 size, float angle, int layerMask, bool includeTriggers) {
-    return First(OverlapAll(2, c, size, angle, layerMask, includeTriggers));
+    return First(2, c, size, angle, layerMask, includeTriggers);
 }
 std::vector<Collider2D*> OverlapBoxAll(Vec2 c, Vec2 size, float angle, int layerMask, bool includeTriggers) {
     return OverlapAll(2, c, size, angle, layerMask, includeTriggers);

@@ -14,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/System.h"
+#include "engine/physics2d/BoxPairs.h"
 #include "engine/physics2d/Collision2D.h"
 
 class b2World;
@@ -50,11 +51,13 @@ public:
     // Brings transforms moved since the last step into the world.
     void SyncTransforms();
 
-    // Queries (see Physics2D.h for their rules).
-    void Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask, bool includeTriggers, bool all,
-                 std::vector<RaycastHit2D>& out);
-    void Overlap(int shapeKind, Vec2 center, Vec2 size, float angleDegrees, int layerMask, bool includeTriggers,
-                 std::vector<Collider2D*>& out);
+    // Queries (see Physics2D.h for their rules). The results stay in a list of the
+    // system's, reused from call to call (so a query allocates nothing once it has
+    // grown), until the next query of the same kind.
+    const std::vector<RaycastHit2D>& Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask,
+                                             bool includeTriggers, bool all);
+    const std::vector<Collider2D*>& Overlap(int shapeKind, Vec2 center, Vec2 size, float angleDegrees, int layerMask,
+                                            bool includeTriggers);
 
     // Touching pairs after the last step, and how many reports it made (for tests and stats).
     size_t touchingPairCount() const { return pairs_.touching().size(); }
@@ -137,6 +140,10 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
 
+    // The trigger pass: every static and kinematic fixture and its widened box.
+    std::vector<std::pair<Collider2D*, b2Fixture*>> triggerFixtures_;
+    std::vector<detail::PairBox> triggerBoxes_;
+    detail::BoxPairs boxPairs_;
     std::vector<Found> found_;
     std::vector<std::pair<uint64_t, uint32_t>> order_;  // (key, index into found_), sorted
     std::vector<Began> began_;
@@ -144,6 +151,17 @@ private:
     std::vector<ContactPoint2D> points_;  // contact points of this step's pairs
     std::vector<Report> reports_;
     bool stepping_ = false;
+
+    // The queries' working and result lists.
+    struct CastHit {
+        Collider2D* collider;
+        b2Fixture* fixture;
+        float fraction;
+    };
+    std::vector<CastHit> castHits_;
+    std::vector<std::pair<const Collider2D*, bool>> castInside_;  // per collider: contains the origin?
+    std::vector<RaycastHit2D> rayResults_;
+    std::vector<Collider2D*> overlapResults_;
 };
 
 }  // namespace engine

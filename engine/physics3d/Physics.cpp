@@ -46,18 +46,16 @@ bool Overlaps(const p3d::World& w, Collider* c, btVector3 p, float radius) {
     return btGjkEpaSolver2::SignedDistance(p, radius, static_cast<const btConvexShape*>(shape), pose, res) < 0;
 }
 
-struct RawHit {
-    Collider* collider;
-    float fraction;
-    Vec3 point, normal;
-    int triangle;
-};
+using p3d::RawHit;
 
-// Every object's hits along the segment, all of them (the closest fraction is never
-// tightened, so Bullet reports each).
-std::vector<RawHit> RayHits(p3d::World& w, Vec3 origin, Vec3 dir, float distance, int layerMask, bool triggers) {
+// Every object's hits along the segment that the query may see, nearest first, one
+// per collider, in the world's reused hit list (valid until the next ray query). The
+// closest fraction is never tightened, so Bullet reports each object.
+const std::vector<RawHit>& RayHits(p3d::World& w, Vec3 origin, Vec3 dir, float distance, int layerMask,
+                                   bool triggers) {
     struct Callback final : btCollisionWorld::RayResultCallback {
-        Callback(p3d::World& w, btVector3 a, btVector3 b, bool t) : world(w), from(a), to(b), triggers(t) {}
+        Callback(p3d::World& w, btVector3 a, btVector3 b, bool t, std::vector<RawHit>& out)
+            : world(w), from(a), to(b), triggers(t), hits(out) {}
         bool needsCollision(btBroadphaseProxy* p) const override { return ProxyUsable(p, triggers); }
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
             int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -68,34 +66,41 @@ std::vector<RawHit> RayHits(p3d::World& w, Vec3 origin, Vec3 dir, float distance
                 auto* info = static_cast<p3d::ObjInfo*>(r.m_collisionObject->getUserPointer());
                 bool mesh = r.m_collisionObject->getCollisionShape()->isConcave() && info->kind != p3d::Kind::Body;
                 hits.push_back({c, float(r.m_hitFraction), ToVec(from.lerp(to, r.m_hitFraction)), ToVec(n),
-                                mesh ? index : -1});
+                                mesh ? index : -1, uint32_t(hits.size())});
             }
             return m_closestHitFraction;
         }
         p3d::World& world;
         btVector3 from, to;
         bool triggers;
-        std::vector<RawHit> hits;
+        std::vector<RawHit>& hits;
     };
+    std::vector<RawHit>& hits = w.rayHits;
+    hits.clear();
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * distance);
-    Callback cb(w, from, to, triggers);
+    Callback cb(w, from, to, triggers, hits);
     w.dynamics().rayTest(from, to, cb);
-    std::vector<RawHit> out;
-    for (RawHit& h : cb.hits) {
+    size_t kept = 0;
+    for (RawHit h : hits) {
         if (!w.QuerySees(*h.collider, layerMask, triggers)) continue;
         // A ray that starts inside a collider does not see it.
         if (Overlaps(w, h.collider, from, 0)) continue;
         h.normal = Normalized(h.normal);
         if (glm::dot(h.normal, dir) > 0) h.normal = -h.normal;  // face the ray (meshes have two sides)
-        out.push_back(h);
+        hits[kept++] = h;
     }
+    hits.resize(kept);
     // Nearest first; one hit per collider.
-    std::stable_sort(out.begin(), out.end(), [](const RawHit& a, const RawHit& b) { return a.fraction < b.fraction; });
-    std::vector<RawHit> unique;
-    for (const RawHit& h : out)
-        if (std::none_of(unique.begin(), unique.end(), [&](const RawHit& u) { return u.collider == h.collider; }))
-            unique.push_back(h);
-    return unique;
+    std::sort(hits.begin(), hits.end(), [](const RawHit& a, const RawHit& b) {
+        return a.fraction < b.fraction || (a.fraction == b.fraction && a.order < b.order);
+    });
+    kept = 0;
+    for (const RawHit& h : hits) {
+        auto seen = [&](const RawHit& u) { return u.collider == h.collider; };
+        if (std::none_of(hits.begin(), hits.begin() + long(kept), seen)) hits[kept++] = h;
+    }
+    hits.resize(kept);
+    return hits;
 }
 
 RaycastHit ToHit(const RawHit& h, float distance) {
@@ -109,15 +114,19 @@ RaycastHit ToHit(const RawHit& h, float distance) {
     return hit;
 }
 
-std::vector<Collider*> Overlap(const btCollisionShape& shape, const btTransform& pose, int layerMask,
-                               QueryTriggerInteraction q) {
+// Every collider the shape touches that the query may see, each once, in order of
+// registration (stable from run to run), in the world's reused list (valid until
+// the next overlap query).
+const std::vector<Collider*>& Overlap(const btCollisionShape& shape, const btTransform& pose, int layerMask,
+                                      QueryTriggerInteraction q) {
     p3d::World& w = W();
     bool triggers = HitsTriggers(w, q);
     btCollisionObject probe;
     probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
     probe.setWorldTransform(pose);
     struct Callback final : btCollisionWorld::ContactResultCallback {
-        Callback(p3d::World& w, const btCollisionObject* me, bool t) : world(w), me(me), triggers(t) {}
+        Callback(p3d::World& w, const btCollisionObject* me, bool t, std::vector<Collider*>& out)
+            : world(w), me(me), triggers(t), found(out) {}
         bool needsCollision(btBroadphaseProxy* p) const override { return ProxyUsable(p, triggers); }
         btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                                  const btCollisionObjectWrapper* w1, int, int index1) override {
@@ -131,16 +140,17 @@ std::vector<Collider*> Overlap(const btCollisionShape& shape, const btTransform&
         p3d::World& world;
         const btCollisionObject* me;
         bool triggers;
-        std::vector<Collider*> found;
+        std::vector<Collider*>& found;
     };
-    Callback cb(w, &probe, triggers);
+    std::vector<Collider*>& found = w.overlapHits;
+    found.clear();
+    Callback cb(w, &probe, triggers, found);
     w.dynamics().contactTest(&probe, cb);
-    std::vector<Collider*> out;
-    for (Collider* c : cb.found)
-        if (w.QuerySees(*c, layerMask, triggers) && std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
-    // Creation order of registration: stable from run to run.
-    std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->state()->serial < b->state()->serial; });
-    return out;
+    std::erase_if(found, [&](Collider* c) { return !w.QuerySees(*c, layerMask, triggers); });
+    std::sort(found.begin(), found.end(),
+              [](Collider* a, Collider* b) { return a->state()->serial < b->state()->serial; });
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
 }
 
 }  // namespace
@@ -162,7 +172,7 @@ bool Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance, in
     float distance = std::min(maxDistance, kLongest);
     if (dir == Vec3(0) || !(distance > 0)) return false;
     p3d::World& w = W();
-    auto hits = RayHits(w, origin, dir, distance, layerMask, HitsTriggers(w, q));
+    const auto& hits = RayHits(w, origin, dir, distance, layerMask, HitsTriggers(w, q));
     if (hits.empty()) return false;
     hit = ToHit(hits.front(), distance);
     return true;
@@ -207,22 +217,23 @@ bool SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit, floa
     p3d::World& w = W();
     bool triggers = HitsTriggers(w, q);
     struct Callback final : btCollisionWorld::ConvexResultCallback {
-        Callback(p3d::World& w, bool t) : world(w), triggers(t) {}
+        Callback(p3d::World& w, bool t, std::vector<RawHit>& out) : world(w), triggers(t), hits(out) {}
         bool needsCollision(btBroadphaseProxy* p) const override { return ProxyUsable(p, triggers); }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
             int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
             btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                              : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
             if (Collider* c = world.Resolve(r.m_hitCollisionObject, index))
-                hits.push_back({c, float(r.m_hitFraction), ToVec(r.m_hitPointLocal), ToVec(n), -1});
+                hits.push_back({c, float(r.m_hitFraction), ToVec(r.m_hitPointLocal), ToVec(n), -1, 0});
             return m_closestHitFraction;
         }
         p3d::World& world;
         bool triggers;
-        std::vector<RawHit> hits;
+        std::vector<RawHit>& hits;
     };
     btSphereShape sphere(radius);
-    Callback cb(w, triggers);
+    w.rayHits.clear();
+    Callback cb(w, triggers, w.rayHits);
     btTransform from(btQuaternion::getIdentity(), ToBt(origin));
     btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * distance));
     w.dynamics().convexSweepTest(&sphere, from, to, cb);
@@ -257,10 +268,12 @@ std::vector<Collider*> OverlapBox(Vec3 center, Vec3 halfExtents, Quat orientatio
 }
 
 bool CheckSphere(Vec3 center, float radius, int layerMask, QueryTriggerInteraction q) {
-    return !OverlapSphere(center, radius, layerMask, q).empty();
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    return !Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)), layerMask, q).empty();
 }
 bool CheckBox(Vec3 center, Vec3 halfExtents, Quat orientation, int layerMask, QueryTriggerInteraction q) {
-    return !OverlapBox(center, halfExtents, orientation, layerMask, q).empty();
+    btBoxShape box(ToBt(glm::max(glm::abs(halfExtents), Vec3(1e-4f))));
+    return !Overlap(box, btTransform(ToBt(orientation), ToBt(center)), layerMask, q).empty();
 }
 
 }  // namespace engine::Physics

@@ -438,8 +438,10 @@ void World::PlaceOwnObject(Collider& c) {
     auto& s = *c.state_;
     if (!s.object) return;
     btTransform pose;
-    if (auto* cc = dynamic_cast<CharacterController*>(&c))
-        pose = ControllerPose(*cc);
+    if (s.info.kind == Kind::Controller)
+        pose = ControllerPose(static_cast<CharacterController&>(c));
+    else if (c.center() == Vec3(0))
+        pose = PoseOf(c.transform());
     else
         pose = PoseOf(c.transform()) * btTransform(btQuaternion::getIdentity(), ToBt(c.center() * c.transform().lossyScale()));
     s.object->setWorldTransform(pose);
@@ -676,18 +678,24 @@ bool StillValid(const PairRecord& r) {
     return a && b && a->state()->registered && b->state()->registered && a->state()->serial == r.serialA &&
            b->state()->serial == r.serialB;
 }
+// The same for the pair's two colliders already looked up (memory lives to the end of
+// the frame, so the pointers stay readable while callbacks run).
+bool StillValid(const PairRecord& r, const Collider& a, const Collider& b) {
+    return a.IsAlive() && b.IsAlive() && a.state()->registered && b.state()->registered &&
+           a.state()->serial == r.serialA && b.state()->serial == r.serialB;
+}
 
 // Calls fn on every live component of the receiver's object and, when different,
 // of its body's object, while the pair stays valid.
 template <class F>
-void DeliverTo(const PairRecord& r, Collider& receiver, F&& fn) {
+void DeliverTo(const PairRecord& r, const Collider& a, const Collider& b, Collider& receiver, F&& fn) {
     SceneObject* targets[2] = {&receiver.sceneObject(), nullptr};
     if (Rigidbody* body = receiver.state()->body; body && &body->sceneObject() != targets[0])
         targets[1] = &body->sceneObject();
     for (SceneObject* o : targets) {
         if (!o) continue;
         for (size_t i = 0; i < o->components().size(); ++i) {
-            if (!StillValid(r)) return;
+            if (!StillValid(r, a, b)) return;
             if (!o->IsAlive() || !o->activeInHierarchy()) break;
             Component* c = o->components()[i].get();
             if (c && c->IsAlive()) fn(*c);
@@ -695,12 +703,13 @@ void DeliverTo(const PairRecord& r, Collider& receiver, F&& fn) {
     }
 }
 
-Collision BuildCollision(const PairRecord& r, bool forA, const std::vector<RawContact>& contacts) {
+// Fills col (its contact list reused from call to call) as one side sees the pair.
+void BuildCollision(const PairRecord& r, bool forA, const std::vector<RawContact>& contacts, Collision& col) {
     Collider* self = forA ? r.a.Get() : r.b.Get();
     Collider* other = forA ? r.b.Get() : r.a.Get();
-    Collision col;
     col.collider = other;
     col.rigidbody = other->attachedRigidbody();
+    col.contacts.clear();
     float sign = forA ? 1.0f : -1.0f;
     for (uint32_t i = 0; i < r.contactCount; ++i) {
         const RawContact& raw = contacts[r.contactBegin + i];
@@ -711,7 +720,15 @@ Collision BuildCollision(const PairRecord& r, bool forA, const std::vector<RawCo
     Vec3 vSelf = self->attachedRigidbody() ? self->attachedRigidbody()->state()->preStepVelocity : Vec3(0);
     Vec3 vOther = col.rigidbody ? col.rigidbody->state()->preStepVelocity : Vec3(0);
     col.relativeVelocity = vOther - vSelf;
-    return col;
+}
+
+// An exit, or a pair nobody listened to when it was found: the other side only.
+void BuildBareCollision(Collider& other, Collision& col) {
+    col.collider = &other;
+    col.rigidbody = other.attachedRigidbody();
+    col.contacts.clear();
+    col.relativeVelocity = Vec3(0);
+    col.impulse = Vec3(0);
 }
 
 }  // namespace
@@ -719,15 +736,14 @@ Collision BuildCollision(const PairRecord& r, bool forA, const std::vector<RawCo
 void World::Dispatch() {
     // This step's pairs against the last step's: enter, stay and exit. A collider
     // switched between trigger and solid is registered again under a new serial, so
-    // its pairs exit (silently, being stale) and enter anew.
-    struct Event {
-        ContactPhase phase;
-        const PairRecord* rec;
-    };
-    std::vector<Event> events;
-    pairs_.EndStep([&events](ContactPhase phase, const PairRecord& r) { events.push_back({phase, &r}); });
-    for (const Event& e : events) {
-        const PairRecord& r = *e.rec;
+    // its pairs exit (silently, being stale) and enter anew. The event list and the
+    // Collision handed to callbacks are kept from step to step: a steady step
+    // allocates nothing.
+    events_.clear();
+    pairs_.EndStep([this](ContactPhase phase, const PairRecord& r) { events_.push_back({phase, &r}); });
+    Collision& col = collision_;
+    for (const ContactEvent& e : events_) {
+        const PairRecord& r = *e.record;
         if (!StillValid(r)) continue;
         Collider& a = *r.a.Get();
         Collider& b = *r.b.Get();
@@ -739,8 +755,8 @@ void World::Dispatch() {
                     else c.OnTriggerExit(other);
                 };
             };
-            DeliverTo(r, a, call(b));
-            if (StillValid(r)) DeliverTo(r, b, call(a));
+            DeliverTo(r, a, b, a, call(b));
+            if (StillValid(r, a, b)) DeliverTo(r, a, b, b, call(a));
             continue;
         }
         auto side = [&](bool forA) {
@@ -748,13 +764,10 @@ void World::Dispatch() {
             auto& s = *self.state();
             bool listens = HasListeners(self.sceneObject(), s.listeners) ||
                            (s.body && HasListeners(s.body->sceneObject(), s.body->state()->listeners));
-            if (!listens || !StillValid(r)) return;
-            Collision col = e.phase == ContactPhase::Exit || !r.listened ? Collision{} : BuildCollision(r, forA, contacts_);
-            if (e.phase == ContactPhase::Exit || !r.listened) {
-                col.collider = forA ? &b : &a;
-                col.rigidbody = col.collider->attachedRigidbody();
-            }
-            DeliverTo(r, self, [&](Component& c) {
+            if (!listens || !StillValid(r, a, b)) return;
+            if (e.phase == ContactPhase::Exit || !r.listened) BuildBareCollision(forA ? b : a, col);
+            else BuildCollision(r, forA, contacts_, col);
+            DeliverTo(r, a, b, self, [&](Component& c) {
                 if (e.phase == ContactPhase::Enter) c.OnCollisionEnter(col);
                 else if (e.phase == ContactPhase::Stay) c.OnCollisionStay(col);
                 else c.OnCollisionExit(col);

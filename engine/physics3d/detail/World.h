@@ -104,6 +104,15 @@ struct RawContact {
     float separation;
 };
 
+// One hit of a ray before the query's own rules filter it (Physics.cpp).
+struct RawHit {
+    Collider* collider;
+    float fraction;
+    Vec3 point, normal;
+    int triangle;
+    uint32_t order;  // as Bullet reported it: ties keep this order
+};
+
 struct SweepResult {
     bool hit = false;
     float fraction = 1;
@@ -155,6 +164,10 @@ public:
     int ObjectCount() const { return world_->getNumCollisionObjects(); }
 
     bool queriesHitTriggers = true;
+    // The queries' result lists, kept between calls so that a ray, sweep or overlap
+    // test allocates nothing once they have grown.
+    std::vector<RawHit> rayHits;
+    std::vector<Collider*> overlapHits;
     // Solid contacts count while the gap is at most this, units.
     static constexpr float kContactOffset = 0.01f;
 
@@ -193,6 +206,14 @@ private:
 
     ContactPairs<PairRecord> pairs_;
     std::vector<RawContact> contacts_;
+    // This step's reports, and the Collision each solid report fills: kept between
+    // steps so that dispatching allocates nothing once they have grown.
+    struct ContactEvent {
+        ContactPhase phase;
+        const PairRecord* record;
+    };
+    std::vector<ContactEvent> events_;
+    Collision collision_;
 };
 
 }  // namespace engine::p3d

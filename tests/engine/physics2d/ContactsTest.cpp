@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <functional>
+#include <random>
 
 #include "Physics2DTestSupport.h"
 
@@ -42,6 +44,40 @@ TEST(Contacts2D, TriggersReportAgainstEveryBodyKind) {
                 EXPECT_EQ(Events(t).events.size(), 5u) << what << ": nothing else was reported";
                 EXPECT_EQ(Events(t).Count("Collision"), 0) << what << ": a trigger never collides";
             }
+}
+
+TEST(Contacts2D, ManyMovingTriggersTouchExactlyWhatTheyOverlap) {
+    // Kinematic trigger circles of mixed sizes wander over static boxes, a long floor,
+    // static triggers and kinematic solids: after every step each circle touches
+    // exactly the colliders an overlap query at its place finds.
+    World w;
+    Physics2D::SetGravity({0, 0});
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> x(-12, 12), y(-1, 8), size(0.2f, 1.5f), step(-0.3f, 0.3f);
+    MakeFloor(200);
+    for (int i = 0; i < 40; ++i)
+        MakeBox("Box" + std::to_string(i), Kind::Collider, {x(rng), y(rng)}, {size(rng), size(rng)});
+    for (int i = 0; i < 6; ++i)
+        MakeBox("Zone" + std::to_string(i), Kind::Collider, {x(rng), y(rng)}, {size(rng) * 3, size(rng)}, true);
+    std::vector<SceneObject*> movers;
+    for (int i = 0; i < 40; ++i)
+        movers.push_back(
+            MakeCircle("Mover" + std::to_string(i), Kind::Kinematic, {x(rng), y(rng)}, size(rng) / 2, i < 30));
+    for (int s = 0; s < 30; ++s) {
+        for (SceneObject* m : movers) MoveTo(m, Pos2(m) + Vec2(step(rng), step(rng)));
+        w.Steps(1);
+        for (int i = 0; i < 30; ++i) {
+            auto* self = movers[size_t(i)]->GetComponent<CircleCollider2D>();
+            std::vector<std::string> expected, touching;
+            for (Collider2D* c : Physics2D::OverlapCircleAll(Pos2(movers[size_t(i)]), self->radius()))
+                if (c != self) expected.push_back(c->name());
+            for (Collider2D* c : FindObjectsOfType<Collider2D>())
+                if (c != self && self->IsTouching(*c)) touching.push_back(c->name());
+            std::sort(expected.begin(), expected.end());
+            std::sort(touching.begin(), touching.end());
+            EXPECT_EQ(touching, expected) << movers[size_t(i)]->name << " after step " << s;
+        }
+    }
 }
 
 TEST(Contacts2D, SolidContactsReportWhenADynamicBodyTakesPart) {

@@ -2,6 +2,8 @@
 // callbacks that destroy or deactivate, compound children and layers.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "PhysicsTestSupport.h"
 
 using namespace p3test;
@@ -86,6 +88,30 @@ TEST(Physics3DContacts, SolidContactsNeedADynamicBody) {
         EXPECT_EQ(Count("A.CollisionExit:B"), 1) << what;
         EXPECT_EQ(Count("B.CollisionExit:A"), 1) << what;
     }
+}
+
+TEST(Physics3DContacts, EachCollisionCarriesOnlyItsOwnContacts) {
+    // Three boxes land on one floor in the same step: every report the floor hears
+    // names one box, and all its points lie under that box.
+    struct Landings : Component {
+        std::vector<std::string> bad;
+        int heard = 0;
+        void OnCollisionEnter(const Collision& c) override {
+            ++heard;
+            float x = c.transform().position().x;
+            if (c.contactCount() == 0) bad.push_back(c.collider->name() + ": no points");
+            for (int i = 0; i < c.contactCount(); ++i)
+                if (std::fabs(c.GetContact(i).point.x - x) > 0.6f)
+                    bad.push_back(c.collider->name() + ": a far point");
+        }
+    };
+    World3D w;
+    auto* floor = MakeFloor()->AddComponent<Landings>();
+    for (int i = 0; i < 3; ++i)
+        MakeBox("Box" + std::to_string(i), {float(i) * 3 - 3, 1, 0}, Vec3(1), BodyKind::Dynamic);
+    w.Steps(60);
+    EXPECT_EQ(floor->heard, 3);
+    EXPECT_TRUE(floor->bad.empty()) << floor->bad.front();
 }
 
 TEST(Physics3DContacts, TriggerSwitchedOnOverABodyReportsEnterNextStep) {

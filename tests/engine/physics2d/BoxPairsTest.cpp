@@ -1,0 +1,94 @@
+#include "engine/physics2d/BoxPairs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <set>
+
+using engine::detail::BoxPairs;
+using engine::detail::PairBox;
+
+namespace {
+
+using PairSet = std::set<std::pair<uint32_t, uint32_t>>;
+
+PairSet BruteForce(const std::vector<PairBox>& boxes) {
+    PairSet out;
+    for (uint32_t i = 0; i < boxes.size(); ++i)
+        for (uint32_t j = i + 1; j < boxes.size(); ++j) {
+            const PairBox& a = boxes[i];
+            const PairBox& b = boxes[j];
+            if ((a.marked || b.marked) && a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY)
+                out.insert({i, j});
+        }
+    return out;
+}
+
+// Every pair once (no duplicates), i < j, and exactly the brute-force set.
+void ExpectSamePairs(BoxPairs& finder, const std::vector<PairBox>& boxes, const std::string& what) {
+    const auto& found = finder.Find(boxes);
+    PairSet got(found.begin(), found.end());
+    EXPECT_EQ(got.size(), found.size()) << what << ": a pair was reported twice";
+    for (auto [i, j] : found) EXPECT_LT(i, j) << what;
+    EXPECT_EQ(got, BruteForce(boxes)) << what;
+}
+
+PairBox Box(float x, float y, float w, float h, bool marked) { return {x, y, x + w, y + h, marked}; }
+
+TEST(BoxPairs, FindsExactlyTheOverlapsWithAMarkedSide) {
+    // Mixed sizes (many small, some long enough to be paired by hand), clusters and
+    // sparse fields, few or many marked; one finder reused throughout, as the
+    // physics step does.
+    struct Case {
+        const char* what;
+        int count;
+        float field;       // boxes placed in [0, field)^2
+        float markedShare;  // of the boxes
+        float largeShare;   // boxes far bigger than the rest
+    } cases[] = {
+        {"dense grid-like field", 400, 20, 0.5f, 0},
+        {"sparse field", 300, 500, 0.5f, 0},
+        {"few marked among many", 500, 40, 0.02f, 0},
+        {"every box marked", 200, 15, 1, 0},
+        {"long floors and zones among small boxes", 300, 60, 0.3f, 0.05f},
+        {"all large", 40, 30, 0.5f, 1},
+    };
+    BoxPairs finder;
+    std::mt19937 rng(7);
+    for (const Case& c : cases) {
+        std::uniform_real_distribution<float> pos(0, c.field), size(0.1f, 2), share(0, 1), big(50, 400);
+        std::vector<PairBox> boxes;
+        for (int i = 0; i < c.count; ++i) {
+            bool large = share(rng) < c.largeShare;
+            float w = large ? big(rng) : size(rng), h = large ? size(rng) : size(rng);
+            boxes.push_back(Box(pos(rng), pos(rng), w, h, share(rng) < c.markedShare));
+        }
+        ExpectSamePairs(finder, boxes, c.what);
+    }
+}
+
+TEST(BoxPairs, EdgeCases) {
+    BoxPairs finder;
+    struct Case {
+        const char* what;
+        std::vector<PairBox> boxes;
+    } cases[] = {
+        {"no boxes", {}},
+        {"one box", {Box(0, 0, 1, 1, true)}},
+        {"nothing marked", {Box(0, 0, 1, 1, false), Box(0.5f, 0.5f, 1, 1, false)}},
+        {"touching edges and corners count",
+         {Box(0, 0, 1, 1, true), Box(1, 0, 1, 1, false), Box(1, 1, 1, 1, false), Box(0, 1.0001f, 1, 1, false)}},
+        {"a box on a cell boundary, others either side",
+         {Box(-0.5f, -0.5f, 1, 1, true), Box(-1, -1, 0.6f, 0.6f, false), Box(0.4f, 0.4f, 0.6f, 0.6f, false)}},
+        {"the same box many times", std::vector<PairBox>(12, Box(3, 3, 1, 1, true))},
+        {"points", {Box(1, 1, 0, 0, true), Box(1, 1, 0, 0, false), Box(2, 2, 0, 0, false)}},
+        {"far from the origin", {Box(1e7f, -1e7f, 2, 2, true), Box(1e7f + 1, -1e7f + 1, 2, 2, false)}},
+        {"a box at infinity pairs with nothing, the rest still pair",
+         {Box(0, 0, 1, 1, true), {INFINITY, 0, INFINITY, 1, true}, Box(0.5f, 0.5f, 1, 1, false)}},
+    };
+    for (const Case& c : cases) ExpectSamePairs(finder, c.boxes, c.what);
+}
+
+}  // namespace
