@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
@@ -25,12 +24,18 @@ Font& Font::Get(FontStyle style) {
 }
 
 Font::Font(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         LogError("font: cannot read {}; text in this font draws nothing", path);
         return;
     }
-    data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // One read of the whole file: a character at a time costs milliseconds.
+    std::streamoff size = in.tellg();
+    if (size > 0) {
+        data_.resize(size_t(size));
+        in.seekg(0);
+        if (!in.read(reinterpret_cast<char*>(data_.data()), size)) data_.clear();
+    }
     auto info = std::make_unique<stbtt_fontinfo>();
     if (data_.empty() || !stbtt_InitFont(info.get(), data_.data(), stbtt_GetFontOffsetForIndex(data_.data(), 0))) {
         LogError("font: {} is not a TrueType font; text in this font draws nothing", path);
