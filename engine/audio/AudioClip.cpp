@@ -10,28 +10,62 @@ namespace {
 
 int SampleCount(float seconds) { return seconds > 0 ? int(std::lround(double(seconds) * kAudioSampleRate)) : 0; }
 
-// One cycle of a waveform at phase 0..1, each starting at 0 and rising.
-float Wave(Waveform wave, double phase) {
-    double p = phase - std::floor(phase);
-    switch (wave) {
-        case Waveform::Sine: return float(std::sin(2 * std::numbers::pi * p));
-        case Waveform::Square: return p < 0.5 ? 1.f : -1.f;
-        case Waveform::Triangle: {
-            double q = p + 0.25;
-            return float(1 - 4 * std::abs(q - std::floor(q) - 0.5));
-        }
-        case Waveform::Saw: {
-            double q = p + 0.5;
-            return float(2 * (q - std::floor(q)) - 1);
-        }
+// One cycle of each waveform at a phase in [0, 1), each starting at 0 and rising.
+// Inline and free of library calls: synthesis asks for one a sample.
+struct SineWave {
+    float operator()(double phase) const {
+        // sin(2 pi p) = -sin(2 pi x) for x = p - 1/2, folded into a quarter cycle
+        // (sin(pi - a) = sin a), where the Taylor series to the 13th power is within 1e-9.
+        double x = phase - 0.5;
+        x = x > 0.25 ? 0.5 - x : x < -0.25 ? -0.5 - x : x;
+        double a = 2 * std::numbers::pi * x, a2 = a * a;
+        double series = 1 - a2 / 6 * (1 - a2 / 20 * (1 - a2 / 42 * (1 - a2 / 72 * (1 - a2 / 110 * (1 - a2 / 156)))));
+        return float(-a * series);
     }
-    return 0;
+};
+struct SquareWave {
+    float operator()(double phase) const { return phase < 0.5 ? 1.f : -1.f; }
+};
+struct TriangleWave {
+    float operator()(double phase) const {
+        double q = phase < 0.75 ? phase + 0.25 : phase - 0.75;
+        return float(1 - 4 * std::abs(q - 0.5));
+    }
+};
+struct SawWave {
+    float operator()(double phase) const {
+        double q = phase < 0.5 ? phase + 0.5 : phase - 0.5;
+        return float(2 * q - 1);
+    }
+};
+
+// Fills `out` with amplitude times the wave, its phase moving on by `step` cycles a
+// sample, the step itself multiplied by `ratio` after each sample (a glide unless 1).
+template <class Wave>
+void Oscillate(std::span<float> out, Wave wave, float amplitude, double step, double ratio) {
+    double phase = 0;
+    for (float& sample : out) {
+        sample = amplitude * wave(phase);
+        phase += step;
+        if (phase >= 1) phase -= std::floor(phase);
+        step *= ratio;
+    }
 }
 
-// Exponential glide from a to b as u runs 0..1 (constant a when b is 0).
-double Glide(float a, float b, double u) {
-    if (b <= 0 || a <= 0 || a == b) return a;
-    return a * std::pow(double(b) / a, u);
+void Oscillate(std::span<float> out, Waveform wave, float amplitude, double step, double ratio) {
+    switch (wave) {
+        case Waveform::Sine: return Oscillate(out, SineWave{}, amplitude, step, ratio);
+        case Waveform::Square: return Oscillate(out, SquareWave{}, amplitude, step, ratio);
+        case Waveform::Triangle: return Oscillate(out, TriangleWave{}, amplitude, step, ratio);
+        case Waveform::Saw: return Oscillate(out, SawWave{}, amplitude, step, ratio);
+    }
+}
+
+// The per-sample factor of an exponential glide from a to b over n samples (a to b
+// evenly in musical terms); 1 when there is no glide.
+double GlideRatio(float a, float b, size_t n) {
+    if (b <= 0 || a <= 0 || a == b || n == 0) return 1;
+    return std::pow(double(b) / a, 1.0 / double(n));
 }
 
 // Small, fast and reproducible; the engine's Random is left to the games.
@@ -46,9 +80,62 @@ struct XorShift {
     }
 };
 
+// An envelope's attack and release once fitted to a clip's length: a clip shorter
+// than the two shrinks both in proportion, so it still sounds.
+struct FittedEnvelope {
+    float attack, release, releaseStart;
+    FittedEnvelope(const Envelope& env, float length) {
+        attack = std::max(env.attack, 0.f);
+        release = std::max(env.release, 0.f);
+        if (attack + release > length) {
+            float k = length / (attack + release);
+            attack *= k;
+            release *= k;
+        }
+        releaseStart = length - release;
+    }
+    // The level before the release starts, at time u.
+    float AttackDecaySustain(const Envelope& env, float u) const {
+        if (u < attack) return u / attack;
+        u -= attack;
+        if (u < env.decay) return 1 - (1 - env.sustain) * u / env.decay;
+        return env.sustain;
+    }
+};
+
+// The first sample index in [from, to) at whose time `reached` holds (a condition that
+// stays true once it holds), else `to`.
+template <class Reached>
+size_t FirstSampleWhere(size_t from, size_t to, Reached reached) {
+    while (from < to) {
+        size_t mid = from + (to - from) / 2;
+        if (reached(float(mid) / kAudioSampleRate)) to = mid;
+        else from = mid + 1;
+    }
+    return from;
+}
+
+// Multiplies each sample by the envelope's Level at its time: the same levels, found a
+// stage at a time (attack, decay, sustain, release) instead of asking Level a sample.
 void ApplyEnvelope(std::vector<float>& s, const Envelope& env) {
-    float length = float(s.size()) / kAudioSampleRate;
-    for (size_t i = 0; i < s.size(); ++i) s[i] *= env.Level(float(i) / kAudioSampleRate, length);
+    const size_t n = s.size();
+    const float length = float(n) / kAudioSampleRate;
+    const FittedEnvelope fit(env, length);
+    auto time = [](size_t i) { return float(i) / kAudioSampleRate; };
+    const size_t end = FirstSampleWhere(0, n, [&](float t) { return t >= length; });
+    const size_t release =
+        fit.release > 0 ? FirstSampleWhere(0, end, [&](float t) { return t >= fit.releaseStart; }) : end;
+    const size_t decay = FirstSampleWhere(0, release, [&](float t) { return !(t < fit.attack); });
+    const size_t sustain = FirstSampleWhere(decay, release, [&](float t) { return !(t - fit.attack < env.decay); });
+    size_t i = 0;
+    for (; i < decay; ++i) s[i] *= time(i) / fit.attack;
+    for (; i < sustain; ++i) s[i] *= 1 - (1 - env.sustain) * (time(i) - fit.attack) / env.decay;
+    for (; i < release; ++i) s[i] *= env.sustain;
+    if (i < end) {
+        const float from = fit.AttackDecaySustain(env, fit.releaseStart);
+        for (; i < end; ++i) s[i] *= from * (length - time(i)) / fit.release;
+    }
+    for (; i < n; ++i) s[i] *= 0.f;
 }
 
 // The clip's samples at the engine's rate (linear interpolation when it differs).
@@ -71,22 +158,10 @@ std::vector<float> AtEngineRate(const AudioClip& clip) {
 
 float Envelope::Level(float t, float length) const {
     if (t < 0 || t >= length) return 0;
-    float a = std::max(attack, 0.f), r = std::max(release, 0.f);
-    // A clip shorter than its attack and release shrinks both to fit, so it still sounds.
-    if (a + r > length) {
-        float k = length / (a + r);
-        a *= k;
-        r *= k;
-    }
-    auto attackDecaySustain = [&](float u) {
-        if (u < a) return u / a;
-        u -= a;
-        if (u < decay) return 1 - (1 - sustain) * u / decay;
-        return sustain;
-    };
-    float releaseStart = length - r;
-    if (r > 0 && t >= releaseStart) return attackDecaySustain(releaseStart) * (length - t) / r;
-    return attackDecaySustain(t);
+    FittedEnvelope fit(*this, length);
+    if (fit.release > 0 && t >= fit.releaseStart)
+        return fit.AttackDecaySustain(*this, fit.releaseStart) * (length - t) / fit.release;
+    return fit.AttackDecaySustain(*this, t);
 }
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)
@@ -108,11 +183,8 @@ AudioClipPtr AudioClip::Silence(std::string name, float seconds) {
 
 AudioClipPtr AudioClip::Tone(std::string name, const ToneDef& def) {
     std::vector<float> s(SampleCount(def.seconds));
-    double phase = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        s[i] = def.amplitude * Wave(def.wave, phase);
-        phase += Glide(def.frequency, def.endFrequency, double(i) / s.size()) / kAudioSampleRate;
-    }
+    Oscillate(s, def.wave, def.amplitude, double(def.frequency) / kAudioSampleRate,
+              GlideRatio(def.frequency, def.endFrequency, s.size()));
     ApplyEnvelope(s, def.envelope);
     return FromSamples(std::move(name), std::move(s));
 }
@@ -120,18 +192,22 @@ AudioClipPtr AudioClip::Tone(std::string name, const ToneDef& def) {
 AudioClipPtr AudioClip::Noise(std::string name, const NoiseDef& def) {
     std::vector<float> s(SampleCount(def.seconds));
     XorShift rng(def.seed);
-    float y = 0, peak = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        float x = rng.Next();
-        if (def.cutoff > 0) {
-            double fc = Glide(def.cutoff, def.endCutoff, double(i) / s.size());
-            float a = float(1 - std::exp(-2 * std::numbers::pi * fc / kAudioSampleRate));
-            y += a * (x - y);
-            x = y;
+    for (float& v : s) v = rng.Next();
+    if (def.cutoff > 0) {
+        // A one-pole low-pass; its cutoff glides like a tone's pitch.
+        double cutoff = def.cutoff, ratio = GlideRatio(def.cutoff, def.endCutoff, s.size());
+        float a = float(1 - std::exp(-2 * std::numbers::pi * cutoff / kAudioSampleRate)), y = 0;
+        for (float& v : s) {
+            y += a * (v - y);
+            v = y;
+            if (ratio != 1) {
+                cutoff *= ratio;
+                a = float(1 - std::exp(-2 * std::numbers::pi * cutoff / kAudioSampleRate));
+            }
         }
-        s[i] = x;
-        peak = std::max(peak, std::abs(x));
     }
+    float peak = 0;
+    for (float v : s) peak = std::max(peak, std::abs(v));
     if (peak > 0)
         for (float& v : s) v *= def.amplitude / peak;
     ApplyEnvelope(s, def.envelope);
