@@ -12,11 +12,12 @@
 //       return Over(Colors::Clear, Colors::White, Cover(d));
 //   }});
 //
-// Painters that run while a scene loads may keep the shade's own type, so that it is
-// called straight (and inlined) for every pixel instead of through a std::function:
+// Painters that run while a scene loads name the paint's type, so that it keeps the
+// shade's own type and calls it straight (inlined) for every pixel rather than
+// through a std::function; the braced form above builds a SpritePaint:
 //
 //   auto shade = [](Vec2 p) { return Over(Colors::Clear, Colors::White, Cover(CircleDistance(p, {32, 32}, 30))); };
-//   SpriteRef dot = engine::PaintSprite(BasicSpritePaint<decltype(shade)>{.name = "game.dot", .shade = shade});
+//   SpriteRef dot = engine::PaintSprite(BasicSpritePaint{.name = "game.dot", .shade = shade});
 #include <algorithm>
 #include <cstdint>
 #include <functional>

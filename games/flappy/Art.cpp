@@ -40,7 +40,7 @@ SpriteRef BoneSprite() {
         Color c = Over(Colors::Clear, Rgb255(120, 96, 80), Cover(d));
         return Over(c, Rgb255(252, 248, 236), Cover(d + 2.5f));
     };
-    return PaintSprite({.name = "flappy.bone", .width = 72, .height = 28, .shade = shade});
+    return PaintSprite(BasicSpritePaint{.name = "flappy.bone", .width = 72, .height = 28, .shade = shade});
 }
 
 // A drop, white, to be tinted; `crossed` strikes it through for "off".
@@ -64,8 +64,8 @@ SpriteRef DropSprite(bool crossed) {
         }
         return Color(1, 1, 1, Cover(d));
     };
-    return PaintSprite(
-        {.name = crossed ? "flappy.drop.off" : "flappy.drop.on", .width = 96, .height = 96, .shade = shade});
+    return PaintSprite(BasicSpritePaint{
+        .name = crossed ? "flappy.drop.off" : "flappy.drop.on", .width = 96, .height = 96, .shade = shade});
 }
 
 // A medal: a disc with a rim and a star, in its own colours.
@@ -76,16 +76,20 @@ SpriteRef MedalSprite(const char* name, Color face, Color rim, Color star) {
         Color out = Over(Colors::Clear, Color(0, 0, 0, 0.25f), Cover(CircleDistance(p, c + Vec2(0, -6), 100)));
         out = Over(out, rim, Cover(r - 100));
         out = Over(out, face, Cover(r - 80));
-        // A five-pointed star.
-        float a = std::atan2(p.y - c.y, p.x - c.x) - Mathf::PI / 2;
-        float sector = Mathf::PI * 2 / 5;
-        float local = std::fmod(std::fabs(std::fmod(a, sector) + sector), sector) - sector / 2;
-        float k = std::fabs(local) / (sector / 2);
-        float edge = Mathf::LerpUnclamped(58, 24, k);
-        out = Over(out, star, Cover(r - edge));
-        return out;
+        // A five-pointed star, its points 58 px out: nothing of it reaches a pixel
+        // farther than that and half a pixel, so those skip finding their angle.
+        float starCover = 0;
+        if (r < 58.5f) {
+            float a = std::atan2(p.y - c.y, p.x - c.x) - Mathf::PI / 2;
+            float sector = Mathf::PI * 2 / 5;
+            float local = std::fmod(std::fabs(std::fmod(a, sector) + sector), sector) - sector / 2;
+            float k = std::fabs(local) / (sector / 2);
+            float edge = Mathf::LerpUnclamped(58, 24, k);
+            starCover = Cover(r - edge);
+        }
+        return Over(out, star, starCover);
     };
-    return PaintSprite({.name = name, .width = 220, .height = 220, .shade = shade});
+    return PaintSprite(BasicSpritePaint{.name = name, .width = 220, .height = 220, .shade = shade});
 }
 
 SpriteRef NoMedalSprite() {
@@ -96,7 +100,7 @@ SpriteRef NoMedalSprite() {
         out = Over(out, Rgb255(236, 228, 214), Cover(r - 84));
         return out;
     };
-    return PaintSprite({.name = "flappy.medal.none", .width = 220, .height = 220, .shade = shade});
+    return PaintSprite(BasicSpritePaint{.name = "flappy.medal.none", .width = 220, .height = 220, .shade = shade});
 }
 
 const Sounds& Sounds::Get() {
