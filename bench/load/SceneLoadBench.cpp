@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/Catalogue.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/app/Harness.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -112,6 +113,17 @@ void BM_PaintSprite256(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PaintSprite256)->Unit(benchmark::kMicrosecond);
+
+// The engine's music bed (four seconds of layered tones, the longest sound the games
+// make), synthesised again each time.
+void BM_SynthesiseMusic(benchmark::State& state) {
+    for (auto _ : state) {
+        engine::AudioClipPtr music = engine::AudioClip::Preset("music");
+        benchmark::DoNotOptimize(music);
+        engine::Resources::Clear();
+    }
+}
+BENCHMARK(BM_SynthesiseMusic)->Unit(benchmark::kMicrosecond);
 
 // One first and one later entry for every player-facing scene of the catalogue.
 void RegisterSceneEntries() {

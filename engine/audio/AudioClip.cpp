@@ -10,44 +10,54 @@ namespace {
 
 int SampleCount(float seconds) { return seconds > 0 ? int(std::lround(double(seconds) * kAudioSampleRate)) : 0; }
 
-// One cycle of each waveform at a phase in [0, 1), each starting at 0 and rising.
-// Inline and free of library calls: synthesis asks for one a sample.
+// One cycle of each waveform at a phase in [0, 1] (1 reads as 0), each starting at 0
+// and rising. Inline, branch-free and free of library calls: synthesis asks for one a
+// sample, in loops the compiler can vectorise.
 struct SineWave {
-    float operator()(double phase) const {
+    float operator()(float phase) const {
         // sin(2 pi p) = -sin(2 pi x) for x = p - 1/2, folded into a quarter cycle
-        // (sin(pi - a) = sin a), where the Taylor series to the 13th power is within 1e-9.
-        double x = phase - 0.5;
-        x = x > 0.25 ? 0.5 - x : x < -0.25 ? -0.5 - x : x;
-        double a = 2 * std::numbers::pi * x, a2 = a * a;
-        double series = 1 - a2 / 6 * (1 - a2 / 20 * (1 - a2 / 42 * (1 - a2 / 72 * (1 - a2 / 110 * (1 - a2 / 156)))));
-        return float(-a * series);
+        // (sin(pi - a) = sin a), where the Taylor series to the 13th power is within
+        // float precision. Multiplied by the series' reciprocals, made once here.
+        constexpr float k3 = -1.0f / 6, k5 = -1.0f / 20, k7 = -1.0f / 42, k9 = -1.0f / 72, k11 = -1.0f / 110,
+                        k13 = -1.0f / 156;
+        float x = phase - 0.5f;
+        x = std::min(x, 0.5f - x);   // above 1/4: 1/2 - x
+        x = std::max(x, -0.5f - x);  // below -1/4: -1/2 - x
+        float a = 2 * std::numbers::pi_v<float> * x, a2 = a * a;
+        return -a * (1 + k3 * a2 * (1 + k5 * a2 * (1 + k7 * a2 * (1 + k9 * a2 * (1 + k11 * a2 * (1 + k13 * a2))))));
     }
 };
 struct SquareWave {
-    float operator()(double phase) const { return phase < 0.5 ? 1.f : -1.f; }
+    float operator()(float phase) const { return phase < 0.5f ? 1.f : -1.f; }
 };
 struct TriangleWave {
-    float operator()(double phase) const {
-        double q = phase < 0.75 ? phase + 0.25 : phase - 0.75;
-        return float(1 - 4 * std::abs(q - 0.5));
-    }
+    // Up from 0 to 1 by a quarter, down to -1 by three quarters, back up to 0.
+    float operator()(float phase) const { return std::max(std::min(4 * phase, 2 - 4 * phase), 4 * phase - 4); }
 };
 struct SawWave {
-    float operator()(double phase) const {
-        double q = phase < 0.5 ? phase + 0.5 : phase - 0.5;
-        return float(2 * q - 1);
-    }
+    // Up from 0 to 1 over the first half, then from -1 back to 0.
+    float operator()(float phase) const { return 2 * (phase - float(int(phase + 0.5f))); }
 };
 
 // Fills `out` with amplitude times the wave, its phase moving on by `step` cycles a
 // sample, the step itself multiplied by `ratio` after each sample (a glide unless 1).
 template <class Wave>
 void Oscillate(std::span<float> out, Wave wave, float amplitude, double step, double ratio) {
+    const int n = int(out.size());
+    if (ratio == 1 && step >= 0 && double(n) * step < 1e9) {
+        // A steady pitch: each sample's phase from its index alone, so no sample waits
+        // for the one before it.
+        for (int i = 0; i < n; ++i) {
+            double cycles = double(i) * step;
+            out[size_t(i)] = amplitude * wave(float(cycles - double(int(cycles))));
+        }
+        return;
+    }
     double phase = 0;
     for (float& sample : out) {
-        sample = amplitude * wave(phase);
+        sample = amplitude * wave(float(phase));
         phase += step;
-        if (phase >= 1) phase -= std::floor(phase);
+        if (phase >= 1 || phase < 0) phase -= std::floor(phase);
         step *= ratio;
     }
 }
@@ -106,9 +116,9 @@ struct FittedEnvelope {
 // The first sample index in [from, to) at whose time `reached` holds (a condition that
 // stays true once it holds), else `to`.
 template <class Reached>
-size_t FirstSampleWhere(size_t from, size_t to, Reached reached) {
+int FirstSampleWhere(int from, int to, Reached reached) {
     while (from < to) {
-        size_t mid = from + (to - from) / 2;
+        int mid = from + (to - from) / 2;
         if (reached(float(mid) / kAudioSampleRate)) to = mid;
         else from = mid + 1;
     }
@@ -118,16 +128,16 @@ size_t FirstSampleWhere(size_t from, size_t to, Reached reached) {
 // Multiplies each sample by the envelope's Level at its time: the same levels, found a
 // stage at a time (attack, decay, sustain, release) instead of asking Level a sample.
 void ApplyEnvelope(std::vector<float>& s, const Envelope& env) {
-    const size_t n = s.size();
+    const int n = int(s.size());
     const float length = float(n) / kAudioSampleRate;
     const FittedEnvelope fit(env, length);
-    auto time = [](size_t i) { return float(i) / kAudioSampleRate; };
-    const size_t end = FirstSampleWhere(0, n, [&](float t) { return t >= length; });
-    const size_t release =
+    auto time = [](int i) { return float(i) / kAudioSampleRate; };
+    const int end = FirstSampleWhere(0, n, [&](float t) { return t >= length; });
+    const int release =
         fit.release > 0 ? FirstSampleWhere(0, end, [&](float t) { return t >= fit.releaseStart; }) : end;
-    const size_t decay = FirstSampleWhere(0, release, [&](float t) { return !(t < fit.attack); });
-    const size_t sustain = FirstSampleWhere(decay, release, [&](float t) { return !(t - fit.attack < env.decay); });
-    size_t i = 0;
+    const int decay = FirstSampleWhere(0, release, [&](float t) { return !(t < fit.attack); });
+    const int sustain = FirstSampleWhere(decay, release, [&](float t) { return !(t - fit.attack < env.decay); });
+    int i = 0;
     for (; i < decay; ++i) s[i] *= time(i) / fit.attack;
     for (; i < sustain; ++i) s[i] *= 1 - (1 - env.sustain) * (time(i) - fit.attack) / env.decay;
     for (; i < release; ++i) s[i] *= env.sustain;
@@ -138,20 +148,27 @@ void ApplyEnvelope(std::vector<float>& s, const Envelope& env) {
     for (; i < n; ++i) s[i] *= 0.f;
 }
 
-// The clip's samples at the engine's rate (linear interpolation when it differs).
-std::vector<float> AtEngineRate(const AudioClip& clip) {
+// How many samples a clip has at the engine's rate.
+size_t LengthAtEngineRate(const AudioClip& clip) {
+    if (clip.sampleRate() == kAudioSampleRate) return clip.samples().size();
+    return size_t(std::lround(double(clip.samples().size()) * kAudioSampleRate / clip.sampleRate()));
+}
+
+// A clip's samples at the engine's rate: its own when it is at that rate, else
+// resampled (linear interpolation) into `resampled`.
+std::span<const float> AtEngineRate(const AudioClip& clip, std::vector<float>& resampled) {
     if (clip.sampleRate() == kAudioSampleRate || clip.samples().empty()) return clip.samples();
     const auto& in = clip.samples();
-    size_t n = size_t(std::lround(double(in.size()) * kAudioSampleRate / clip.sampleRate()));
-    std::vector<float> out(n);
+    size_t n = LengthAtEngineRate(clip);
+    resampled.resize(n);
     double step = double(clip.sampleRate()) / kAudioSampleRate;
     for (size_t i = 0; i < n; ++i) {
         double pos = i * step;
         size_t k = size_t(pos);
         float a = in[std::min(k, in.size() - 1)], b = in[std::min(k + 1, in.size() - 1)];
-        out[i] = a + (b - a) * float(pos - double(k));
+        resampled[i] = a + (b - a) * float(pos - double(k));
     }
-    return out;
+    return resampled;
 }
 
 }  // namespace
@@ -227,22 +244,25 @@ AudioClipPtr AudioClip::Chord(std::string name, const ToneDef& def, std::span<co
 }
 
 AudioClipPtr AudioClip::Mix(std::string name, std::span<const AudioLayer> layers) {
-    std::vector<float> out;
+    // Sized once for the layer that ends last, so no layer moves what is mixed so far.
+    size_t length = 0;
+    for (const AudioLayer& layer : layers)
+        if (layer.clip) length = std::max(length, size_t(SampleCount(layer.offset)) + LengthAtEngineRate(*layer.clip));
+    std::vector<float> out(length, 0.f), resampled;
     for (const AudioLayer& layer : layers) {
         if (!layer.clip) continue;
-        std::vector<float> in = AtEngineRate(*layer.clip);
-        size_t start = size_t(SampleCount(layer.offset));
-        if (out.size() < start + in.size()) out.resize(start + in.size(), 0.f);
-        for (size_t i = 0; i < in.size(); ++i) out[start + i] += layer.gain * in[i];
+        std::span<const float> in = AtEngineRate(*layer.clip, resampled);
+        float* to = out.data() + SampleCount(layer.offset);
+        for (size_t i = 0; i < in.size(); ++i) to[i] += layer.gain * in[i];
     }
     return FromSamples(std::move(name), std::move(out));
 }
 
 AudioClipPtr AudioClip::Concat(std::string name, std::span<const AudioClipPtr> clips) {
-    std::vector<float> out;
+    std::vector<float> out, resampled;
     for (const AudioClipPtr& clip : clips) {
         if (!clip) continue;
-        std::vector<float> in = AtEngineRate(*clip);
+        std::span<const float> in = AtEngineRate(*clip, resampled);
         out.insert(out.end(), in.begin(), in.end());
     }
     return FromSamples(std::move(name), std::move(out));
