@@ -69,6 +69,13 @@ inline float CapsuleDistance(Vec2 p, Vec2 a, Vec2 b, float radius);
 inline float BoxDistance(Vec2 p, Vec2 centre, Vec2 halfSize, float cornerRadius = 0);
 // To a closed polygon (convex or not, corners in order either way round).
 float PolygonDistance(Vec2 p, std::span<const Vec2> corners);
+// The coverage of a width x height shape, pixel by pixel: out(x, y, byte) receives
+// the byte of Cover(distance) at each pixel centre (0 outside, 255 inside). The
+// distance must change by at most a pixel per pixel moved (true distances, and their
+// min and max, do), so that blocks of pixels wholly inside or outside are filled
+// without asking the distance at each; the bytes are the same either way.
+template <class Distance, class Out>
+void PaintCoverage(int width, int height, const Distance& distance, Out&& out);
 // Colour `top` painted over `below` with this coverage (times top's alpha); straight,
 // not premultiplied, alpha.
 inline Color Over(Color below, Color top, float coverage = 1);
@@ -107,6 +114,26 @@ inline uint8_t ColorByte(float c) { return uint8_t(Mathf::Clamp01(c) * 255 + 0.5
 SpriteRef MakePaintedSprite(const std::string& name, int width, int height, const uint8_t* rgba, float pixelsPerUnit,
                             Vec2 pivot, Vec4 border, bool smooth);
 }  // namespace detail
+
+template <class Distance, class Out>
+void PaintCoverage(int width, int height, const Distance& distance, Out&& out) {
+    constexpr int kBlock = 8;
+    // Pixel centres lie within this of their block's centre; a little more for rounding.
+    const float reach = (kBlock - 1) * 0.5f * 1.41421356f + 0.5f + 0.01f;
+    for (int by = 0; by < height; by += kBlock)
+        for (int bx = 0; bx < width; bx += kBlock) {
+            int ex = std::min(bx + kBlock, width), ey = std::min(by + kBlock, height);
+            float d = distance(Vec2(bx + kBlock * 0.5f, by + kBlock * 0.5f));
+            if (d > reach || d < -reach) {
+                uint8_t byte = d > 0 ? 0 : 255;
+                for (int y = by; y < ey; ++y)
+                    for (int x = bx; x < ex; ++x) out(x, y, byte);
+                continue;
+            }
+            for (int y = by; y < ey; ++y)
+                for (int x = bx; x < ex; ++x) out(x, y, detail::ColorByte(Cover(distance(Vec2(x + 0.5f, y + 0.5f)))));
+        }
+}
 
 template <class Shade>
 SpriteRef PaintSprite(const BasicSpritePaint<Shade>& paint) {
