@@ -68,36 +68,49 @@ SpriteRef DropSprite(bool crossed) {
         .name = crossed ? "flappy.drop.off" : "flappy.drop.on", .width = 96, .height = 96, .shade = shade});
 }
 
-// A medal: a disc with a rim and a star, in its own colours.
+// A medal: a disc with a rim and a star, in its own colours. Where every layer's
+// coverage is whole (0 or 1) a pixel's colour is one of a few made once here: the
+// same colours, without compositing each pixel.
 SpriteRef MedalSprite(const char* name, Color face, Color rim, Color star) {
+    const Color shadow(0, 0, 0, 0.25f);
+    const Color faceOnly = Over(Over(Over(Colors::Clear, shadow, 1), rim, 1), face, 1);
+    const Color faceNoStar = Over(faceOnly, star, 0);
     auto shade = [=](Vec2 p) {
         Vec2 c{110, 110};
         float r = glm::length(p - c);
-        Color out = Over(Colors::Clear, Color(0, 0, 0, 0.25f), Cover(CircleDistance(p, c + Vec2(0, -6), 100)));
-        out = Over(out, rim, Cover(r - 100));
-        out = Over(out, face, Cover(r - 80));
-        // A five-pointed star, its points 58 px out: nothing of it reaches a pixel
-        // farther than that and half a pixel, so those skip finding their angle.
-        float starCover = 0;
-        if (r < 58.5f) {
-            float a = std::atan2(p.y - c.y, p.x - c.x) - Mathf::PI / 2;
-            float sector = Mathf::PI * 2 / 5;
-            float local = std::fmod(std::fabs(std::fmod(a, sector) + sector), sector) - sector / 2;
-            float k = std::fabs(local) / (sector / 2);
-            float edge = Mathf::LerpUnclamped(58, 24, k);
-            starCover = Cover(r - edge);
+        // The shadow (100 px, 6 px down) is the outermost layer; the face covers the
+        // shadow and rim within 79.5 px; the star's points reach 58 px.
+        if (r >= 106.5f) return Colors::Clear;
+        if (r >= 58.5f && r < 79.5f) return faceNoStar;
+        Color out = faceOnly;
+        if (r >= 79.5f) {
+            out = Over(Colors::Clear, shadow, Cover(CircleDistance(p, c + Vec2(0, -6), 100)));
+            out = Over(out, rim, Cover(r - 100));
+            out = Over(out, face, Cover(r - 80));
+            return Over(out, star, 0);
         }
-        return Over(out, star, starCover);
+        // A five-pointed star.
+        float a = std::atan2(p.y - c.y, p.x - c.x) - Mathf::PI / 2;
+        float sector = Mathf::PI * 2 / 5;
+        float local = std::fmod(std::fabs(std::fmod(a, sector) + sector), sector) - sector / 2;
+        float k = std::fabs(local) / (sector / 2);
+        float edge = Mathf::LerpUnclamped(58, 24, k);
+        return Over(out, star, Cover(r - edge));
     };
     return PaintSprite(BasicSpritePaint{.name = name, .width = 220, .height = 220, .shade = shade});
 }
 
 SpriteRef NoMedalSprite() {
-    auto shade = [](Vec2 p) {
+    const Color rim = Rgb255(214, 204, 190), face = Rgb255(236, 228, 214);
+    const Color inside = Over(Over(Colors::Clear, rim, 1), face, 1);
+    auto shade = [=](Vec2 p) {
         Vec2 c{110, 110};
         float r = glm::length(p - c);
-        Color out = Over(Colors::Clear, Rgb255(214, 204, 190), Cover(r - 100));
-        out = Over(out, Rgb255(236, 228, 214), Cover(r - 84));
+        // Wholly outside the rim, or wholly inside the face.
+        if (r >= 100.5f) return Colors::Clear;
+        if (r <= 83.5f) return inside;
+        Color out = Over(Colors::Clear, rim, Cover(r - 100));
+        out = Over(out, face, Cover(r - 84));
         return out;
     };
     return PaintSprite(BasicSpritePaint{.name = "flappy.medal.none", .width = 220, .height = 220, .shade = shade});
