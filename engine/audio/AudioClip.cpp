@@ -4,11 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/audio/detail/Synthesis.h"
+
 namespace engine {
 
 namespace {
 
-int SampleCount(float seconds) { return seconds > 0 ? int(std::lround(double(seconds) * kAudioSampleRate)) : 0; }
+using audio::SampleCount;
 
 // One cycle of each waveform at a phase in [0, 1] (1 reads as 0), each starting at 0
 // and rising. Inline, branch-free and free of library calls: synthesis asks for one a
@@ -127,7 +129,7 @@ int FirstSampleWhere(int from, int to, Reached reached) {
 
 // Multiplies each sample by the envelope's Level at its time: the same levels, found a
 // stage at a time (attack, decay, sustain, release) instead of asking Level a sample.
-void ApplyEnvelope(std::vector<float>& s, const Envelope& env) {
+void ApplyEnvelope(std::span<float> s, const Envelope& env) {
     const int n = int(s.size());
     const float length = float(n) / kAudioSampleRate;
     const FittedEnvelope fit(env, length);
@@ -200,9 +202,7 @@ AudioClipPtr AudioClip::Silence(std::string name, float seconds) {
 
 AudioClipPtr AudioClip::Tone(std::string name, const ToneDef& def) {
     std::vector<float> s(SampleCount(def.seconds));
-    Oscillate(s, def.wave, def.amplitude, double(def.frequency) / kAudioSampleRate,
-              GlideRatio(def.frequency, def.endFrequency, s.size()));
-    ApplyEnvelope(s, def.envelope);
+    audio::SynthesiseTone(s, def);
     return FromSamples(std::move(name), std::move(s));
 }
 
@@ -232,15 +232,15 @@ AudioClipPtr AudioClip::Noise(std::string name, const NoiseDef& def) {
 }
 
 AudioClipPtr AudioClip::Chord(std::string name, const ToneDef& def, std::span<const float> frequencies) {
-    std::vector<AudioLayer> layers;
+    std::vector<float> out(SampleCount(def.seconds), 0.f), scratch;
     for (float f : frequencies) {
         ToneDef note = def;
         note.frequency = f;
         if (def.endFrequency > 0 && def.frequency > 0) note.endFrequency = f * def.endFrequency / def.frequency;
         note.amplitude = def.amplitude / float(frequencies.size());
-        layers.push_back({Tone("", note)});
+        audio::AddTone(out, 0, note, 1, scratch);
     }
-    return Mix(std::move(name), layers);
+    return FromSamples(std::move(name), std::move(out));
 }
 
 AudioClipPtr AudioClip::Mix(std::string name, std::span<const AudioLayer> layers) {
@@ -267,5 +267,24 @@ AudioClipPtr AudioClip::Concat(std::string name, std::span<const AudioClipPtr> c
     }
     return FromSamples(std::move(name), std::move(out));
 }
+
+namespace audio {
+
+int SampleCount(float seconds) { return seconds > 0 ? int(std::lround(double(seconds) * kAudioSampleRate)) : 0; }
+
+void SynthesiseTone(std::span<float> out, const ToneDef& def) {
+    Oscillate(out, def.wave, def.amplitude, double(def.frequency) / kAudioSampleRate,
+              GlideRatio(def.frequency, def.endFrequency, out.size()));
+    ApplyEnvelope(out, def.envelope);
+}
+
+void AddTone(std::span<float> out, size_t at, const ToneDef& def, float gain, std::vector<float>& scratch) {
+    scratch.resize(size_t(SampleCount(def.seconds)));
+    SynthesiseTone(scratch, def);
+    size_t n = at < out.size() ? std::min(scratch.size(), out.size() - at) : 0;
+    for (size_t i = 0; i < n; ++i) out[at + i] += gain * scratch[i];
+}
+
+}  // namespace audio
 
 }  // namespace engine
