@@ -96,7 +96,8 @@ AudioClipPtr MakeMusic() {
                                                       .envelope = {0.08f, 0.2f, 0.7f, 0.25f}},
                                                  pad);
         const std::vector<float>& padSamples = padChord->samples();
-        for (size_t i = 0; i < padSamples.size() && at(start) + i < bed.size(); ++i) bed[at(start) + i] += padSamples[i];
+        for (size_t i = 0, from = at(start); i < padSamples.size() && from + i < bed.size(); ++i)
+            bed[from + i] += padSamples[i];
         for (int beat = 0; beat < 2; ++beat)
             audio::AddTone(bed, at(start + beat * kBeat),
                            {.frequency = Note(chord[0] - 12), .seconds = kBeat, .amplitude = 0.22f,
