@@ -18,9 +18,13 @@ std::string Font::FilePath(FontStyle style) {
 }
 
 Font& Font::Get(FontStyle style) {
+    // Each read on its first use: a scene without bold text never loads the bold font.
+    if (style == FontStyle::Bold) {
+        static Font bold(FilePath(FontStyle::Bold));
+        return bold;
+    }
     static Font regular(FilePath(FontStyle::Regular));
-    static Font bold(FilePath(FontStyle::Bold));
-    return style == FontStyle::Bold ? bold : regular;
+    return regular;
 }
 
 Font::Font(const std::string& path) {
