@@ -19,6 +19,7 @@
 //   auto shade = [](Vec2 p) { return Over(Colors::Clear, Colors::White, Cover(CircleDistance(p, {32, 32}, 30))); };
 //   SpriteRef dot = engine::PaintSprite(BasicSpritePaint{.name = "game.dot", .shade = shade});
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -72,8 +73,8 @@ float PolygonDistance(Vec2 p, std::span<const Vec2> corners);
 // The coverage of a width x height shape, pixel by pixel: out(x, y, byte) receives
 // the byte of Cover(distance) at each pixel centre (0 outside, 255 inside). The
 // distance must change by at most a pixel per pixel moved (true distances, and their
-// min and max, do), so that blocks of pixels wholly inside or outside are filled
-// without asking the distance at each; the bytes are the same either way.
+// min and max, do), so that the runs of a row wholly inside or outside are filled
+// without asking the distance at each pixel; the bytes are the same either way.
 template <class Distance, class Out>
 void PaintCoverage(int width, int height, const Distance& distance, Out&& out);
 // Colour `top` painted over `below` with this coverage (times top's alpha); straight,
@@ -117,21 +118,18 @@ SpriteRef MakePaintedSprite(const std::string& name, int width, int height, cons
 
 template <class Distance, class Out>
 void PaintCoverage(int width, int height, const Distance& distance, Out&& out) {
-    constexpr int kBlock = 8;
-    // Pixel centres lie within this of their block's centre; a little more for rounding.
-    const float reach = (kBlock - 1) * 0.5f * 1.41421356f + 0.5f + 0.01f;
-    for (int by = 0; by < height; by += kBlock)
-        for (int bx = 0; bx < width; bx += kBlock) {
-            int ex = std::min(bx + kBlock, width), ey = std::min(by + kBlock, height);
-            float d = distance(Vec2(bx + kBlock * 0.5f, by + kBlock * 0.5f));
-            if (d > reach || d < -reach) {
-                uint8_t byte = d > 0 ? 0 : 255;
-                for (int y = by; y < ey; ++y)
-                    for (int x = bx; x < ex; ++x) out(x, y, byte);
-                continue;
-            }
-            for (int y = by; y < ey; ++y)
-                for (int x = bx; x < ex; ++x) out(x, y, detail::ColorByte(Cover(distance(Vec2(x + 0.5f, y + 0.5f)))));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width;) {
+            const float d = distance(Vec2(x + 0.5f, y + 0.5f));
+            const uint8_t byte = detail::ColorByte(Cover(d));
+            out(x++, y, byte);
+            // The next pixels of the row are nearer the edge by at most a pixel each:
+            // those that stay over half a pixel beyond it (a little more for rounding)
+            // are as wholly outside, or inside, as this one.
+            const int run = int(std::fabs(d) - 0.51f);
+            if (run <= 0) continue;
+            const uint8_t whole = d > 0 ? 0 : 255;
+            for (int end = std::min(x + run, width); x < end; ++x) out(x, y, whole);
         }
 }
 
