@@ -35,7 +35,8 @@ SpriteRef MakeShape(const std::string& key, int size, int height, float ppu, con
     return Resources::Get<const Sprite>(key, [&]() -> SpriteRef {
         int w = std::clamp(size, 1, 4096), h = std::clamp(height, 1, 4096);
         std::vector<uint8_t> px(size_t(w) * size_t(h) * 4, 255);
-        PaintCoverage(w, h, distance, [&](int x, int y, uint8_t a) { px[(size_t(y) * size_t(w) + size_t(x)) * 4 + 3] = a; });
+        PaintCoverage(w, h, distance,
+                      [&](int x, int y, uint8_t a) { px[(size_t(y) * size_t(w) + size_t(x)) * 4 + 3] = a; });
         return detail::MakePaintedSprite(key, w, h, px.data(), ppu, {0.5f, 0.5f}, Vec4(0), true);
     });
 }
