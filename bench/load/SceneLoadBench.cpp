@@ -114,6 +114,19 @@ void BM_PaintSprite256(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintSprite256)->Unit(benchmark::kMicrosecond);
 
+// The same circle with the shade's own type (as the games' painters pass it): the
+// shade inlined for every pixel.
+void BM_PaintSprite256Typed(benchmark::State& state) {
+    using namespace engine;
+    auto shade = [](Vec2 p) { return Over(Colors::Clear, Colors::White, Cover(CircleDistance(p, {128, 128}, 120))); };
+    for (auto _ : state) {
+        SpriteRef s = PaintSprite(BasicSpritePaint{.name = "bench.circle", .width = 256, .height = 256, .shade = shade});
+        benchmark::DoNotOptimize(s);
+        Resources::Clear();
+    }
+}
+BENCHMARK(BM_PaintSprite256Typed)->Unit(benchmark::kMicrosecond);
+
 // The engine's music bed (four seconds of layered tones, the longest sound the games
 // make), synthesised again each time.
 void BM_SynthesiseMusic(benchmark::State& state) {
