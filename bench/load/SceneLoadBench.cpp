@@ -1,50 +1,89 @@
-// A scene load plus its first frame, headless, for the launcher and two games (again,
-// and as a first entry that paints and synthesises its art), and the one-time work a
-// process's first scene pays: the shared glyph atlas made and
-// handed to its texture, and a sprite painted pixel by pixel. A process pays the
-// one-time parts once; the scene loads repeat them only where a scene remakes them.
+// What a player waits for when a scene opens, headless: the slowest single frame of a
+// scene entry (the frame whose end loads the scene, plus the new scene's first
+// frames), for every launcher and game scene, as a first entry and as a later one;
+// and the one-time work behind a first entry (the shared glyph atlas made and handed
+// to its texture, a sprite painted in code).
+//
+// A first entry is the first visit in a process with nothing made yet: each is run in
+// a forked child of this process, which itself never loads a scene, so fonts, glyphs
+// and the resource cache all start empty. A later entry returns to the scene from the
+// launcher after a first visit. The time reported is the slowest frame's CPU time.
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/Catalogue.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/app/Harness.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/render/SpritePainter.h"
 #include "engine/render/font/Atlas.h"
 
 namespace {
 
-void BM_SceneLoadFirstFrame(benchmark::State& state, const char* scene) {
-    engine::Log::SetEcho(false);
-    engine::testing::Harness game(funfair::RegisterAllScenes);
-    for (auto _ : state) {
-        if (!game.Load(scene)) state.SkipWithError("the scene did not load");
-        game.runtime().StepFrame();
-    }
-}
-BENCHMARK_CAPTURE(BM_SceneLoadFirstFrame, flapy, "flapy")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SceneLoadFirstFrame, Didireri, "Didireri")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SceneLoadFirstFrame, Menu, "Menu")->Unit(benchmark::kMillisecond);
+// Frames run after the one that loads: the new scene's Start and first routines.
+constexpr int kFramesAfterLoad = 10;
+// Build indexes from here on are the engine's demo scenes, not the player's.
+constexpr int kFirstDemoIndex = 900;
 
-// The same as a first entry: the resource cache emptied before each load, so the
-// scene paints its sprites and makes its sounds again.
-void BM_SceneFirstEntry(benchmark::State& state, const char* scene) {
+// The slowest frame (seconds) of entering `scene` in a fresh harness: requested
+// between frames, so the next frame loads it at its end, as a tap on a tile does.
+double SlowestEntryFrame(const std::string& scene, bool again) {
     engine::Log::SetEcho(false);
     engine::testing::Harness game(funfair::RegisterAllScenes);
+    engine::Runtime& rt = game.runtime();
+    if (again) {
+        game.Load(scene);
+        game.RunFrames(kFramesAfterLoad);
+        game.Load("Menu");
+        game.RunFrames(kFramesAfterLoad);
+    }
+    rt.SetRecordFrameCpu(true);
+    size_t before = rt.FrameCpuSeconds().size();
+    engine::SceneManager::LoadScene(scene);
+    game.RunFrames(1 + kFramesAfterLoad);
+    const std::vector<float>& cpu = rt.FrameCpuSeconds();
+    return *std::max_element(cpu.begin() + std::ptrdiff_t(before), cpu.end());
+}
+
+// Runs SlowestEntryFrame in a child process and hands back its figure (-1 on failure).
+double SlowestEntryFrameInChild(const std::string& scene, bool again) {
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        close(fds[0]);
+        double seconds = SlowestEntryFrame(scene, again);
+        ssize_t written = write(fds[1], &seconds, sizeof seconds);
+        _exit(written == sizeof seconds ? 0 : 1);
+    }
+    close(fds[1]);
+    double seconds = -1;
+    if (read(fds[0], &seconds, sizeof seconds) != sizeof seconds) seconds = -1;
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
+}
+
+void BM_SceneEntry(benchmark::State& state, std::string scene, bool again) {
     for (auto _ : state) {
-        state.PauseTiming();
-        engine::Resources::Clear();
-        state.ResumeTiming();
-        if (!game.Load(scene)) state.SkipWithError("the scene did not load");
-        game.runtime().StepFrame();
+        double seconds = SlowestEntryFrameInChild(scene, again);
+        if (seconds < 0) {
+            state.SkipWithError("the scene did not load");
+            break;
+        }
+        state.SetIterationTime(seconds);
     }
 }
-BENCHMARK_CAPTURE(BM_SceneFirstEntry, flapy, "flapy")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SceneFirstEntry, Didireri, "Didireri")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SceneFirstEntry, Menu, "Menu")->Unit(benchmark::kMillisecond);
 
 // The shared atlas as the first scene of a process makes it: one glyph-sized mask
 // added, then the texture made and flushed.
@@ -75,6 +114,52 @@ void BM_PaintSprite256(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintSprite256)->Unit(benchmark::kMicrosecond);
 
+// The same circle with the shade's own type (as the games' painters pass it): the
+// shade inlined for every pixel.
+void BM_PaintSprite256Typed(benchmark::State& state) {
+    using namespace engine;
+    auto shade = [](Vec2 p) { return Over(Colors::Clear, Colors::White, Cover(CircleDistance(p, {128, 128}, 120))); };
+    for (auto _ : state) {
+        SpriteRef s = PaintSprite(BasicSpritePaint{.name = "bench.circle", .width = 256, .height = 256, .shade = shade});
+        benchmark::DoNotOptimize(s);
+        Resources::Clear();
+    }
+}
+BENCHMARK(BM_PaintSprite256Typed)->Unit(benchmark::kMicrosecond);
+
+// The engine's music bed (four seconds of layered tones, the longest sound the games
+// make), synthesised again each time.
+void BM_SynthesiseMusic(benchmark::State& state) {
+    for (auto _ : state) {
+        engine::AudioClipPtr music = engine::AudioClip::Preset("music");
+        benchmark::DoNotOptimize(music);
+        engine::Resources::Clear();
+    }
+}
+BENCHMARK(BM_SynthesiseMusic)->Unit(benchmark::kMicrosecond);
+
+// One first and one later entry for every player-facing scene of the catalogue.
+void RegisterSceneEntries() {
+    engine::SceneCatalogue catalogue;
+    funfair::RegisterAllScenes(catalogue);
+    for (const engine::SceneInfo* info : catalogue.All()) {
+        if (info->buildIndex >= kFirstDemoIndex) continue;
+        for (bool again : {false, true})
+            benchmark::RegisterBenchmark(("BM_SceneEntry/" + info->name + (again ? "/again" : "/first")).c_str(),
+                                         BM_SceneEntry, info->name, again)
+                ->UseManualTime()
+                ->Iterations(8)
+                ->Unit(benchmark::kMillisecond);
+    }
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    RegisterSceneEntries();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -3,8 +3,10 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/detail/Synthesis.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -79,30 +81,36 @@ AudioClipPtr MakeGameOver() {
 
 // Four bars at 120 beats per minute, one chord a bar (C, Am, F, G): a soft pad, a
 // bass on the beats and an arpeggio in eighths. Every note ends inside the bed, which
-// starts and ends in silence, so it loops without a click.
+// starts and ends in silence, so it loops without a click. The notes are added into
+// the bed one after another through one scratch buffer.
 AudioClipPtr MakeMusic() {
     constexpr float kBar = 1.0f, kBeat = 0.5f, kEighth = 0.25f;
     const int chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
-    std::vector<AudioLayer> layers;
+    std::vector<float> bed(size_t(audio::SampleCount(4 * kBar)), 0.f), scratch;
+    auto at = [](float seconds) { return size_t(audio::SampleCount(seconds)); };
     for (int bar = 0; bar < 4; ++bar) {
         const int* chord = chords[bar];
-        float at = bar * kBar;
+        float start = bar * kBar;
         float pad[3] = {Note(chord[0]), Note(chord[1]), Note(chord[2])};
-        layers.push_back({AudioClip::Chord("", {.wave = Waveform::Triangle, .seconds = kBar, .amplitude = 0.24f,
-                                                .envelope = {0.08f, 0.2f, 0.7f, 0.25f}},
-                                           pad),
-                          at});
+        AudioClipPtr padChord = AudioClip::Chord("", {.wave = Waveform::Triangle, .seconds = kBar, .amplitude = 0.24f,
+                                                      .envelope = {0.08f, 0.2f, 0.7f, 0.25f}},
+                                                 pad);
+        const std::vector<float>& padSamples = padChord->samples();
+        for (size_t i = 0, from = at(start); i < padSamples.size() && from + i < bed.size(); ++i)
+            bed[from + i] += padSamples[i];
         for (int beat = 0; beat < 2; ++beat)
-            layers.push_back({AudioClip::Tone("", {.frequency = Note(chord[0] - 12), .seconds = kBeat, .amplitude = 0.22f,
-                                                   .envelope = {0.01f, 0.15f, 0.6f, 0.12f}}),
-                              at + beat * kBeat});
+            audio::AddTone(bed, at(start + beat * kBeat),
+                           {.frequency = Note(chord[0] - 12), .seconds = kBeat, .amplitude = 0.22f,
+                            .envelope = {0.01f, 0.15f, 0.6f, 0.12f}},
+                           1, scratch);
         const int arpeggio[4] = {chord[0] + 12, chord[1] + 12, chord[2] + 12, chord[0] + 24};
         for (int i = 0; i < 4; ++i)
-            layers.push_back({AudioClip::Tone("", {.wave = Waveform::Square, .frequency = Note(arpeggio[i]), .seconds = 0.22f,
-                                                   .amplitude = 0.08f, .envelope = {0.005f, 0.06f, 0.4f, 0.08f}}),
-                              at + i * kEighth});
+            audio::AddTone(bed, at(start + i * kEighth),
+                           {.wave = Waveform::Square, .frequency = Note(arpeggio[i]), .seconds = 0.22f,
+                            .amplitude = 0.08f, .envelope = {0.005f, 0.06f, 0.4f, 0.08f}},
+                           1, scratch);
     }
-    return AudioClip::Mix("music", layers);
+    return AudioClip::FromSamples("music", std::move(bed));
 }
 
 struct PresetMaker {

@@ -1,6 +1,6 @@
 #pragma once
-// Art and sounds made in code (meshes, materials, sprites, textures, audio clips),
-// shared by name: the first Get of a name makes the object, later ones return the same
+// Art and sounds made in code (meshes, materials, sprites, textures, audio clips, the
+// faces of 3D collision shapes), shared by name: the first Get of a name makes the object, later ones return the same
 // one. The cache belongs to the running app: the Runtime clears it as it shuts down
 // (after its scene is gone, before its systems and their GPU and audio backends), so
 // nothing made here is left to static destruction. Tests may Clear it. An object still

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics3d/Physics3DSystem.h"
+#include "engine/physics3d/detail/PolyhedralFeatures.h"
 #include "engine/physics3d/detail/World.h"
 
 namespace engine {
@@ -64,7 +65,7 @@ std::unique_ptr<btCollisionShape> BoxCollider::BuildShape(Vec3 scale) const {
     Vec3 half = glm::max(glm::abs(size_) * scale * 0.5f, Vec3(kMinSize));
     auto box = std::make_unique<btBoxShape>(ToBt(half));
     // Faces for contact clipping against hulls (box against box has its own algorithm).
-    box->initializePolyhedralFeatures();
+    p3d::InitializePolyhedralFeatures(*box);
     return box;
 }
 
@@ -102,7 +103,7 @@ std::unique_ptr<btCollisionShape> CylinderCollider::BuildShape(Vec3 scale) const
     }
     hull->recalcLocalAabb();
     hull->setMargin(std::min(0.01f, r * 0.1f));
-    hull->initializePolyhedralFeatures();
+    p3d::InitializePolyhedralFeatures(*hull);
     return hull;
 }
 
@@ -120,7 +121,7 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(Vec3 scale) const {
         for (Vec3 v : vertices_) hull->addPoint(ToBt(v * scale), false);
         hull->recalcLocalAabb();
         hull->setMargin(0.01f);
-        hull->initializePolyhedralFeatures();  // rests on faces, not on one point
+        p3d::InitializePolyhedralFeatures(*hull);  // rests on faces, not on one point
         return hull;
     }
     if (triangles == 0) return std::make_unique<btEmptyShape>();

@@ -20,8 +20,7 @@ SpriteRef Make(const std::string& key, int w, int h, float ppu, const Alpha& alp
         c.a *= Mathf::Clamp01(alpha(p));
         return c;
     };
-    return PaintSprite(BasicSpritePaint<decltype(shade)>{.name = key, .width = w, .height = h, .pixelsPerUnit = ppu,
-                                                         .shade = shade});
+    return PaintSprite(BasicSpritePaint{.name = key, .width = w, .height = h, .pixelsPerUnit = ppu, .shade = shade});
 }
 
 template <class Alpha>
@@ -30,33 +29,14 @@ SpriteRef Make(const std::string& key, int w, int h, float ppu, const Alpha& alp
 }
 
 // Paints (once per key) a w x h white shape with a one-pixel smooth edge, from its
-// signed distance in pixels (negative inside). The distance must change by at most a
-// pixel per pixel moved (true distances and their max do), so a block of pixels whose
-// centre is farther from the edge than its corners are from the centre is wholly
-// inside or outside: it is filled without asking each pixel. The pixels are the same
-// as painting Cover(distance) pixel by pixel.
+// signed distance in pixels (negative inside).
 template <class Distance>
 SpriteRef MakeShape(const std::string& key, int size, int height, float ppu, const Distance& distance) {
     return Resources::Get<const Sprite>(key, [&]() -> SpriteRef {
         int w = std::clamp(size, 1, 4096), h = std::clamp(height, 1, 4096);
-        constexpr int kBlock = 8;
-        // Pixel centres lie within this of a block's centre; a little more for rounding.
-        const float reach = (kBlock - 1) * 0.5f * std::sqrt(2.0f) + 0.5f + 0.01f;
         std::vector<uint8_t> px(size_t(w) * size_t(h) * 4, 255);
-        auto alpha = [&](int x, int y) -> uint8_t& { return px[(size_t(y) * size_t(w) + size_t(x)) * 4 + 3]; };
-        for (int by = 0; by < h; by += kBlock)
-            for (int bx = 0; bx < w; bx += kBlock) {
-                int ex = std::min(bx + kBlock, w), ey = std::min(by + kBlock, h);
-                float d = distance(Vec2(bx + kBlock * 0.5f, by + kBlock * 0.5f));
-                if (d > reach || d < -reach) {
-                    uint8_t a = d > 0 ? 0 : 255;
-                    for (int y = by; y < ey; ++y)
-                        for (int x = bx; x < ex; ++x) alpha(x, y) = a;
-                    continue;
-                }
-                for (int y = by; y < ey; ++y)
-                    for (int x = bx; x < ex; ++x) alpha(x, y) = detail::ColorByte(Cover(distance(Vec2(x + 0.5f, y + 0.5f))));
-            }
+        PaintCoverage(w, h, distance,
+                      [&](int x, int y, uint8_t a) { px[(size_t(y) * size_t(w) + size_t(x)) * 4 + 3] = a; });
         return detail::MakePaintedSprite(key, w, h, px.data(), ppu, {0.5f, 0.5f}, Vec4(0), true);
     });
 }

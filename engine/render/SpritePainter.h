@@ -12,12 +12,14 @@
 //       return Over(Colors::Clear, Colors::White, Cover(d));
 //   }});
 //
-// Painters that run while a scene loads may keep the shade's own type, so that it is
-// called straight (and inlined) for every pixel instead of through a std::function:
+// Painters that run while a scene loads name the paint's type, so that it keeps the
+// shade's own type and calls it straight (inlined) for every pixel rather than
+// through a std::function; the braced form above builds a SpritePaint:
 //
 //   auto shade = [](Vec2 p) { return Over(Colors::Clear, Colors::White, Cover(CircleDistance(p, {32, 32}, 30))); };
-//   SpriteRef dot = engine::PaintSprite(BasicSpritePaint<decltype(shade)>{.name = "game.dot", .shade = shade});
+//   SpriteRef dot = engine::PaintSprite(BasicSpritePaint{.name = "game.dot", .shade = shade});
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -68,6 +70,13 @@ inline float CapsuleDistance(Vec2 p, Vec2 a, Vec2 b, float radius);
 inline float BoxDistance(Vec2 p, Vec2 centre, Vec2 halfSize, float cornerRadius = 0);
 // To a closed polygon (convex or not, corners in order either way round).
 float PolygonDistance(Vec2 p, std::span<const Vec2> corners);
+// The coverage of a width x height shape, pixel by pixel: out(x, y, byte) receives
+// the byte of Cover(distance) at each pixel centre (0 outside, 255 inside). The
+// distance must change by at most a pixel per pixel moved (true distances, and their
+// min and max, do), so that the runs of a row wholly inside or outside are filled
+// without asking the distance at each pixel; the bytes are the same either way.
+template <class Distance, class Out>
+void PaintCoverage(int width, int height, const Distance& distance, Out&& out);
 // Colour `top` painted over `below` with this coverage (times top's alpha); straight,
 // not premultiplied, alpha.
 inline Color Over(Color below, Color top, float coverage = 1);
@@ -106,6 +115,23 @@ inline uint8_t ColorByte(float c) { return uint8_t(Mathf::Clamp01(c) * 255 + 0.5
 SpriteRef MakePaintedSprite(const std::string& name, int width, int height, const uint8_t* rgba, float pixelsPerUnit,
                             Vec2 pivot, Vec4 border, bool smooth);
 }  // namespace detail
+
+template <class Distance, class Out>
+void PaintCoverage(int width, int height, const Distance& distance, Out&& out) {
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width;) {
+            const float d = distance(Vec2(x + 0.5f, y + 0.5f));
+            const uint8_t byte = detail::ColorByte(Cover(d));
+            out(x++, y, byte);
+            // The next pixels of the row are nearer the edge by at most a pixel each:
+            // those that stay over half a pixel beyond it (a little more for rounding)
+            // are as wholly outside, or inside, as this one.
+            const int run = int(std::fabs(d) - 0.51f);
+            if (run <= 0) continue;
+            const uint8_t whole = d > 0 ? 0 : 255;
+            for (int end = std::min(x + run, width); x < end; ++x) out(x, y, whole);
+        }
+}
 
 template <class Shade>
 SpriteRef PaintSprite(const BasicSpritePaint<Shade>& paint) {

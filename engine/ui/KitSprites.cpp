@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,13 +30,10 @@ float Arc(Vec2 p, Vec2 c, float r, float halfWidth, float halfAngle) {
 }
 
 // Renders a w x h white shape with anti-aliased edges into the shared atlas.
-SpriteRef Rasterize(std::string name, int w, int h, Vec4 border, const std::function<float(Vec2)>& distance) {
+template <class Distance>
+SpriteRef Rasterize(std::string name, int w, int h, Vec4 border, const Distance& distance) {
     std::vector<uint8_t> alpha(size_t(w) * h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            float d = distance({x + 0.5f, y + 0.5f});
-            alpha[size_t(y) * w + x] = uint8_t(Mathf::Clamp01(0.5f - d) * 255 + 0.5f);
-        }
+    PaintCoverage(w, h, distance, [&](int x, int y, uint8_t a) { alpha[size_t(y) * w + x] = a; });
     TextureAtlas& atlas = SharedAtlas();
     auto rect = atlas.AddAlpha(w, h, alpha.data(), w);
     auto sprite = std::make_shared<Sprite>();

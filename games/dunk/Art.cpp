@@ -58,7 +58,8 @@ SpriteRef BallSprite(const BallKind& kind) {
         out = Over(out, Color(1, 1, 1, 0.35f), shine * Cover(d + 4));
         return out;
     };
-    return PaintSprite({.name = std::string("dunk.ball.") + kind.name, .width = 128, .height = 128, .shade = shade});
+    return PaintSprite(
+        BasicSpritePaint{.name = std::string("dunk.ball.") + kind.name, .width = 128, .height = 128, .shade = shade});
 }
 
 const Sounds& Sounds::Get() {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Math.h"
@@ -40,7 +41,7 @@ SpriteRef BoneSprite() {
         Color c = Over(Colors::Clear, Rgb255(120, 96, 80), Cover(d));
         return Over(c, Rgb255(252, 248, 236), Cover(d + 2.5f));
     };
-    return PaintSprite({.name = "flappy.bone", .width = 72, .height = 28, .shade = shade});
+    return PaintSprite(BasicSpritePaint{.name = "flappy.bone", .width = 72, .height = 28, .shade = shade});
 }
 
 // A drop, white, to be tinted; `crossed` strikes it through for "off".
@@ -64,39 +65,87 @@ SpriteRef DropSprite(bool crossed) {
         }
         return Color(1, 1, 1, Cover(d));
     };
-    return PaintSprite(
-        {.name = crossed ? "flappy.drop.off" : "flappy.drop.on", .width = 96, .height = 96, .shade = shade});
+    return PaintSprite(BasicSpritePaint{
+        .name = crossed ? "flappy.drop.off" : "flappy.drop.on", .width = 96, .height = 96, .shade = shade});
 }
 
-// A medal: a disc with a rim and a star, in its own colours.
+namespace {
+
+constexpr Vec2 kMedalCentre{110, 110};
+// The star's points reach 58 px from the centre: nothing of it reaches a pixel
+// farther than that and half a pixel.
+constexpr float kStarReach = 58.5f;
+
+// The five-pointed star's coverage of each pixel within its reach, the same for every
+// medal: its angle is the dearest part of a medal, so it is worked out once for the
+// three (rows of the square around the star, from the bottom).
+struct MedalStar {
+    static constexpr int kFrom = 51, kSize = 118;  // pixels 51..168 on both axes
+    std::vector<float> cover = std::vector<float>(size_t(kSize) * kSize, 0.f);
+    float At(Vec2 p) const { return cover[size_t(int(p.y) - kFrom) * kSize + size_t(int(p.x) - kFrom)]; }
+};
+
+std::shared_ptr<const MedalStar> SharedMedalStar() {
+    return Resources::Get<const MedalStar>("flappy.medal.star", [] {
+        auto star = std::make_shared<MedalStar>();
+        for (int y = 0; y < MedalStar::kSize; ++y)
+            for (int x = 0; x < MedalStar::kSize; ++x) {
+                Vec2 p(float(MedalStar::kFrom + x) + 0.5f, float(MedalStar::kFrom + y) + 0.5f), c = kMedalCentre;
+                float r = glm::length(p - c);
+                if (r >= kStarReach) continue;
+                float a = std::atan2(p.y - c.y, p.x - c.x) - Mathf::PI / 2;
+                float sector = Mathf::PI * 2 / 5;
+                float local = std::fmod(std::fabs(std::fmod(a, sector) + sector), sector) - sector / 2;
+                float k = std::fabs(local) / (sector / 2);
+                float edge = Mathf::LerpUnclamped(58, 24, k);
+                star->cover[size_t(y) * MedalStar::kSize + size_t(x)] = Cover(r - edge);
+            }
+        return star;
+    });
+}
+
+}  // namespace
+
+// A medal: a disc with a rim and a star, in its own colours. Where every layer's
+// coverage is whole (0 or 1) a pixel's colour is one of a few made once here: the
+// same colours, without compositing each pixel.
 SpriteRef MedalSprite(const char* name, Color face, Color rim, Color star) {
-    auto shade = [=](Vec2 p) {
-        Vec2 c{110, 110};
+    const Color shadow(0, 0, 0, 0.25f);
+    const Color faceOnly = Over(Over(Over(Colors::Clear, shadow, 1), rim, 1), face, 1);
+    const Color faceNoStar = Over(faceOnly, star, 0);
+    std::shared_ptr<const MedalStar> starCover = SharedMedalStar();
+    auto shade = [&](Vec2 p) {
+        Vec2 c = kMedalCentre;
         float r = glm::length(p - c);
-        Color out = Over(Colors::Clear, Color(0, 0, 0, 0.25f), Cover(CircleDistance(p, c + Vec2(0, -6), 100)));
-        out = Over(out, rim, Cover(r - 100));
-        out = Over(out, face, Cover(r - 80));
-        // A five-pointed star.
-        float a = std::atan2(p.y - c.y, p.x - c.x) - Mathf::PI / 2;
-        float sector = Mathf::PI * 2 / 5;
-        float local = std::fmod(std::fabs(std::fmod(a, sector) + sector), sector) - sector / 2;
-        float k = std::fabs(local) / (sector / 2);
-        float edge = Mathf::LerpUnclamped(58, 24, k);
-        out = Over(out, star, Cover(r - edge));
-        return out;
+        // The shadow (100 px, 6 px down) is the outermost layer; the face covers the
+        // shadow and rim within 79.5 px.
+        if (r >= 106.5f) return Colors::Clear;
+        if (r >= kStarReach && r < 79.5f) return faceNoStar;
+        if (r >= 79.5f) {
+            Color out = Over(Colors::Clear, shadow, Cover(CircleDistance(p, c + Vec2(0, -6), 100)));
+            out = Over(out, rim, Cover(r - 100));
+            out = Over(out, face, Cover(r - 80));
+            return Over(out, star, 0);
+        }
+        return Over(faceOnly, star, starCover->At(p));
     };
-    return PaintSprite({.name = name, .width = 220, .height = 220, .shade = shade});
+    return PaintSprite(BasicSpritePaint{.name = name, .width = 220, .height = 220, .shade = shade});
 }
 
 SpriteRef NoMedalSprite() {
-    auto shade = [](Vec2 p) {
+    const Color rim = Rgb255(214, 204, 190), face = Rgb255(236, 228, 214);
+    const Color inside = Over(Over(Colors::Clear, rim, 1), face, 1);
+    auto shade = [=](Vec2 p) {
         Vec2 c{110, 110};
         float r = glm::length(p - c);
-        Color out = Over(Colors::Clear, Rgb255(214, 204, 190), Cover(r - 100));
-        out = Over(out, Rgb255(236, 228, 214), Cover(r - 84));
+        // Wholly outside the rim, or wholly inside the face.
+        if (r >= 100.5f) return Colors::Clear;
+        if (r <= 83.5f) return inside;
+        Color out = Over(Colors::Clear, rim, Cover(r - 100));
+        out = Over(out, face, Cover(r - 84));
         return out;
     };
-    return PaintSprite({.name = "flappy.medal.none", .width = 220, .height = 220, .shade = shade});
+    return PaintSprite(BasicSpritePaint{.name = "flappy.medal.none", .width = 220, .height = 220, .shade = shade});
 }
 
 const Sounds& Sounds::Get() {

@@ -30,7 +30,8 @@ SpriteRef CircleSprite() {
         Color c = Over(Colors::Clear, Color(1, 1, 1, 0.35f), Cover(d));
         return Over(c, Colors::White, Cover(d + 5));
     };
-    return PaintSprite({.name = "pointer.circle", .width = 80, .height = 80, .pixelsPerUnit = 100, .shade = shade});
+    return PaintSprite(
+        BasicSpritePaint{.name = "pointer.circle", .width = 80, .height = 80, .pixelsPerUnit = 100, .shade = shade});
 }
 
 SpriteRef EyesSprite() {
@@ -42,7 +43,8 @@ SpriteRef EyesSprite() {
         }
         return c;
     };
-    return PaintSprite({.name = "pointer.eyes", .width = 80, .height = 80, .pixelsPerUnit = 100, .shade = shade});
+    return PaintSprite(
+        BasicSpritePaint{.name = "pointer.eyes", .width = 80, .height = 80, .pixelsPerUnit = 100, .shade = shade});
 }
 
 const Sounds& Sounds::Get() {

@@ -55,8 +55,8 @@ SpriteRef FlashSheet() {
         c.a = Cover(d) * fade;
         return c;
     };
-    return PaintSprite({.name = "spaceorbit.flash", .width = tile * kFlashTilesX, .height = tile * kFlashTilesY,
-                        .shade = shade});
+    return PaintSprite(BasicSpritePaint{
+        .name = "spaceorbit.flash", .width = tile * kFlashTilesX, .height = tile * kFlashTilesY, .shade = shade});
 }
 
 std::vector<MaterialRef> ShipSkins() {

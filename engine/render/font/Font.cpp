@@ -18,24 +18,28 @@ std::string Font::FilePath(FontStyle style) {
 }
 
 Font& Font::Get(FontStyle style) {
+    // Each read on its first use: a scene without bold text never loads the bold font.
+    if (style == FontStyle::Bold) {
+        static Font bold(FilePath(FontStyle::Bold));
+        return bold;
+    }
     static Font regular(FilePath(FontStyle::Regular));
-    static Font bold(FilePath(FontStyle::Bold));
-    return style == FontStyle::Bold ? bold : regular;
+    return regular;
 }
 
 Font::Font(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         LogError("font: cannot read {}; text in this font draws nothing", path);
         return;
     }
-    // One read of the whole file: copied byte by byte, the two fonts' 1.4 MB cost a
-    // third of the app's start.
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0);
-    data_.resize(size > 0 ? size_t(size) : 0);
-    if (!in.read(reinterpret_cast<char*>(data_.data()), std::streamsize(data_.size()))) data_.clear();
+    // One read of the whole file: a character at a time costs milliseconds.
+    std::streamoff size = in.tellg();
+    if (size > 0) {
+        data_.resize(size_t(size));
+        in.seekg(0);
+        if (!in.read(reinterpret_cast<char*>(data_.data()), size)) data_.clear();
+    }
     auto info = std::make_unique<stbtt_fontinfo>();
     if (data_.empty() || !stbtt_InitFont(info.get(), data_.data(), stbtt_GetFontOffsetForIndex(data_.data(), 0))) {
         LogError("font: {} is not a TrueType font; text in this font draws nothing", path);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "AudioTestSupport.h"
 #include "engine/core/Log.h"
@@ -70,6 +71,57 @@ TEST(AudioClipSynthesis, SquareToneFollowsItsEnvelope) {
     for (float t : {0.05f, 0.1f, 0.15f, 0.3f, 0.7f, 0.9f, 0.95f})
         EXPECT_NEAR(std::abs(At(*clip, t)), 0.6f * env.Level(t, 1), 1e-3f) << "t " << t;
     EXPECT_NEAR(clip->Peak(), 0.6f, 1e-3f);
+}
+
+// Synthesis fills whole stages and cycles at once; every sample must still be what the
+// per-sample definitions give: the envelope's Level exactly, and the waves as the
+// library's sine (to float precision) of the phase a glide reaches.
+TEST(AudioClipSynthesis, EverySampleFollowsTheEnvelopeLevel) {
+    struct Case { const char* what; Envelope env; float seconds; } cases[] = {
+        {"all four stages", {.attack = 0.1f, .decay = 0.1f, .sustain = 0.5f, .release = 0.2f}, 1},
+        {"release before the decay ends", {.attack = 0.1f, .decay = 0.1f, .sustain = 0.5f, .release = 0.2f}, 0.35f},
+        {"shrunk to fit a short clip", {.attack = 0.1f, .decay = 0, .sustain = 1, .release = 0.1f}, 0.1f},
+        {"no attack, no decay, no release", {.attack = 0, .decay = 0, .sustain = 0.8f, .release = 0}, 0.2f},
+        {"decays to silence", {.attack = 0.001f, .decay = 0.02f, .sustain = 0, .release = 0.005f}, 0.03f},
+    };
+    for (auto& [what, env, seconds] : cases) {
+        AudioClipPtr clip = AudioClip::Tone("sq", {.wave = Waveform::Square, .frequency = 100, .seconds = seconds,
+                                                   .amplitude = 0.6f, .envelope = env});
+        const auto& s = clip->samples();
+        for (size_t i = 0; i < s.size(); ++i) {
+            float level = env.Level(float(i) / kAudioSampleRate, clip->length());
+            if (std::abs(s[i]) != 0.6f * level) {
+                ADD_FAILURE() << what << ": sample " << i << " is " << s[i] << ", the level is " << level;
+                break;
+            }
+        }
+    }
+}
+
+TEST(AudioClipSynthesis, WavesMatchTheirDefinitionAtEverySample) {
+    Envelope flat{.attack = 0, .decay = 0, .sustain = 1, .release = 0};
+    auto sine = [](double p) { return std::sin(2 * std::numbers::pi * p); };
+    auto triangle = [](double p) { return 1 - 4 * std::abs(p + 0.25 - std::floor(p + 0.25) - 0.5); };
+    struct Case { const char* what; Waveform wave; double (*reference)(double); float from, to; } cases[] = {
+        {"sine", Waveform::Sine, +sine, 523.25f, 0},
+        {"sine glide", Waveform::Sine, +sine, 300, 1900},
+        {"triangle glide down", Waveform::Triangle, +triangle, 880, 110},
+    };
+    for (auto& [what, wave, reference, from, to] : cases) {
+        AudioClipPtr clip = AudioClip::Tone("w", {.wave = wave, .frequency = from, .endFrequency = to, .seconds = 0.5f,
+                                                  .amplitude = 0.5f, .envelope = flat});
+        const auto& s = clip->samples();
+        double phase = 0;
+        for (size_t i = 0; i < s.size(); ++i) {
+            double expected = 0.5 * reference(phase);
+            if (std::abs(s[i] - expected) > 1e-5) {
+                ADD_FAILURE() << what << ": sample " << i << " is " << s[i] << ", expected " << expected;
+                break;
+            }
+            double u = double(i) / double(s.size());
+            phase += (to > 0 ? from * std::pow(double(to) / from, u) : from) / kAudioSampleRate;
+        }
+    }
 }
 
 TEST(AudioClipSynthesis, WaveformsReachTheirAmplitudeAroundZero) {

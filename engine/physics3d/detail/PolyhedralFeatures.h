@@ -1,0 +1,14 @@
+#pragma once
+// Internal to engine/physics3d: a convex shape's polyhedral features (faces for contact
+// clipping), worked out once per distinct shape. Bullet's own search for them costs
+// about a millisecond for a box, and a scene builds dozens of boxes of a few sizes.
+#include <BulletCollision/CollisionShapes/btPolyhedralConvexShape.h>
+
+namespace engine::p3d {
+
+// Gives the shape its polyhedral features: copied from those of an earlier shape of
+// the same kind, vertices and margin, else made (as initializePolyhedralFeatures does)
+// and kept in the resource cache for the next one.
+void InitializePolyhedralFeatures(btPolyhedralConvexShape& shape);
+
+}  // namespace engine::p3d
