@@ -4,12 +4,15 @@
 // clear-and-swap of the same window and one scene frame, both waited for with
 // glFinish (Mesa's software driver draws on its own threads), so the two share the
 // machine's load. Counters: the scene frame's p99 and the bare frame's p99 in
-// milliseconds over the timed frames after the load, their ratio, and draw calls.
+// milliseconds over the timed frames after the load, their ratio, and draw calls;
+// and, steadier on a busy machine, the CPU time of the whole process (the driver's
+// threads included) per scene frame and per bare frame, and their ratio.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -96,6 +99,13 @@ void BareClearAndSwap() {
     glFinish();
 }
 
+// CPU time of every thread of the process so far.
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 double P99Milliseconds(std::vector<double>& seconds) {
     if (seconds.empty()) return 0;
     size_t at = std::min(seconds.size() - 1, size_t(double(seconds.size()) * 0.99));
@@ -125,13 +135,18 @@ void BM_WindowFrame(benchmark::State& state, const std::string& scene) {
     std::vector<double> bare, frames;
     bare.reserve(kTimedFrames);
     frames.reserve(kTimedFrames);
-    double drawCalls = 0;
+    double drawCalls = 0, bareCpu = 0, frameCpu = 0;
     for (auto _ : state) {
+        double c0 = ProcessCpuSeconds();
         auto t0 = Clock::now();
         BareClearAndSwap();
         auto t1 = Clock::now();
+        double c1 = ProcessCpuSeconds();
         sceneFrame();
         auto t2 = Clock::now();
+        double c2 = ProcessCpuSeconds();
+        bareCpu += c1 - c0;
+        frameCpu += c2 - c1;
         bare.push_back(std::chrono::duration<double>(t1 - t0).count());
         frames.push_back(std::chrono::duration<double>(t2 - t1).count());
         state.SetIterationTime(frames.back());
@@ -142,6 +157,9 @@ void BM_WindowFrame(benchmark::State& state, const std::string& scene) {
     state.counters["bare_p99_ms"] = bareP99;
     state.counters["x_bare"] = bareP99 > 0 ? sceneP99 / bareP99 : 0;
     state.counters["draws/frame"] = drawCalls / double(frames.size());
+    state.counters["cpu_ms"] = frameCpu * 1000 / double(frames.size());
+    state.counters["bare_cpu_ms"] = bareCpu * 1000 / double(frames.size());
+    state.counters["cpu_x_bare"] = bareCpu > 0 ? frameCpu / bareCpu : 0;
     if (!shotsDir.empty()) {
         engine::ScreenCapture::CaptureToFile(shotsDir + "/" + scene + ".png");
         app.runtime().StepFrame();
