@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -151,6 +152,9 @@ struct GpuTexture {
     uint32_t version = 0;
     bool opaque = false;  // every texel's alpha is 1: blending over it changes nothing
     bool white = false;   // every texel is opaque white: sampling it always gives 1
+    // Whether the texels of a rectangle (x0, y0, x1, y1, inclusive) are all opaque,
+    // for the rectangles draws have asked about since the last upload.
+    std::unordered_map<uint64_t, bool> opaqueRegions;
 };
 
 // A render texture's framebuffer: its colour texture and a depth buffer.
@@ -182,11 +186,14 @@ private:
     MeshProgram MakeMeshProgram(GLuint id);
     DynamicProgram MakeDynamicProgram(const char* fragment);
     GpuMesh& Upload(const Mesh& mesh);
-    const GpuTexture& Texture(TextureId id);
+    GpuTexture& Texture(TextureId id);
     // Binds the framebuffer of a render texture (made or resized as needed), or the
     // screen's for 0; returns the target's size in pixels ({0, 0} when unknown).
     glm::ivec2 BindTarget(GLenum binding, TextureId target);
     void FreeTarget(TextureId id);
+    // True when every texel that sampling at these vertices' coordinates can read
+    // (bilinear neighbours included) is opaque.
+    bool SamplesOnlyOpaque(TextureId id, GpuTexture& texture, std::span<const DynamicVertex> vertices);
     // Blending as the mode says, or none where it would change no pixel.
     void SetBlend(BlendMode blend, bool sourceOpaque);
     // The depth test a draw asks for, skipped where it could fail no fragment: the
@@ -492,7 +499,7 @@ GpuMesh& GlBackend::Upload(const Mesh& mesh) {
     return g;
 }
 
-const GpuTexture& GlBackend::Texture(TextureId id) {
+GpuTexture& GlBackend::Texture(TextureId id) {
     const detail::TextureData* data = detail::FindTexture(id);
     if (!data) {
         data = detail::FindTexture(0);
@@ -533,7 +540,39 @@ const GpuTexture& GlBackend::Texture(TextureId id) {
     bool alpha8 = data->format == detail::TextureFormat::Alpha8;
     t.opaque = alpha8 ? all(1, 0, 255) : all(4, 3, 255);
     t.white = t.opaque && (alpha8 || all(1, 0, 255));
+    t.opaqueRegions.clear();
     return t;
+}
+
+bool GlBackend::SamplesOnlyOpaque(TextureId id, GpuTexture& texture, std::span<const DynamicVertex> vertices) {
+    if (texture.opaque) return true;
+    const detail::TextureData* data = detail::FindTexture(id);
+    if (!data || data->renderTarget || data->format != detail::TextureFormat::Rgba8 || vertices.empty()) return false;
+    Vec2 lo = vertices[0].uv, hi = lo;
+    for (const DynamicVertex& v : vertices) {
+        lo = glm::min(lo, v.uv);
+        hi = glm::max(hi, v.uv);
+    }
+    // Bilinear filtering reads the texels either side of uv * size - 0.5, wrapping
+    // round the edges (the texture repeats).
+    Vec2 size(data->width, data->height);
+    glm::ivec2 first = glm::ivec2(glm::floor(lo * size - 0.5f));
+    glm::ivec2 last = glm::ivec2(glm::floor(hi * size - 0.5f)) + 1;
+    glm::ivec2 span = last - first + 1;
+    if (span.x > data->width || span.y > data->height) return false;  // the whole texture, not opaque
+    auto wrap = [](int i, int n) { return ((i % n) + n) % n; };
+    first = {wrap(first.x, data->width), wrap(first.y, data->height)};
+    uint64_t key = uint64_t(first.x) | uint64_t(first.y) << 16 | uint64_t(span.x) << 32 | uint64_t(span.y) << 48;
+    auto [at, added] = texture.opaqueRegions.try_emplace(key, true);
+    for (int dy = 0; added && dy < span.y && at->second; ++dy)
+        for (int dx = 0; dx < span.x; ++dx) {
+            size_t x = size_t(wrap(first.x + dx, data->width)), y = size_t(wrap(first.y + dy, data->height));
+            if (data->pixels[(y * size_t(data->width) + x) * 4 + 3] != 255) {
+                at->second = false;
+                break;
+            }
+        }
+    return at->second;
 }
 
 void GlBackend::SetBlend(BlendMode blend, bool sourceOpaque) {
@@ -615,7 +654,7 @@ void GlBackend::DrawMeshes(const MeshBatch& b) {
 
 void GlBackend::DrawVertices(const VertexBatch& b) {
     if (b.indices.empty()) return;
-    const GpuTexture& texture = Texture(b.texture);
+    GpuTexture& texture = Texture(b.texture);
     DynamicProgram& p = texture.white ? whiteProgram_ : dynamicProgram_;
     state_.UseProgram(p.id);
     if (p.pass != passSerial_) {
@@ -623,8 +662,9 @@ void GlBackend::DrawVertices(const VertexBatch& b) {
         glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &pass_.viewProjection[0][0]);
     }
     if (!texture.white) state_.BindTexture(texture.id);
-    bool opaque = texture.opaque && std::all_of(b.vertices.begin(), b.vertices.end(),
-                                                [](const DynamicVertex& v) { return v.color.a >= 1; });
+    bool opaque = b.blend == BlendMode::Alpha &&
+                  std::all_of(b.vertices.begin(), b.vertices.end(), [](const DynamicVertex& v) { return v.color.a >= 1; }) &&
+                  SamplesOnlyOpaque(b.texture, texture, b.vertices);
     SetBlend(b.blend, opaque);
     SetDepthTest(b.depthTest, b.blend == BlendMode::Opaque);
     state_.SetCulling(false);

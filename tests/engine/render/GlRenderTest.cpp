@@ -439,3 +439,36 @@ TEST_F(GlRender, BlendingAndSamplingFollowEveryChangeOfATexture) {
     }
     DestroyTexture(texture);
 }
+
+// The same for a quad that samples only part of a texture (a sprite on a page): the
+// part's opacity is looked up again after every change of the pixels.
+TEST_F(GlRender, BlendingFollowsTheOpacityOfThePartOfATextureAQuadSamples) {
+    MakeCamera(true, Colors::Blue);
+    // 8 x 4 texels, white; the left five columns with this alpha, the rest clear.
+    auto page = [](uint8_t leftAlpha) {
+        std::vector<uint8_t> rgba(8 * 4 * 4, 255);
+        for (int i = 0; i < 8 * 4; ++i) rgba[size_t(i) * 4 + 3] = i % 8 < 5 ? leftAlpha : 0;
+        return rgba;
+    };
+    TextureId texture = CreateTexture(8, 4, page(255).data());
+    struct Step {
+        uint8_t leftAlpha;
+        Color seen;
+    } steps[] = {{255, Colors::Red}, {0, Colors::Blue}, {255, Colors::Red}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(int(s.leftAlpha));
+        UpdateTexture(texture, 8, 4, page(s.leftAlpha).data());
+        ScreenQuad q;
+        q.corner[0] = {100, 100}, q.corner[1] = {200, 100}, q.corner[2] = {200, 200}, q.corner[3] = {100, 200};
+        // From the centre of texel 0 to that of texel 3 across (bilinear reads reach
+        // texel 4, no further), and of rows 1 to 2 up.
+        float u0 = 0.5f / 8, u1 = 3.5f / 8, v0 = 1.5f / 4, v1 = 2.5f / 4;
+        q.uv[0] = {u0, v0}, q.uv[1] = {u1, v0}, q.uv[2] = {u1, v1}, q.uv[3] = {u0, v1};
+        q.color = Colors::Red;
+        q.texture = texture;
+        SubmitScreenQuads({&q, 1});
+        auto img = Frame();
+        ExpectColor(img->Pixel(150, 150), s.seen, "inside the quad", 0.03f);
+    }
+    DestroyTexture(texture);
+}
