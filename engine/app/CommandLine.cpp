@@ -39,7 +39,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     int64_t frames = 0;
     uint64_t seed = 0;
     cli.add_option("--scene", o.scene, "start in this scene instead of the first one");
-    cli.add_flag("--headless", o.headless, "no window, no audio device; virtual clock; null renderer");
+    auto* headlessOpt = cli.add_flag("--headless", o.headless, "no window, no audio device; virtual clock; null renderer");
+    cli.add_flag("--offscreen", o.offscreen, "draw with OpenGL but show nothing: no display needed (screenshots, benchmarks)")
+        ->excludes(headlessOpt);
     auto* secondsOpt = cli.add_option("--seconds", seconds, "stop after this much time")->check(kPositive);
     auto* framesOpt = cli.add_option("--frames", frames, "stop after this many frames")->check(kPositive);
     auto* seedOpt = cli.add_option("--seed", seed, "seed the engine's random numbers");

@@ -98,13 +98,15 @@ std::unique_ptr<Modules> InstallModules(Runtime& rt, const AppOptions& options, 
     }
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if (!(x11 && *x11) && !(wayland && *wayland)) {
+    if (!options.offscreen && !(x11 && *x11) && !(wayland && *wayland)) {
         error = "cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are unset); "
                 "try the headless run instead: funfair --headless --scene Menu --seconds 10";
         return nullptr;
     }
     std::string why;
-    auto window = Window::Create({}, &why);
+    WindowOptions windowOptions;
+    windowOptions.offscreen = options.offscreen;
+    auto window = Window::Create(windowOptions, &why);
     if (!window) {
         error = why + "; try the headless run instead: funfair --headless --scene Menu --seconds 10";
         return nullptr;

@@ -10,6 +10,7 @@ namespace engine {
 struct AppOptions {
     std::string scene;                 // empty: the catalogue's first scene
     bool headless = false;             // no window, no audio device, virtual clock
+    bool offscreen = false;            // GL with no display server (SDL's offscreen driver, EGL)
     std::optional<double> seconds;     // stop after this much (virtual) time
     std::optional<int64_t> frames;     // stop after this many frames
     std::optional<uint64_t> seed;      // engine random seed

@@ -1,5 +1,8 @@
 #include "engine/render/gl/GlBackend.h"
 
+#include <algorithm>
+#include <limits>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -8,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/GlState.h"
 
 namespace engine {
 namespace {
@@ -108,9 +112,33 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTex, vUv) * vColor; }
 )";
 
+// The same for an all-white texture, whose every sample is exactly 1: no sampling.
+const char* kDynamicWhiteFragment = R"(
+in vec4 vColor;
+in vec2 vUv;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
 struct MeshProgram {
     GLuint id = 0;
-    GLint viewProj, texST, tex, tint, lit, lightDir, lightColor, ambient, cameraPos, metallic, fogMode, fogColor, fogParams;
+    GLint viewProj, texST, tint, lit, lightDir, lightColor, ambient, cameraPos, metallic, fogMode, fogColor, fogParams;
+    // The pass whose uniforms (camera, light, fog) the program holds; 0 = none yet.
+    uint64_t pass = 0;
+    // The material uniforms it holds, as last uploaded (NaN: none yet).
+    static constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
+    Vec4 texST_{kNone}, tint_{kNone};
+    int lit_ = -1;
+    float metallic_ = kNone;
+    // A vertex variant's own uniforms by property name (-1: the variant has none).
+    std::unordered_map<std::string, GLint> propertyLocations;
+};
+
+// The program for dynamic geometry and the pass whose view-projection it holds.
+struct DynamicProgram {
+    GLuint id = 0;
+    GLint viewProj = -1;
+    uint64_t pass = 0;
 };
 
 struct GpuMesh {
@@ -122,6 +150,11 @@ struct GpuMesh {
 struct GpuTexture {
     GLuint id = 0;
     uint32_t version = 0;
+    bool opaque = false;  // every texel's alpha is 1: blending over it changes nothing
+    bool white = false;   // every texel is opaque white: sampling it always gives 1
+    // Whether the texels of a rectangle (x0, y0, x1, y1, inclusive) are all opaque,
+    // for the rectangles draws have asked about since the last upload.
+    std::unordered_map<uint64_t, bool> opaqueRegions;
 };
 
 // A render texture's framebuffer: its colour texture and a depth buffer.
@@ -151,27 +184,42 @@ private:
     GLuint Link(const std::string& vertex, const std::string& fragment);
     MeshProgram* ProgramFor(const Material& m);
     MeshProgram MakeMeshProgram(GLuint id);
+    DynamicProgram MakeDynamicProgram(const char* fragment);
     GpuMesh& Upload(const Mesh& mesh);
-    GLuint Texture(TextureId id);
+    GpuTexture& Texture(TextureId id);
     // Binds the framebuffer of a render texture (made or resized as needed), or the
     // screen's for 0; returns the target's size in pixels ({0, 0} when unknown).
     glm::ivec2 BindTarget(GLenum binding, TextureId target);
     void FreeTarget(TextureId id);
-    void SetBlend(BlendMode blend);
+    // True when every texel that sampling at these vertices' coordinates can read
+    // (bilinear neighbours included) is opaque.
+    bool SamplesOnlyOpaque(TextureId id, GpuTexture& texture, std::span<const DynamicVertex> vertices);
+    // Blending as the mode says, or none where it would change no pixel.
+    void SetBlend(BlendMode blend, bool sourceOpaque);
+    // The depth test a draw asks for, skipped where it could fail no fragment: the
+    // target's depth is as cleared and the draw does not write depth.
+    void SetDepthTest(bool wanted, bool writes);
+    // Scissors draws to the clip rectangle in pixels, or to the pass's viewport.
+    void ScissorTo(Vec4 clip);
 
     Window& window_;
+    GlState state_;
     std::string header_;
     MeshProgram meshProgram_;
     std::unordered_map<std::string, MeshProgram> variantPrograms_;
     std::unordered_map<std::string, bool> failedVariants_;
-    GLuint dynamicProgram_ = 0;
-    GLint dynViewProj_ = -1, dynTex_ = -1;
+    DynamicProgram dynamicProgram_, whiteProgram_;
     GLuint instanceVbo_ = 0, dynVao_ = 0, dynVbo_ = 0, dynEbo_ = 0;
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     std::unordered_map<TextureId, GpuTexture> textures_;
     std::unordered_map<TextureId, GpuTarget> targets_;
     GLuint screenFbo_ = 0;  // the window's own framebuffer (not always 0)
     PassInfo pass_;
+    uint64_t passSerial_ = 0;  // counts passes, so programs know when uniforms are stale
+    // The target of the current pass and whether its depth buffer is still as cleared
+    // over the whole target (nothing has written depth since).
+    TextureId depthTarget_ = 0;
+    bool depthClean_ = false;
 };
 
 GLuint GlBackend::Compile(GLenum type, const std::string& body) {
@@ -222,7 +270,6 @@ MeshProgram GlBackend::MakeMeshProgram(GLuint id) {
     m.id = id;
     m.viewProj = glGetUniformLocation(id, "uViewProj");
     m.texST = glGetUniformLocation(id, "uTexST");
-    m.tex = glGetUniformLocation(id, "uTex");
     m.tint = glGetUniformLocation(id, "uTint");
     m.lit = glGetUniformLocation(id, "uLit");
     m.lightDir = glGetUniformLocation(id, "uLightDir");
@@ -233,7 +280,19 @@ MeshProgram GlBackend::MakeMeshProgram(GLuint id) {
     m.fogMode = glGetUniformLocation(id, "uFogMode");
     m.fogColor = glGetUniformLocation(id, "uFogColor");
     m.fogParams = glGetUniformLocation(id, "uFogParams");
+    // Every program samples texture unit 0.
+    state_.UseProgram(id);
+    glUniform1i(glGetUniformLocation(id, "uTex"), 0);
     return m;
+}
+
+DynamicProgram GlBackend::MakeDynamicProgram(const char* fragment) {
+    DynamicProgram p;
+    p.id = Link(kDynamicVertex, fragment);
+    p.viewProj = glGetUniformLocation(p.id, "uViewProj");
+    state_.UseProgram(p.id);
+    glUniform1i(glGetUniformLocation(p.id, "uTex"), 0);
+    return p;
 }
 
 std::string WithVariant(const std::string& code) {
@@ -246,9 +305,8 @@ std::string WithVariant(const std::string& code) {
 void GlBackend::Init() {
     header_ = window_.isGles() ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
     meshProgram_ = MakeMeshProgram(Link(kMeshVertex, kMeshFragment));
-    dynamicProgram_ = Link(kDynamicVertex, kDynamicFragment);
-    dynViewProj_ = glGetUniformLocation(dynamicProgram_, "uViewProj");
-    dynTex_ = glGetUniformLocation(dynamicProgram_, "uTex");
+    dynamicProgram_ = MakeDynamicProgram(kDynamicFragment);
+    whiteProgram_ = MakeDynamicProgram(kDynamicWhiteFragment);
     glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &dynVao_);
     glGenBuffers(1, &dynVbo_);
@@ -286,7 +344,8 @@ GlBackend::~GlBackend() {
     for (auto& [id, t] : textures_) glDeleteTextures(1, &t.id);
     for (auto& [name, p] : variantPrograms_) glDeleteProgram(p.id);
     glDeleteProgram(meshProgram_.id);
-    glDeleteProgram(dynamicProgram_);
+    glDeleteProgram(dynamicProgram_.id);
+    glDeleteProgram(whiteProgram_.id);
     glDeleteBuffers(1, &instanceVbo_);
     glDeleteBuffers(1, &dynVbo_);
     glDeleteBuffers(1, &dynEbo_);
@@ -294,6 +353,8 @@ GlBackend::~GlBackend() {
 }
 
 void GlBackend::BeginFrame() {
+    state_.Forget();
+    depthClean_ = false;
     for (uint64_t id : detail::TakeDestroyedMeshes())
         if (auto it = meshes_.find(id); it != meshes_.end()) {
             glDeleteVertexArrays(1, &it->second.vao);
@@ -324,7 +385,7 @@ glm::ivec2 GlBackend::BindTarget(GLenum binding, TextureId target) {
         glBindFramebuffer(binding, screenFbo_);
         return target ? glm::ivec2(0) : DrawableSize();
     }
-    GLuint colour = Texture(target);
+    GLuint colour = Texture(target).id;
     GpuTarget& t = targets_[target];
     if (!t.fbo) {
         glGenFramebuffers(1, &t.fbo);
@@ -343,9 +404,9 @@ glm::ivec2 GlBackend::BindTarget(GLenum binding, TextureId target) {
         if (glCheckFramebufferStatus(binding) != GL_FRAMEBUFFER_COMPLETE)
             LogError("render texture {}: the framebuffer is incomplete", target);
         // A new or resized texture starts clear (transparent black), not undefined.
-        glDisable(GL_SCISSOR_TEST);
+        state_.SetScissorTest(false);
         glClearColor(0, 0, 0, 0);
-        glDepthMask(GL_TRUE);
+        state_.SetDepthMask(true);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     return {data->width, data->height};
@@ -353,18 +414,20 @@ glm::ivec2 GlBackend::BindTarget(GLenum binding, TextureId target) {
 
 void GlBackend::BeginPass(const PassInfo& pass) {
     pass_ = pass;
-    BindTarget(GL_FRAMEBUFFER, pass.target);
-    glViewport(pass.viewport.x, pass.viewport.y, pass.viewport.z, pass.viewport.w);
+    ++passSerial_;
+    glm::ivec2 size = BindTarget(GL_FRAMEBUFFER, pass.target);
+    if (pass.target != depthTarget_) depthClean_ = false;
+    depthTarget_ = pass.target;
+    state_.Viewport(pass.viewport);
+    // Draws (and the clear) stay inside the pass's rectangle.
+    state_.SetScissorTest(true);
+    state_.Scissor(pass.viewport);
     if (pass.clearColor || pass.clearDepth) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(pass.viewport.x, pass.viewport.y, pass.viewport.z, pass.viewport.w);
         glClearColor(pass.clear.r, pass.clear.g, pass.clear.b, 1);
-        glDepthMask(GL_TRUE);
+        state_.SetDepthMask(true);
         glClear((pass.clearColor ? GL_COLOR_BUFFER_BIT : 0) | (pass.clearDepth ? GL_DEPTH_BUFFER_BIT : 0));
     }
-    // Draws stay inside the pass's rectangle.
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(pass.viewport.x, pass.viewport.y, pass.viewport.z, pass.viewport.w);
+    if (pass.clearDepth && pass.viewport == glm::ivec4(0, 0, size.x, size.y)) depthClean_ = true;
 }
 
 MeshProgram* GlBackend::ProgramFor(const Material& m) {
@@ -407,7 +470,7 @@ GpuMesh& GlBackend::Upload(const Mesh& mesh) {
         if (mesh.triangles[i] < n && mesh.triangles[i + 1] < n && mesh.triangles[i + 2] < n)
             idx.insert(idx.end(), {mesh.triangles[i], mesh.triangles[i + 1], mesh.triangles[i + 2]});
     g.indexCount = GLsizei(idx.size());
-    glBindVertexArray(g.vao);
+    state_.BindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
@@ -433,19 +496,20 @@ GpuMesh& GlBackend::Upload(const Mesh& mesh) {
     glEnableVertexAttribArray(8);
     glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, istride, reinterpret_cast<void*>(offsetof(MeshInstance, color)));
     glVertexAttribDivisor(8, 1);
-    glBindVertexArray(0);
     return g;
 }
 
-GLuint GlBackend::Texture(TextureId id) {
+GpuTexture& GlBackend::Texture(TextureId id) {
     const detail::TextureData* data = detail::FindTexture(id);
-    if (!data) data = detail::FindTexture(0);
-    if (!detail::FindTexture(id)) id = 0;
+    if (!data) {
+        data = detail::FindTexture(0);
+        id = 0;
+    }
     GpuTexture& t = textures_[id];
-    if (t.id && t.version == data->version) return t.id;
+    if (t.id && t.version == data->version) return t;
     if (!t.id) glGenTextures(1, &t.id);
     t.version = data->version;
-    glBindTexture(GL_TEXTURE_2D, t.id);
+    state_.BindTexture(t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // A render texture's pixels live on the GPU only: storage without an upload.
     const uint8_t* pixels = data->renderTarget ? nullptr : data->pixels.data();
@@ -466,26 +530,79 @@ GLuint GlBackend::Texture(TextureId id) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    return t.id;
+    // A render texture's alpha is whatever was drawn: never taken as opaque.
+    auto all = [&](int stride, int offset, uint8_t value) {
+        if (!pixels) return false;
+        for (size_t i = size_t(offset); i < data->pixels.size(); i += size_t(stride))
+            if (data->pixels[i] != value) return false;
+        return true;
+    };
+    bool alpha8 = data->format == detail::TextureFormat::Alpha8;
+    t.opaque = alpha8 ? all(1, 0, 255) : all(4, 3, 255);
+    t.white = t.opaque && (alpha8 || all(1, 0, 255));
+    t.opaqueRegions.clear();
+    return t;
 }
 
-void GlBackend::SetBlend(BlendMode blend) {
+bool GlBackend::SamplesOnlyOpaque(TextureId id, GpuTexture& texture, std::span<const DynamicVertex> vertices) {
+    if (texture.opaque) return true;
+    const detail::TextureData* data = detail::FindTexture(id);
+    if (!data || data->renderTarget || data->format != detail::TextureFormat::Rgba8 || vertices.empty()) return false;
+    Vec2 lo = vertices[0].uv, hi = lo;
+    for (const DynamicVertex& v : vertices) {
+        lo = glm::min(lo, v.uv);
+        hi = glm::max(hi, v.uv);
+    }
+    // Bilinear filtering reads the texels either side of uv * size - 0.5, wrapping
+    // round the edges (the texture repeats).
+    Vec2 size(data->width, data->height);
+    glm::ivec2 first = glm::ivec2(glm::floor(lo * size - 0.5f));
+    glm::ivec2 last = glm::ivec2(glm::floor(hi * size - 0.5f)) + 1;
+    glm::ivec2 span = last - first + 1;
+    if (span.x > data->width || span.y > data->height) return false;  // the whole texture, not opaque
+    auto wrap = [](int i, int n) { return ((i % n) + n) % n; };
+    first = {wrap(first.x, data->width), wrap(first.y, data->height)};
+    uint64_t key = uint64_t(first.x) | uint64_t(first.y) << 16 | uint64_t(span.x) << 32 | uint64_t(span.y) << 48;
+    auto [at, added] = texture.opaqueRegions.try_emplace(key, true);
+    for (int dy = 0; added && dy < span.y && at->second; ++dy)
+        for (int dx = 0; dx < span.x; ++dx) {
+            size_t x = size_t(wrap(first.x + dx, data->width)), y = size_t(wrap(first.y + dy, data->height));
+            if (data->pixels[(y * size_t(data->width) + x) * 4 + 3] != 255) {
+                at->second = false;
+                break;
+            }
+        }
+    return at->second;
+}
+
+void GlBackend::SetBlend(BlendMode blend, bool sourceOpaque) {
+    state_.SetDepthMask(blend == BlendMode::Opaque);
     switch (blend) {
-        case BlendMode::Opaque:
-            glDisable(GL_BLEND);
-            glDepthMask(GL_TRUE);
-            break;
+        case BlendMode::Opaque: state_.SetBlending(false); break;
         case BlendMode::Alpha:
-            glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
+            // Source alpha 1 everywhere: each pixel becomes the source colour, exactly
+            // as with no blending (which a software driver draws much faster).
+            state_.SetBlending(!sourceOpaque);
+            state_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             break;
         case BlendMode::Additive:
-            glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-            glDepthMask(GL_FALSE);
+            state_.SetBlending(true);
+            state_.BlendFunc(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
             break;
     }
+}
+
+void GlBackend::SetDepthTest(bool wanted, bool writes) {
+    // A cleared depth buffer holds the far plane, which every drawn fragment passes.
+    state_.SetDepthTest(wanted && (writes || !depthClean_));
+    if (wanted && writes) depthClean_ = false;
+}
+
+void GlBackend::ScissorTo(Vec4 clip) {
+    if (clip.z >= 0)
+        state_.Scissor({GLint(clip.x), GLint(clip.y), GLsizei(std::max(clip.z, 0.0f)), GLsizei(std::max(clip.w, 0.0f))});
+    else
+        state_.Scissor(pass_.viewport);
 }
 
 void GlBackend::DrawMeshes(const MeshBatch& b) {
@@ -494,65 +611,69 @@ void GlBackend::DrawMeshes(const MeshBatch& b) {
     if (!g.indexCount) return;
     const Material& m = *b.material;
     MeshProgram& p = *ProgramFor(m);
-    glUseProgram(p.id);
-    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &pass_.viewProjection[0][0]);
-    Vec2 scale = m.mainTextureScale(), offset = m.mainTextureOffset();
-    glUniform4f(p.texST, scale.x, scale.y, offset.x, offset.y);
-    Color tint = m.GetColor("_TintColor");
-    glUniform4f(p.tint, tint.r, tint.g, tint.b, tint.a);
-    glUniform1i(p.lit, m.shader == ShaderKind::Lit ? 1 : 0);
-    glUniform3fv(p.lightDir, 1, &pass_.lightDirection[0]);
-    glUniform3fv(p.lightColor, 1, &pass_.lightColor[0]);
-    glUniform3fv(p.ambient, 1, &pass_.ambient[0]);
-    glUniform3fv(p.cameraPos, 1, &pass_.cameraPosition[0]);
-    glUniform1f(p.metallic, m.GetFloat("_Metallic"));
-    int fogMode = !pass_.fog ? 0 : pass_.fogMode == FogMode::Linear ? 1 : pass_.fogMode == FogMode::Exponential ? 2 : 3;
-    glUniform1i(p.fogMode, fogMode);
-    glUniform3fv(p.fogColor, 1, &pass_.fogColor[0]);
-    glUniform3f(p.fogParams, pass_.fogDensity, pass_.fogStart, pass_.fogEnd);
+    state_.UseProgram(p.id);
+    if (p.pass != passSerial_) {
+        p.pass = passSerial_;
+        glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &pass_.viewProjection[0][0]);
+        glUniform3fv(p.lightDir, 1, &pass_.lightDirection[0]);
+        glUniform3fv(p.lightColor, 1, &pass_.lightColor[0]);
+        glUniform3fv(p.ambient, 1, &pass_.ambient[0]);
+        glUniform3fv(p.cameraPos, 1, &pass_.cameraPosition[0]);
+        int fogMode = !pass_.fog ? 0 : pass_.fogMode == FogMode::Linear ? 1 : pass_.fogMode == FogMode::Exponential ? 2 : 3;
+        glUniform1i(p.fogMode, fogMode);
+        glUniform3fv(p.fogColor, 1, &pass_.fogColor[0]);
+        glUniform3f(p.fogParams, pass_.fogDensity, pass_.fogStart, pass_.fogEnd);
+    }
+    Vec4 texST(m.mainTextureScale(), m.mainTextureOffset());
+    if (texST != p.texST_) glUniform4fv(p.texST, 1, &(p.texST_ = texST)[0]);
+    Vec4 tint = m.GetColor("_TintColor");
+    if (tint != p.tint_) glUniform4fv(p.tint, 1, &(p.tint_ = tint)[0]);
+    int lit = m.shader == ShaderKind::Lit ? 1 : 0;
+    if (lit != p.lit_) glUniform1i(p.lit, p.lit_ = lit);
+    float metallic = m.GetFloat("_Metallic");
+    if (metallic != p.metallic_) glUniform1f(p.metallic, p.metallic_ = metallic);
     if (&p != &meshProgram_)
         for (const Material::Property& prop : m.properties()) {
-            GLint loc = glGetUniformLocation(p.id, prop.name.c_str());
+            auto at = p.propertyLocations.find(prop.name);
+            if (at == p.propertyLocations.end())
+                at = p.propertyLocations.emplace(prop.name, glGetUniformLocation(p.id, prop.name.c_str())).first;
+            GLint loc = at->second;
             if (loc < 0) continue;
             if (prop.type == Material::PropertyType::Float) glUniform1f(loc, prop.value.x);
             else if (prop.type != Material::PropertyType::Texture) glUniform4fv(loc, 1, &prop.value[0]);
         }
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, Texture(m.mainTexture()));
-    glUniform1i(p.tex, 0);
-    SetBlend(m.blend);
-    glEnable(GL_DEPTH_TEST);
-    if (m.doubleSided) glDisable(GL_CULL_FACE);
-    else glEnable(GL_CULL_FACE);
-    glBindVertexArray(g.vao);
+    state_.BindTexture(Texture(m.mainTexture()).id);
+    SetBlend(m.blend, false);
+    SetDepthTest(true, m.blend == BlendMode::Opaque);
+    state_.SetCulling(!m.doubleSided);
+    state_.BindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(b.instances.size() * sizeof(MeshInstance)), b.instances.data(), GL_STREAM_DRAW);
     glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.instances.size()));
-    glBindVertexArray(0);
 }
 
 void GlBackend::DrawVertices(const VertexBatch& b) {
     if (b.indices.empty()) return;
-    glUseProgram(dynamicProgram_);
-    glUniformMatrix4fv(dynViewProj_, 1, GL_FALSE, &pass_.viewProjection[0][0]);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, Texture(b.texture));
-    glUniform1i(dynTex_, 0);
-    SetBlend(b.blend);
-    glDisable(GL_CULL_FACE);
-    if (b.depthTest) glEnable(GL_DEPTH_TEST);
-    else glDisable(GL_DEPTH_TEST);
-    if (b.clip.z >= 0) {
-        glScissor(GLint(b.clip.x), GLint(b.clip.y), GLsizei(std::max(b.clip.z, 0.0f)), GLsizei(std::max(b.clip.w, 0.0f)));
-    } else {
-        glScissor(pass_.viewport.x, pass_.viewport.y, pass_.viewport.z, pass_.viewport.w);
+    GpuTexture& texture = Texture(b.texture);
+    DynamicProgram& p = texture.white ? whiteProgram_ : dynamicProgram_;
+    state_.UseProgram(p.id);
+    if (p.pass != passSerial_) {
+        p.pass = passSerial_;
+        glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &pass_.viewProjection[0][0]);
     }
-    glBindVertexArray(dynVao_);
+    if (!texture.white) state_.BindTexture(texture.id);
+    bool opaque = b.blend == BlendMode::Alpha &&
+                  std::all_of(b.vertices.begin(), b.vertices.end(), [](const DynamicVertex& v) { return v.color.a >= 1; }) &&
+                  SamplesOnlyOpaque(b.texture, texture, b.vertices);
+    SetBlend(b.blend, opaque);
+    SetDepthTest(b.depthTest, b.blend == BlendMode::Opaque);
+    state_.SetCulling(false);
+    ScissorTo(b.clip);
+    state_.BindVertexArray(dynVao_);
     glBindBuffer(GL_ARRAY_BUFFER, dynVbo_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(b.vertices.size_bytes()), b.vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(b.indices.size_bytes()), b.indices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, GLsizei(b.indices.size()), GL_UNSIGNED_INT, nullptr);
-    glBindVertexArray(0);
 }
 
 bool GlBackend::ReadPixels(TextureId target, ScreenImage& out) {
@@ -569,6 +690,8 @@ bool GlBackend::ReadPixels(TextureId target, ScreenImage& out) {
         ok = glGetError() == GL_NO_ERROR;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
+    // The next pass binds its own target; until it clears, its depth is unknown.
+    depthClean_ = false;
     return ok;
 }
 

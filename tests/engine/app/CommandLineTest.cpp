@@ -52,6 +52,7 @@ TEST_F(FunfairRun, BadInputGivesOneErrorLineAndExitCodeTwo) {
         {{"--headless", "--scene", "NoSuchScene", "--data-dir", Data()}, "NoSuchScene"},
         {{"--headless", "--script", badScript, "--data-dir", Data()}, "s.txt:2"},
         {{"--headless", "--script", (dir / "missing.txt").string()}, "missing.txt"},
+        {{"--headless", "--offscreen"}, "--offscreen"},
     };
     for (auto& c : cases) {
         Result r = Run(c.args);

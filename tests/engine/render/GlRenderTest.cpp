@@ -359,3 +359,116 @@ TEST_F(GlRender, CameraCaptureHasThatCameraAlone) {
     EXPECT_TRUE(Log::Contains("screenshot: the camera is gone"));
     EXPECT_TRUE(ScreenCapture::CaptureCamera(nullptr)->failed);
 }
+
+// The backend skips the depth test while the target's depth is as cleared; depth an
+// opaque draw wrote must still hide what is behind it, in its pass and in later ones.
+TEST_F(GlRender, DepthWrittenByAnOpaqueDrawHidesLaterDrawsBehindIt) {
+    struct Case {
+        const char* what;
+        bool secondCamera;
+        CameraClearFlags secondClears;
+        Color centre;
+    } cases[] = {
+        {"one camera", false, CameraClearFlags::Nothing, Colors::Red},
+        {"a later camera keeping the depth", true, CameraClearFlags::Nothing, Colors::Red},
+        {"a later camera clearing the depth", true, CameraClearFlags::Depth, Colors::Green},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Camera* cam = MakeCamera(true);
+        cam->cullingMask = 1u << 0;
+        auto* cube = CreateObject("Cube");
+        cube->AddComponent<MeshRenderer>(Meshes::Box(), Unlit(Colors::Red));
+        // Wider than the cube and behind it (the camera looks along +Z from z = -10).
+        auto* behind = CreateObject("Behind");
+        behind->transform().SetPosition({0, 0, 2});
+        behind->transform().SetLocalScale(Vec3(3));
+        behind->AddComponent<SpriteRenderer>(ProceduralSprites::Square(4, 4), Colors::Green);
+        Camera* second = nullptr;
+        if (c.secondCamera) {
+            behind->layer = 1;
+            second = rendertest::MakeCamera({0, 0, -10}, true, {0, 0, 0}, "Second");
+            second->sceneObject().tag = "Untagged";
+            second->depth = 1;
+            second->clearFlags = c.secondClears;
+            second->cullingMask = 1u << 1;
+        }
+        auto img = Frame();
+        ExpectColor(At(*img, cam->WorldToScreenPoint({0, 0, 0})), c.centre, "in front of the sprite");
+        ExpectColor(At(*img, cam->WorldToScreenPoint({1.2f, 0, 0})), Colors::Green, "the sprite beside the cube");
+        DestroyNow(cube);
+        DestroyNow(behind);
+        DestroyNow(&cam->sceneObject());
+        if (second) DestroyNow(&second->sceneObject());
+    }
+}
+
+// Blending is left out where the texture and colours are opaque, and sampling where
+// the texture is all white: both must follow every change of the texture's pixels.
+TEST_F(GlRender, BlendingAndSamplingFollowEveryChangeOfATexture) {
+    MakeCamera(true, Colors::Blue);
+    auto fill = [](uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+        std::vector<uint8_t> rgba(4 * 4 * 4);
+        for (size_t i = 0; i < rgba.size(); i += 4) rgba[i] = r, rgba[i + 1] = g, rgba[i + 2] = b, rgba[i + 3] = a;
+        return rgba;
+    };
+    TextureId texture = CreateTexture(4, 4, fill(255, 255, 255, 255).data());
+    struct Step {
+        const char* what;
+        std::vector<uint8_t> pixels;  // empty: as before
+        Color quad;
+        Color seen;
+    } steps[] = {
+        {"half-clear red over opaque white", {}, Color(1, 0, 0, 0.5f), Color(0.5f, 0, 0.5f, 1)},
+        {"opaque red over opaque white", {}, Colors::Red, Colors::Red},
+        {"the texture made clear", fill(255, 255, 255, 0), Colors::Red, Colors::Blue},
+        {"the texture made half clear", fill(255, 255, 255, 128), Colors::Red, Color(0.5f, 0, 0.5f, 1)},
+        {"the texture made opaque green", fill(0, 255, 0, 255), Colors::White, Colors::Green},
+        {"and white again", fill(255, 255, 255, 255), Colors::Red, Colors::Red},
+    };
+    for (const Step& s : steps) {
+        if (!s.pixels.empty()) UpdateTexture(texture, 4, 4, s.pixels.data());
+        ScreenQuad q;
+        q.corner[0] = {100, 100}, q.corner[1] = {200, 100}, q.corner[2] = {200, 200}, q.corner[3] = {100, 200};
+        q.color = s.quad;
+        q.texture = texture;
+        SubmitScreenQuads({&q, 1});
+        auto img = Frame();
+        ExpectColor(img->Pixel(150, 150), s.seen, s.what, 0.03f);
+        ExpectColor(img->Pixel(250, 150), Colors::Blue, std::string(s.what) + ": beside the quad");
+    }
+    DestroyTexture(texture);
+}
+
+// The same for a quad that samples only part of a texture (a sprite on a page): the
+// part's opacity is looked up again after every change of the pixels.
+TEST_F(GlRender, BlendingFollowsTheOpacityOfThePartOfATextureAQuadSamples) {
+    MakeCamera(true, Colors::Blue);
+    // 8 x 4 texels, white; the left five columns with this alpha, the rest clear.
+    auto page = [](uint8_t leftAlpha) {
+        std::vector<uint8_t> rgba(8 * 4 * 4, 255);
+        for (int i = 0; i < 8 * 4; ++i) rgba[size_t(i) * 4 + 3] = i % 8 < 5 ? leftAlpha : 0;
+        return rgba;
+    };
+    TextureId texture = CreateTexture(8, 4, page(255).data());
+    struct Step {
+        uint8_t leftAlpha;
+        Color seen;
+    } steps[] = {{255, Colors::Red}, {0, Colors::Blue}, {255, Colors::Red}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(int(s.leftAlpha));
+        UpdateTexture(texture, 8, 4, page(s.leftAlpha).data());
+        ScreenQuad q;
+        q.corner[0] = {100, 100}, q.corner[1] = {200, 100}, q.corner[2] = {200, 200}, q.corner[3] = {100, 200};
+        // From the centre of texel 0 to that of texel 3 across (bilinear reads reach
+        // texel 4, no further), and of rows 1 to 2 up.
+        float u0 = 0.5f / 8, u1 = 3.5f / 8, v0 = 1.5f / 4, v1 = 2.5f / 4;
+        q.uv[0] = {u0, v0}, q.uv[1] = {u1, v0}, q.uv[2] = {u1, v1}, q.uv[3] = {u0, v1};
+        q.color = Colors::Red;
+        q.texture = texture;
+        SubmitScreenQuads({&q, 1});
+        auto img = Frame();
+        ExpectColor(img->Pixel(150, 150), s.seen, "inside the quad", 0.03f);
+    }
+    DestroyTexture(texture);
+}

@@ -1,0 +1,73 @@
+// `funfair --offscreen`: the real GL renderer with no display server at all (SDL's
+// offscreen driver on EGL), as CI and the window benchmark run it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+// The decoder is only needed here, to read the screenshot back.
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/support/RunProgram.h"
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+TEST(OffscreenRun, ScreenshotsTheLauncherWithNoDisplay) {
+    auto dir = std::filesystem::temp_directory_path() / ("funfair-offscreen-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "data");
+    // Nothing outside this machine: the probe and the pages go to a closed local port.
+    std::ofstream(dir / "data" / "funfair.ini") << "connectivityProbeAddress = http://127.0.0.1:9/\n"
+                                                << "probeTimeoutSeconds = 1\n";
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    // Sanitizer builds: the GL driver is unloaded when the window closes, after which
+    // LeakSanitizer cannot name it to suppress its few leaks at exit.
+    setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
+    std::string shot = (dir / "launcher.png").string();
+    testsupport::ProgramResult r = testsupport::RunProgram(
+        FUNFAIR_BINARY,
+        {"--offscreen", "--scene", "Menu", "--frames", "30", "--screenshot", shot, "--data-dir", (dir / "data").string()},
+        dir);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("on offscreen"), std::string::npos) << "drawn on the offscreen driver: " << r.err;
+
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(shot.c_str(), &width, &height, &channels, 3);
+    ASSERT_NE(pixels, nullptr) << "no PNG at " << shot;
+    EXPECT_EQ(width, 540) << "the default window size";
+    EXPECT_EQ(height, 960);
+    // Points of the launcher's first page, from the top left of the picture.
+    struct Probe {
+        int x, y;
+        Rgb want;
+        const char* what;
+    } probes[] = {
+        {270, 20, {57, 53, 138}, "the background's top"},
+        {20, 600, {32, 33, 80}, "the background beside the tiles"},
+        {100, 290, {255, 112, 88}, "the first tile's icon"},
+        {440, 270, {20, 167, 195}, "the online games tile's icon"},
+        {450, 752, {255, 196, 72}, "the Next button"},
+        {270, 935, {250, 250, 252}, "the ad banner"},
+    };
+    if (width == 540 && height == 960)
+        for (const Probe& p : probes) {
+            const unsigned char* at = pixels + (size_t(p.y) * size_t(width) + size_t(p.x)) * 3;
+            EXPECT_NEAR(at[0], p.want.r, 4) << p.what;
+            EXPECT_NEAR(at[1], p.want.g, 4) << p.what;
+            EXPECT_NEAR(at[2], p.want.b, 4) << p.what;
+        }
+    stbi_image_free(pixels);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
