@@ -1,6 +1,9 @@
 #include "engine/physics3d/Collider.h"
 
 #include <algorithm>
+#include <array>
+
+#include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics3d/Physics3DSystem.h"
@@ -60,11 +63,43 @@ struct OwnedMeshShape final : btBvhTriangleMeshShape {
 };
 }  // namespace
 
+namespace {
+// Bullet finds a box's faces through a hull computation that costs more than a whole
+// physics step, so boxes of one size (a template's clones, a pooled object enabled
+// again) share one result: a copy of the faces Bullet found for the same exact half
+// extents. A few recent sizes are kept.
+class BoxFaceCache {
+public:
+    void GiveFaces(btBoxShape& box, Vec3 half) {
+        for (Entry& e : entries_)
+            if (e.faces && e.half == half) {
+                box.setPolyhedralFeatures(*e.faces);
+                return;
+            }
+        box.initializePolyhedralFeatures();
+        Entry& e = entries_[next_];
+        next_ = (next_ + 1) % kSizes;
+        e.half = half;
+        e.faces = std::make_unique<btConvexPolyhedron>(*box.getConvexPolyhedron());
+    }
+
+private:
+    static constexpr size_t kSizes = 64;
+    struct Entry {
+        Vec3 half{0};
+        std::unique_ptr<btConvexPolyhedron> faces;
+    };
+    std::array<Entry, kSizes> entries_;
+    size_t next_ = 0;
+};
+}  // namespace
+
 std::unique_ptr<btCollisionShape> BoxCollider::BuildShape(Vec3 scale) const {
+    static BoxFaceCache faces;
     Vec3 half = glm::max(glm::abs(size_) * scale * 0.5f, Vec3(kMinSize));
     auto box = std::make_unique<btBoxShape>(ToBt(half));
     // Faces for contact clipping against hulls (box against box has its own algorithm).
-    box->initializePolyhedralFeatures();
+    faces.GiveFaces(*box, half);
     return box;
 }
 
