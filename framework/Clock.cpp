@@ -45,7 +45,7 @@ void StoreTime(std::string_view key, TimePoint t) {
 }
 
 TimePoint GetTime(std::string_view key, TimePoint defaultValue) {
-    std::string text = engine::Prefs::GetString(key, "");
+    std::string_view text = engine::Prefs::GetStringView(key);
     if (text.empty()) return defaultValue;
     int64_t code = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), code);

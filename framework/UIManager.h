@@ -4,6 +4,7 @@
 // settings, the daily reward and the way back to the launcher. Panels are set in the
 // scene; a missing one is skipped.
 #include <chrono>
+#include <iterator>
 #include <string>
 
 #include <fmt/format.h>
@@ -96,8 +97,11 @@ public:
                 dailyRewardBtnText->SetText("GRAB YOUR REWARD!");
             } else if (dailyRewardBtnText) {
                 auto left = std::chrono::duration_cast<std::chrono::seconds>(timer->TimeUntilReward()).count();
-                dailyRewardBtnText->SetText(fmt::format(fmt::runtime(Game::config.rewardCountdownFormat),
-                                                        left / 3600, left / 60 % 60, left % 60));
+                // Formatted in place: the label changes once a second but is asked every frame.
+                fmt::memory_buffer countdown;
+                fmt::format_to(std::back_inserter(countdown), fmt::runtime(Game::config.rewardCountdownFormat),
+                               left / 3600, left / 60 % 60, left % 60);
+                dailyRewardBtnText->SetText(std::string_view(countdown.data(), countdown.size()));
             }
         }
         if (IsActive(Game::config.canvasLayout ? settingsCanvas : settingsUI)) {

@@ -59,8 +59,12 @@ float GetFloat(std::string_view key, float defaultValue) {
 }
 
 std::string GetString(std::string_view key, std::string_view defaultValue) {
+    return std::string(GetStringView(key, defaultValue));
+}
+
+std::string_view GetStringView(std::string_view key, std::string_view defaultValue) {
     const std::string* v = Find<std::string>(key);
-    return v ? *v : std::string(defaultValue);
+    return v ? std::string_view(*v) : defaultValue;
 }
 
 bool SetInt(std::string_view key, int value) { return Set(key, PrefValue(std::in_place_index<0>, value)); }

@@ -36,6 +36,8 @@ const std::string& FilePath();
 int GetInt(std::string_view key, int defaultValue = 0);
 float GetFloat(std::string_view key, float defaultValue = 0.0f);
 std::string GetString(std::string_view key, std::string_view defaultValue = "");
+// The stored text without a copy (for reads every frame); valid until the next write.
+std::string_view GetStringView(std::string_view key, std::string_view defaultValue = "");
 
 // Setters replace any earlier value under the key (of any type). They return false,
 // and keep the earlier value, when the store refused the write.

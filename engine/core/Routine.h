@@ -14,6 +14,7 @@
 // it waited in, except for end-of-frame and physics-step waits registered earlier in
 // that frame.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -32,6 +33,11 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        // Frames come from a pool that keeps freed frames for the next routine of
+        // about the same size, so a routine started per wait allocates nothing once
+        // the pool has warmed up.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -388,7 +388,7 @@ void Runtime::Frame(double realSeconds) {
 
     // 10. Deferred destruction and a requested load.
     ProcessDeferred();
-    std::erase_if(routines_, [](auto& r) { return r->finished && !r->running; });
+    RecycleFinishedRoutines();
     Compact();
     FlushGraveyard();
     inFrame_ = false;
@@ -445,13 +445,37 @@ void Runtime::RunFixedSteps() {
 detail::RoutineRecord* Runtime::RecordOf(Routine::Handle h) const { return h ? h.promise().record : nullptr; }
 
 detail::RoutineRecord& Runtime::AddRecord(Component& owner, Routine::Handle h) {
-    auto rec = std::make_unique<detail::RoutineRecord>();
+    std::unique_ptr<detail::RoutineRecord> rec;
+    if (spareRoutines_.empty()) {
+        rec = std::make_unique<detail::RoutineRecord>();
+    } else {
+        rec = std::move(spareRoutines_.back());
+        spareRoutines_.pop_back();
+    }
     rec->handle = h;
     rec->owner = Ref<Component>(&owner);
     rec->id = nextRoutineId_++;
     h.promise().record = rec.get();
     routines_.push_back(std::move(rec));
     return *routines_.back();
+}
+
+void Runtime::RecycleFinishedRoutines() {
+    // Finished records are cleared and kept for the next routines, so starting a
+    // routine in a steady scene allocates no record.
+    size_t kept = 0;
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        std::unique_ptr<detail::RoutineRecord>& r = routines_[i];
+        if (r->finished && !r->running) {
+            *r = detail::RoutineRecord{};
+            spareRoutines_.push_back(std::move(r));
+        } else if (kept != i) {
+            routines_[kept++] = std::move(r);
+        } else {
+            ++kept;
+        }
+    }
+    routines_.resize(kept);
 }
 
 RoutineId Runtime::StartRoutine(Component& owner, Routine routine) {

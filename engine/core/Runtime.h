@@ -154,6 +154,7 @@ private:
     void FinishRecord(detail::RoutineRecord& r);
     void StopRecord(detail::RoutineRecord& r);
     detail::RoutineRecord& AddRecord(Component& owner, Routine::Handle h);
+    void RecycleFinishedRoutines();
     void FireInvokes();
     void ProcessDeferred();
     void PerformLoad();
@@ -179,6 +180,7 @@ private:
     int constructionDepth_ = 0;
 
     std::vector<std::unique_ptr<detail::RoutineRecord>> routines_;
+    std::vector<std::unique_ptr<detail::RoutineRecord>> spareRoutines_;  // cleared, for reuse
     uint64_t nextRoutineId_ = 1, waitSeq_ = 1;
     int resumeDepth_ = 0;
 

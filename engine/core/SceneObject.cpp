@@ -1,5 +1,7 @@
 #include "engine/core/SceneObject.h"
 
+#include <deque>
+
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -33,6 +35,30 @@ void SceneObject::PropagateActive(bool parentActive, std::vector<SceneObject*>& 
 }
 
 namespace {
+// The objects one activation change reaches, as a list borrowed for the call. An
+// OnEnable may change other objects' activation, so each nesting level has its own
+// list; the lists are kept, so activation allocates nothing once they have grown.
+class ChangedObjects {
+public:
+    ChangedObjects() : list_(Borrow()) {}
+    ~ChangedObjects() {
+        list_.clear();
+        --depth_;
+    }
+    ChangedObjects(const ChangedObjects&) = delete;
+    ChangedObjects& operator=(const ChangedObjects&) = delete;
+    std::vector<SceneObject*>& list() { return list_; }
+
+private:
+    static std::vector<SceneObject*>& Borrow() {
+        if (lists_.size() == depth_) lists_.emplace_back();  // a deque: earlier lists stay put
+        return lists_[depth_++];
+    }
+    static inline std::deque<std::vector<SceneObject*>> lists_;
+    static inline size_t depth_ = 0;
+    std::vector<SceneObject*>& list_;
+};
+
 void Notify(const std::vector<SceneObject*>& changed) {
     if (!Runtime::Exists()) return;
     Runtime& rt = Runtime::Current();
@@ -48,16 +74,16 @@ void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active || destroying_) return;
     activeSelf_ = active;
     Transform* p = transform_.parent();
-    std::vector<SceneObject*> changed;
-    PropagateActive(p ? p->sceneObject().activeInHierarchy_ : true, changed);
-    Notify(changed);
+    ChangedObjects changed;
+    PropagateActive(p ? p->sceneObject().activeInHierarchy_ : true, changed.list());
+    Notify(changed.list());
 }
 
 void SceneObject::OnParentChanged() {
     Transform* p = transform_.parent();
-    std::vector<SceneObject*> changed;
-    PropagateActive(p ? p->sceneObject().activeInHierarchy_ : true, changed);
-    Notify(changed);
+    ChangedObjects changed;
+    PropagateActive(p ? p->sceneObject().activeInHierarchy_ : true, changed.list());
+    Notify(changed.list());
 }
 
 void SceneObject::SendMessage(std::string_view method, const MessageArg& arg) {

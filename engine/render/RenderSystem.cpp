@@ -327,11 +327,8 @@ void RenderSystem::DrawScreenQuads() {
 
 void RenderSystem::SendVisibilityNotices(const std::vector<char>& seen) {
     auto& renderers = detail::Registry().renderers;
-    struct Change {
-        Ref<SceneObject> object;
-        bool visible;
-    };
-    std::vector<Change> changes;
+    std::vector<VisibilityChange>& changes = visibilityChanges_;
+    changes.clear();
     for (size_t i = 0; i < renderers.size(); ++i) {
         bool now = seen[i] != 0;
         if (now) ++stats_.visibleRenderers;
@@ -340,8 +337,8 @@ void RenderSystem::SendVisibilityNotices(const std::vector<char>& seen) {
         changes.push_back({Ref<SceneObject>(&renderers[i]->sceneObject()), now});
     }
     // Handlers may destroy or disable things: walk handles, not pointers.
-    std::vector<Ref<Component>> targets;
-    for (const Change& c : changes) {
+    std::vector<Ref<Component>>& targets = noticeTargets_;
+    for (const VisibilityChange& c : changes) {
         SceneObject* o = c.object.Get();
         if (!o) continue;
         targets.clear();

@@ -24,6 +24,8 @@
 namespace engine {
 
 class Camera;
+class Component;
+class SceneObject;
 class Light;
 class Renderer;
 class ParticleSystem;
@@ -90,6 +92,14 @@ private:
     std::vector<Bounds> worldBounds_;
     std::vector<Camera*> cameras_;
     std::vector<char> seen_;  // per renderer: seen by some camera this frame
+    // The objects whose visibility changed this frame and the components told, kept
+    // between frames so the notices allocate nothing once these have grown.
+    struct VisibilityChange {
+        Ref<SceneObject> object;
+        bool visible;
+    };
+    std::vector<VisibilityChange> visibilityChanges_;
+    std::vector<Ref<Component>> noticeTargets_;
     struct Capture {
         std::string path;
         std::shared_ptr<ScreenImage> image;

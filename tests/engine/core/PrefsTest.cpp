@@ -48,7 +48,10 @@ void ExpectReads(const std::string& key, const Value& v, const std::string& when
             }
             break;
         }
-        case PrefType::Text: EXPECT_EQ(Prefs::GetString(key, "default"), v.text); break;
+        case PrefType::Text:
+            EXPECT_EQ(Prefs::GetString(key, "default"), v.text);
+            EXPECT_EQ(Prefs::GetStringView(key, "default"), v.text);
+            break;
     }
 }
 
@@ -115,6 +118,7 @@ TEST_F(PrefsValues, GettersReturnTheDefaultForMissingKeysAndOtherTypes) {
             EXPECT_EQ(Prefs::GetInt(c.key, -1), c.i);
             EXPECT_EQ(Prefs::GetFloat(c.key, -1.5f), c.f);
             EXPECT_EQ(Prefs::GetString(c.key, "none"), c.text);
+            EXPECT_EQ(Prefs::GetStringView(c.key, "none"), c.text);
         }
         Reopen();
     }

@@ -157,4 +157,32 @@ TEST(Routine, RoutineDoesNotStartOnAnInactiveObject) {
     EXPECT_EQ(rt.RoutineCount(), 0u);
 }
 
+Routine Step(Runner& r, int frames, std::string tag) {
+    for (int i = 0; i < frames; ++i) co_await NextFrame{};
+    r.log.push_back(tag);
+}
+Routine StepsOneAtATime(Runner& r, int steps) {
+    for (int i = 0; i < steps; ++i) co_await Step(r, 1, "step " + std::to_string(i));
+    r.log.push_back("all steps");
+}
+
+// Ended routines hand their frames and records to later ones: nothing of theirs may
+// reach a later routine (its id, its wait, its parent).
+TEST(Routine, EndedRoutinesLeaveNothingToLaterOnes) {
+    Runtime rt;
+    auto* r = CreateObject("R")->AddComponent<Runner>();
+    RoutineId first = r->StartRoutine(Step(*r, 1, "first"));
+    rt.RunFrames(3);
+    RoutineId second = r->StartRoutine(Step(*r, 2, "second"));
+    EXPECT_NE(first.value, second.value);
+    r->StopRoutine(first);  // names a routine that has ended: stops nothing
+    rt.RunFrames(1);
+    EXPECT_FALSE(r->Has("second")) << "resumed too early";
+    rt.RunFrames(2);
+    r->StartRoutine(StepsOneAtATime(*r, 3));
+    rt.RunFrames(6);
+    EXPECT_EQ(r->log, (std::vector<std::string>{"first", "second", "step 0", "step 1", "step 2", "all steps"}));
+    EXPECT_EQ(rt.RoutineCount(), 0u);
+}
+
 }  // namespace
