@@ -232,6 +232,47 @@ void BM_Queries(benchmark::State& state) {
     state.counters["allocs_per_query"] = double(Allocations() - before) / double(queries);
 }
 
+// The queries that find lists (every collider along a ray or a line, at a point,
+// within a circle or a box) over the grid: into lists kept between calls, as a game
+// keeps them between frames, they allocate nothing once the lists have grown; the
+// returning forms make a list per call that finds something.
+void BM_ListQueries(benchmark::State& state, bool keptLists) {
+    Runtime rt;
+    for (int i = 0; i < kBodies; ++i) {
+        SceneObject* o = CreateObject("Static");
+        Vec2 p = GridPoint(i);
+        o->transform().SetPosition({p.x, p.y, 0});
+        o->AddComponent<BoxCollider2D>()->SetSize({kStaticSize, kStaticSize});
+    }
+    std::vector<RaycastHit2D> hits;
+    std::vector<Collider2D*> near;
+    int64_t found = 0, queries = 0;
+    auto Ask = [&](int i) {
+        Vec2 p = GridPoint(i % kBodies);
+        if (keptLists) {
+            found += Physics2D::RaycastAll({p.x - 0.6f, p.y}, {1, 0}, hits, 10);
+            found += Physics2D::LinecastAll({p.x, p.y - 0.6f}, {p.x, p.y + 5}, hits);
+            found += Physics2D::OverlapPointAll(p, near);
+            found += Physics2D::OverlapCircleAll(p, 0.5f, near);
+            found += Physics2D::OverlapBoxAll(p, {1, 1}, 30, near);
+        } else {
+            found += int64_t(Physics2D::RaycastAll({p.x - 0.6f, p.y}, {1, 0}, 10).size());
+            found += int64_t(Physics2D::LinecastAll({p.x, p.y - 0.6f}, {p.x, p.y + 5}).size());
+            found += int64_t(Physics2D::OverlapPointAll(p).size());
+            found += int64_t(Physics2D::OverlapCircleAll(p, 0.5f).size());
+            found += int64_t(Physics2D::OverlapBoxAll(p, {1, 1}, 30).size());
+        }
+        queries += 5;
+    };
+    for (int i = 0; i < 100; ++i) Ask(i);
+    found = queries = 0;
+    long before = Allocations();
+    int i = 0;
+    for (auto _ : state) Ask(i++);
+    state.counters["hits_per_query"] = double(found) / double(queries);
+    state.counters["allocs_per_query"] = double(Allocations() - before) / double(queries);
+}
+
 // The catalogue's "bench-circles-2d": the first 500 steps (a 600-frame headless run).
 void BM_CirclesDemo(benchmark::State& state) {
     constexpr int kSteps = 500;
@@ -257,6 +298,8 @@ BENCHMARK(BM_Boxes_Box2D)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_KinematicTriggersOverStatics)->Iterations(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KinematicTriggersOverStatics_Box2D)->Iterations(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Queries)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ListQueries, KeptLists, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ListQueries, ReturnedLists, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CirclesDemo)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK_MAIN();

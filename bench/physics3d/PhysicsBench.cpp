@@ -244,6 +244,43 @@ void Queries(benchmark::State& state) {
     state.counters["allocs/query"] = double(Allocations() - before) / double(queries);
 }
 
+// The queries that find lists (every collider along a ray, within a sphere, within a
+// box) over the tiles: into lists kept between calls, as a game keeps them between
+// frames, they allocate nothing once the lists have grown; the returning forms make
+// a list per call that finds something.
+void ListQueries(benchmark::State& state, bool keptLists) {
+    Runtime rt;
+    rt.AddSystem(std::make_unique<Physics3DSystem>());
+    for (int i = 0; i < kTiles; ++i) {
+        SceneObject* o = CreateObject("Tile");
+        o->transform().SetPosition(TileAt(i));
+        o->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
+    }
+    std::vector<RaycastHit> hits;
+    std::vector<Collider*> near;
+    int64_t found = 0, queries = 0;
+    auto Ask = [&](int i) {
+        Vec3 p = TileAt(i % kTiles);
+        if (keptLists) {
+            found += Physics::RaycastAll(p + Vec3(-1.5f, 0, 0), {1, 0, 0}, hits, 5);
+            found += Physics::OverlapSphere(p, 1.2f, near);
+            found += Physics::OverlapBox(p + Vec3(1, 0, 0), Vec3(0.6f), near);
+        } else {
+            found += int64_t(Physics::RaycastAll(p + Vec3(-1.5f, 0, 0), {1, 0, 0}, 5).size());
+            found += int64_t(Physics::OverlapSphere(p, 1.2f).size());
+            found += int64_t(Physics::OverlapBox(p + Vec3(1, 0, 0), Vec3(0.6f)).size());
+        }
+        queries += 3;
+    };
+    for (int i = 0; i < 100; ++i) Ask(i);
+    found = queries = 0;
+    long before = Allocations();
+    int i = 0;
+    for (auto _ : state) Ask(i++);
+    state.counters["hits/query"] = double(found) / double(queries);
+    state.counters["allocs/query"] = double(Allocations() - before) / double(queries);
+}
+
 }  // namespace
 
 BENCHMARK(EngineBoxes)->Iterations(600)->Unit(benchmark::kMicrosecond);
@@ -251,5 +288,7 @@ BENCHMARK(BulletBoxes)->Iterations(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KinematicTriggers)->Iterations(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BulletTriggers)->Iterations(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Queries)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ListQueries, KeptLists, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ListQueries, ReturnedLists, false)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -89,5 +89,20 @@ Collider2D* OverlapBox(Vec2 center, Vec2 size, float angle, int layerMask = Defa
 std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size, float angle, int layerMask = DefaultRaycastLayers,
                                        bool includeTriggers = true);
 
+// The ...All queries into the caller's list, which is cleared first: a list kept
+// between frames allocates nothing once it has grown. Each returns the count.
+//   std::vector<Collider2D*> near_;  // a member
+//   for (int i = 0, n = Physics2D::OverlapCircleAll(at, 1.5f, near_); i < n; ++i) ...
+int RaycastAll(Vec2 origin, Vec2 direction, std::vector<RaycastHit2D>& results, float distance = INFINITY,
+               int layerMask = DefaultRaycastLayers, bool includeTriggers = true);
+int LinecastAll(Vec2 start, Vec2 end, std::vector<RaycastHit2D>& results, int layerMask = DefaultRaycastLayers,
+                bool includeTriggers = true);
+int OverlapPointAll(Vec2 point, std::vector<Collider2D*>& results, int layerMask = DefaultRaycastLayers,
+                    bool includeTriggers = true);
+int OverlapCircleAll(Vec2 center, float radius, std::vector<Collider2D*>& results,
+                     int layerMask = DefaultRaycastLayers, bool includeTriggers = true);
+int OverlapBoxAll(Vec2 center, Vec2 size, float angle, std::vector<Collider2D*>& results,
+                  int layerMask = DefaultRaycastLayers, bool includeTriggers = true);
+
 }  // namespace Physics2D
 }  // namespace engine

@@ -900,29 +900,55 @@ RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask,
     const std::vector<RaycastHit2D>& hits = s->Raycast(origin, direction, distance, layerMask, includeTriggers, false);
     return hits.empty() ? RaycastHit2D{} : hits.front();
 }
+int RaycastAll(Vec2 origin, Vec2 direction, std::vector<RaycastHit2D>& results, float distance, int layerMask,
+               bool includeTriggers) {
+    results.clear();
+    if (Physics2DSystem* s = Physics2DSystem::Find()) {
+        const std::vector<RaycastHit2D>& hits = s->Raycast(origin, direction, distance, layerMask, includeTriggers, true);
+        results.assign(hits.begin(), hits.end());
+    }
+    return int(results.size());
+}
 std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask,
                                      bool includeTriggers) {
-    Physics2DSystem* s = Physics2DSystem::Find();
-    if (!s) return {};
-    return s->Raycast(origin, direction, distance, layerMask, includeTriggers, true);
+    std::vector<RaycastHit2D> out;
+    RaycastAll(origin, direction, out, distance, layerMask, includeTriggers);
+    return out;
 }
 RaycastHit2D Linecast(Vec2 start, Vec2 end, int layerMask, bool includeTriggers) {
     float length = glm::length(end - start);
     if (!(length > 1e-9f)) return {};
     return Raycast(start, end - start, length, layerMask, includeTriggers);
 }
-std::vector<RaycastHit2D> LinecastAll(Vec2 start, Vec2 end, int layerMask, bool includeTriggers) {
+int LinecastAll(Vec2 start, Vec2 end, std::vector<RaycastHit2D>& results, int layerMask, bool includeTriggers) {
     float length = glm::length(end - start);
-    if (!(length > 1e-9f)) return {};
-    return RaycastAll(start, end - start, length, layerMask, includeTriggers);
+    if (!(length > 1e-9f)) {
+        results.clear();
+        return 0;
+    }
+    return RaycastAll(start, end - start, results, length, layerMask, includeTriggers);
+}
+std::vector<RaycastHit2D> LinecastAll(Vec2 start, Vec2 end, int layerMask, bool includeTriggers) {
+    std::vector<RaycastHit2D> out;
+    LinecastAll(start, end, out, layerMask, includeTriggers);
+    return out;
 }
 
 namespace {
+int OverlapAll(int kind, Vec2 center, Vec2 size, float angle, std::vector<Collider2D*>& results, int layerMask,
+               bool includeTriggers) {
+    results.clear();
+    if (Physics2DSystem* s = Physics2DSystem::Find()) {
+        const std::vector<Collider2D*>& found = s->Overlap(kind, center, size, angle, layerMask, includeTriggers);
+        results.assign(found.begin(), found.end());
+    }
+    return int(results.size());
+}
 std::vector<Collider2D*> OverlapAll(int kind, Vec2 center, Vec2 size, float angle, int layerMask,
                                     bool includeTriggers) {
-    Physics2DSystem* s = Physics2DSystem::Find();
-    if (!s) return {};
-    return s->Overlap(kind, center, size, angle, layerMask, includeTriggers);
+    std::vector<Collider2D*> out;
+    OverlapAll(kind, center, size, angle, out, layerMask, includeTriggers);
+    return out;
 }
 // The earliest created collider found, read from the system's list (no copy).
 Collider2D* First(int kind, Vec2 center, Vec2 size, float angle, int layerMask, bool includeTriggers) {
@@ -950,6 +976,17 @@ Collider2D* OverlapBox(Vec2 c, Vec2 size, float angle, int layerMask, bool inclu
 }
 std::vector<Collider2D*> OverlapBoxAll(Vec2 c, Vec2 size, float angle, int layerMask, bool includeTriggers) {
     return OverlapAll(2, c, size, angle, layerMask, includeTriggers);
+}
+
+int OverlapPointAll(Vec2 p, std::vector<Collider2D*>& results, int layerMask, bool includeTriggers) {
+    return OverlapAll(0, p, {}, 0, results, layerMask, includeTriggers);
+}
+int OverlapCircleAll(Vec2 c, float r, std::vector<Collider2D*>& results, int layerMask, bool includeTriggers) {
+    return OverlapAll(1, c, {r, r}, 0, results, layerMask, includeTriggers);
+}
+int OverlapBoxAll(Vec2 c, Vec2 size, float angle, std::vector<Collider2D*>& results, int layerMask,
+                  bool includeTriggers) {
+    return OverlapAll(2, c, size, angle, results, layerMask, includeTriggers);
 }
 
 }  // namespace Physics2D

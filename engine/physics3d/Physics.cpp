@@ -189,15 +189,21 @@ bool Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInter
     return Raycast(ray.origin, ray.direction, maxDistance, layerMask, q);
 }
 
+int RaycastAll(Vec3 origin, Vec3 direction, std::vector<RaycastHit>& results, float maxDistance, int layerMask,
+               QueryTriggerInteraction q) {
+    results.clear();
+    Vec3 dir = Normalized(direction);
+    float distance = std::min(maxDistance, kLongest);
+    if (dir == Vec3(0) || !(distance > 0)) return 0;
+    p3d::World& w = W();
+    for (const RawHit& h : RayHits(w, origin, dir, distance, layerMask, HitsTriggers(w, q)))
+        results.push_back(ToHit(h, distance));
+    return int(results.size());
+}
 std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, int layerMask,
                                    QueryTriggerInteraction q) {
     std::vector<RaycastHit> out;
-    Vec3 dir = Normalized(direction);
-    float distance = std::min(maxDistance, kLongest);
-    if (dir == Vec3(0) || !(distance > 0)) return out;
-    p3d::World& w = W();
-    for (const RawHit& h : RayHits(w, origin, dir, distance, layerMask, HitsTriggers(w, q)))
-        out.push_back(ToHit(h, distance));
+    RaycastAll(origin, direction, out, maxDistance, layerMask, q);
     return out;
 }
 std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction q) {
@@ -256,15 +262,32 @@ bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance
     return SphereCast(ray.origin, radius, ray.direction, hit, maxDistance, layerMask, q);
 }
 
-std::vector<Collider*> OverlapSphere(Vec3 center, float radius, int layerMask, QueryTriggerInteraction q) {
+int OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& results, int layerMask,
+                  QueryTriggerInteraction q) {
     btSphereShape sphere(std::max(radius, 1e-4f));
-    return Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)), layerMask, q);
+    const std::vector<Collider*>& found =
+        Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)), layerMask, q);
+    results.assign(found.begin(), found.end());
+    return int(results.size());
+}
+std::vector<Collider*> OverlapSphere(Vec3 center, float radius, int layerMask, QueryTriggerInteraction q) {
+    std::vector<Collider*> out;
+    OverlapSphere(center, radius, out, layerMask, q);
+    return out;
 }
 
+int OverlapBox(Vec3 center, Vec3 halfExtents, std::vector<Collider*>& results, Quat orientation, int layerMask,
+               QueryTriggerInteraction q) {
+    btBoxShape box(ToBt(glm::max(glm::abs(halfExtents), Vec3(1e-4f))));
+    const std::vector<Collider*>& found = Overlap(box, btTransform(ToBt(orientation), ToBt(center)), layerMask, q);
+    results.assign(found.begin(), found.end());
+    return int(results.size());
+}
 std::vector<Collider*> OverlapBox(Vec3 center, Vec3 halfExtents, Quat orientation, int layerMask,
                                   QueryTriggerInteraction q) {
-    btBoxShape box(ToBt(glm::max(glm::abs(halfExtents), Vec3(1e-4f))));
-    return Overlap(box, btTransform(ToBt(orientation), ToBt(center)), layerMask, q);
+    std::vector<Collider*> out;
+    OverlapBox(center, halfExtents, out, orientation, layerMask, q);
+    return out;
 }
 
 bool CheckSphere(Vec3 center, float radius, int layerMask, QueryTriggerInteraction q) {

@@ -44,6 +44,12 @@ std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistanc
                                    QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
 std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
                                    QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+// The same into the caller's list, which is cleared first: a list kept between frames
+// allocates nothing once it has grown. Returns the number of hits.
+//   std::vector<RaycastHit> hits_;  // a member
+//   for (int i = 0, n = Physics::RaycastAll(origin, down, hits_, 2); i < n; ++i) ...
+int RaycastAll(Vec3 origin, Vec3 direction, std::vector<RaycastHit>& results, float maxDistance = Infinity,
+               int layerMask = DefaultRaycastLayers, QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
 // The segment from start to end.
 bool Linecast(Vec3 start, Vec3 end, RaycastHit& hit, int layerMask = DefaultRaycastLayers,
               QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
@@ -61,6 +67,11 @@ std::vector<Collider*> OverlapSphere(Vec3 center, float radius, int layerMask = 
 std::vector<Collider*> OverlapBox(Vec3 center, Vec3 halfExtents, Quat orientation = IdentityRotation,
                                   int layerMask = AllLayers,
                                   QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+// The same into the caller's list (cleared first, as RaycastAll's); returns the count.
+int OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& results, int layerMask = AllLayers,
+                  QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+int OverlapBox(Vec3 center, Vec3 halfExtents, std::vector<Collider*>& results, Quat orientation = IdentityRotation,
+               int layerMask = AllLayers, QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
 bool CheckSphere(Vec3 center, float radius, int layerMask = AllLayers,
                  QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
 bool CheckBox(Vec3 center, Vec3 halfExtents, Quat orientation = IdentityRotation, int layerMask = AllLayers,

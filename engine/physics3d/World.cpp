@@ -103,6 +103,26 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
+namespace {
+
+// One collision configuration for every world of the process. Its pools hand out
+// contact manifolds and pair algorithms; making them writes a free list through every
+// slot, so they are made once (on the first world) and kept. A world that is torn
+// down has removed all its objects, which returns every slot it used. The largest
+// game scene has about 40 pairs at once; past the pools' size Bullet allocates from
+// the heap. Worlds live on the main thread only: the pools are not locked.
+btDefaultCollisionConfiguration& SharedConfiguration() {
+    static btDefaultCollisionConfiguration* config = [] {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+        return new btDefaultCollisionConfiguration(info);  // kept until exit
+    }();
+    return *config;
+}
+
+}  // namespace
+
 bool World::ShouldMeet(const ObjInfo& a, const ObjInfo& b) const {
     if (a.empty || b.empty || a.owner == b.owner) return false;
     SceneObject* la = a.kind == Kind::Body ? a.owner : &a.collider->sceneObject();
@@ -115,12 +135,12 @@ bool World::ShouldMeet(const ObjInfo& a, const ObjInfo& b) const {
 }
 
 World::World() {
-    config_ = std::make_unique<btDefaultCollisionConfiguration>();
-    dispatcher_ = std::make_unique<Dispatcher>(config_.get());
+    btDefaultCollisionConfiguration& config = SharedConfiguration();
+    dispatcher_ = std::make_unique<Dispatcher>(&config);
     dispatcher_->setNearCallback(NearCallback);
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), &config);
     filter_ = std::make_unique<FilterCallback>(*this);
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     // We update the boxes of what we move; Bullet updates those of active bodies.

@@ -109,7 +109,8 @@ std::shared_ptr<const MedalStar> SharedMedalStar() {
 // A medal: a disc with a rim and a star, in its own colours. Where every layer's
 // coverage is whole (0 or 1) a pixel's colour is one of a few made once here: the
 // same colours, without compositing each pixel.
-SpriteRef MedalSprite(const char* name, Color face, Color rim, Color star) {
+SpriteRef MedalSprite(const MedalLook& look) {
+    const Color face = look.face, rim = look.rim, star = look.star;
     const Color shadow(0, 0, 0, 0.25f);
     const Color faceOnly = Over(Over(Over(Colors::Clear, shadow, 1), rim, 1), face, 1);
     const Color faceNoStar = Over(faceOnly, star, 0);
@@ -129,7 +130,7 @@ SpriteRef MedalSprite(const char* name, Color face, Color rim, Color star) {
         }
         return Over(faceOnly, star, starCover->At(p));
     };
-    return PaintSprite(BasicSpritePaint{.name = name, .width = 220, .height = 220, .shade = shade});
+    return PaintSprite(BasicSpritePaint{.name = look.name, .width = 220, .height = 220, .shade = shade});
 }
 
 SpriteRef NoMedalSprite() {

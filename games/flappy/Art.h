@@ -33,8 +33,14 @@ engine::Palette UiPalette();
 engine::SpriteRef BoneSprite();
 // A drop, white to be tinted; `crossed` strikes it through for "off".
 engine::SpriteRef DropSprite(bool crossed);
-// A medal: a disc with a rim and a star, in its own colours; and the empty medal.
-engine::SpriteRef MedalSprite(const char* name, engine::Color face, engine::Color rim, engine::Color star);
+// A medal's look: its sprite's name and the colours of its disc, rim and star.
+struct MedalLook {
+    const char* name = "";
+    engine::Color face, rim, star;
+};
+// A medal painted in its look (kept by the resource cache under the look's name, so
+// only the first call paints); and the empty medal.
+engine::SpriteRef MedalSprite(const MedalLook& look);
 engine::SpriteRef NoMedalSprite();
 
 struct Sounds {

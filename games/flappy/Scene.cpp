@@ -212,9 +212,12 @@ void BuildUi(const Sounds& sounds, GameManagerfly* game) {
     manager->soundOff = kit::IconSprite(Icon::SoundOff);
     manager->BloodOn = DropSprite(false);
     manager->BloodOff = DropSprite(true);
-    manager->medalBronze = MedalSprite("flappy.medal.bronze", Rgb255(214, 138, 72), Rgb255(160, 92, 44), Rgb255(255, 206, 150));
-    manager->medalSilver = MedalSprite("flappy.medal.silver", Rgb255(206, 214, 224), Rgb255(138, 148, 164), Colors::White);
-    manager->medalGold = MedalSprite("flappy.medal.gold", Rgb255(255, 206, 64), Rgb255(214, 150, 20), Rgb255(255, 248, 200));
+    manager->medalBronze = {.name = "flappy.medal.bronze", .face = Rgb255(214, 138, 72), .rim = Rgb255(160, 92, 44),
+                            .star = Rgb255(255, 206, 150)};
+    manager->medalSilver = {.name = "flappy.medal.silver", .face = Rgb255(206, 214, 224), .rim = Rgb255(138, 148, 164),
+                            .star = Colors::White};
+    manager->medalGold = {.name = "flappy.medal.gold", .face = Rgb255(255, 206, 64), .rim = Rgb255(214, 150, 20),
+                          .star = Rgb255(255, 248, 200)};
     manager->scoreBronze = 10;
     manager->scoreSilver = 100;
     manager->scoreGold = 500;

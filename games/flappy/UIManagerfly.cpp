@@ -99,11 +99,11 @@ engine::Routine UIManagerfly::ShowGameOverDelay(float time) {
     if (goScore) goScore->SetText(score);
     if (goBest) goBest->SetText(best);
     if (score > scoreGold)
-        SetSprite(medal, medalGold);
+        SetSprite(medal, MedalSprite(medalGold));
     else if (score >= scoreSilver)
-        SetSprite(medal, medalSilver);
+        SetSprite(medal, MedalSprite(medalSilver));
     else if (score >= scoreBronze)
-        SetSprite(medal, medalBronze);
+        SetSprite(medal, MedalSprite(medalBronze));
 }
 
 void UIManagerfly::ShowSoundImages() {

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/standalone/LiveComponent.h"
+#include "games/flappy/Art.h"
 
 namespace games::flappy {
 
@@ -21,9 +22,10 @@ public:
     engine::Ref<engine::Text> uiScore, goScore, goBest, combo;
     // Taken from the combo text at start.
     engine::Ref<engine::Animator> comboAnim;
-    // The medal on the game-over panel and the sprites it may show.
+    // The medal on the game-over panel and the looks it may show: each is painted
+    // when a game-over panel first shows it, not while the scene loads.
     engine::Ref<engine::Image> medal;
-    engine::SpriteRef medalBronze, medalSilver, medalGold;
+    MedalLook medalBronze, medalSilver, medalGold;
     int scoreBronze = 10, scoreSilver = 100, scoreGold = 500;
     // The sound switches' images (in-game and game-over panels) and their sprites.
     engine::Ref<engine::Image> soundButtonUI, soundButtonGO;

@@ -141,7 +141,8 @@ void heroContrl::UpdatePowerUps(float dt) {
         Remove(shileGO);
     }
     if (isSword) {
-        for (Collider* near : Physics::OverlapSphere(transform().position(), 1)) {
+        Physics::OverlapSphere(transform().position(), 1, swordReach_);
+        for (Collider* near : swordReach_) {
             if (!near->CompareTag("enemy") || !near->sceneObject().activeInHierarchy()) continue;
             near->sceneObject().SetActive(false);
             spawnObject::CreatFx("swordAtkFx", transform(), {0, 0, 2});

@@ -3,6 +3,8 @@
 // the player asks, stopped by trees ("co") unless it carries the axe, killed by water,
 // the road's edges, spike traps, enemies and their shots unless a shield takes the hit.
 // Pick-ups give coins and five power-ups that last ten seconds each.
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/physics3d/PhysicsTypes.h"
@@ -67,6 +69,8 @@ private:
 
     bool dead_ = false;
     float ownSpeed_ = 5;  // the speed the scene gave, which the speed power-up gives back
+    // What the sword reaches this frame, kept so the per-frame query allocates nothing.
+    std::vector<engine::Collider*> swordReach_;
 };
 
 }  // namespace games::herorunner

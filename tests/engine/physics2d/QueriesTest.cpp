@@ -123,6 +123,67 @@ TEST(Queries2D, OverlapsWithAndWithoutTriggers) {
     EXPECT_EQ(Physics2D::OverlapPoint({50, 0}), nullptr);
 }
 
+// The forms that fill a caller's list find what the returning forms find, drop what
+// the list held before (a miss leaves it empty), and reuse its storage.
+TEST(Queries2D, ListFormsRefillTheCallersListInPlace) {
+    Lane lane;
+    struct Case {
+        const char* what;
+        std::vector<Collider2D*> (*returned)();
+        int (*filled)(std::vector<Collider2D*>&);
+    } cases[] = {
+        {"point", [] { return Physics2D::OverlapPointAll({3.2f, 0.4f}); },
+         [](std::vector<Collider2D*>& out) { return Physics2D::OverlapPointAll({3.2f, 0.4f}, out); }},
+        {"circle, no triggers", [] { return Physics2D::OverlapCircleAll({4, 0}, 0.6f, -1, false); },
+         [](std::vector<Collider2D*>& out) { return Physics2D::OverlapCircleAll({4, 0}, 0.6f, out, -1, false); }},
+        {"box over all three", [] { return Physics2D::OverlapBoxAll({5, 0}, {4.2f, 1}, 0, -1); },
+         [](std::vector<Collider2D*>& out) { return Physics2D::OverlapBoxAll({5, 0}, {4.2f, 1}, 0, out, -1); }},
+        {"a miss", [] { return Physics2D::OverlapCircleAll({50, 0}, 1); },
+         [](std::vector<Collider2D*>& out) { return Physics2D::OverlapCircleAll({50, 0}, 1, out); }},
+    };
+    std::vector<Collider2D*> list;
+    for (const Case& c : cases) {
+        Physics2D::OverlapBoxAll({5, 0}, {20, 20}, 0, list, -1);  // stale: everything
+        const Collider2D* const* storage = list.data();
+        std::vector<Collider2D*> expected = c.returned();
+        EXPECT_EQ(c.filled(list), int(expected.size())) << c.what;
+        EXPECT_EQ(list, expected) << c.what;
+        EXPECT_EQ(list.data(), storage) << c.what << ": the list's storage is reused";
+    }
+
+    struct RayCase {
+        const char* what;
+        std::vector<RaycastHit2D> (*returned)();
+        int (*filled)(std::vector<RaycastHit2D>&);
+    } rays[] = {
+        {"ray", [] { return Physics2D::RaycastAll({0, 0}, {1, 0}); },
+         [](std::vector<RaycastHit2D>& out) { return Physics2D::RaycastAll({0, 0}, {1, 0}, out); }},
+        {"ray from inside Solid, no triggers",
+         [] { return Physics2D::RaycastAll({5, 0}, {-1, 0}, 10, Physics2D::DefaultRaycastLayers, false); },
+         [](std::vector<RaycastHit2D>& out) {
+             return Physics2D::RaycastAll({5, 0}, {-1, 0}, out, 10, Physics2D::DefaultRaycastLayers, false);
+         }},
+        {"line", [] { return Physics2D::LinecastAll({0, 0}, {6, 0}); },
+         [](std::vector<RaycastHit2D>& out) { return Physics2D::LinecastAll({0, 0}, {6, 0}, out); }},
+        {"line of no length", [] { return Physics2D::LinecastAll({1, 1}, {1, 1}); },
+         [](std::vector<RaycastHit2D>& out) { return Physics2D::LinecastAll({1, 1}, {1, 1}, out); }},
+    };
+    std::vector<RaycastHit2D> hits;
+    auto colliders = [](const std::vector<RaycastHit2D>& found) {
+        std::vector<const Collider2D*> out;
+        for (const RaycastHit2D& h : found) out.push_back(h.collider.Get());
+        return out;
+    };
+    for (const RayCase& c : rays) {
+        Physics2D::RaycastAll({0, 0}, {1, 0}, hits);  // stale: all three
+        std::vector<RaycastHit2D> expected = c.returned();
+        EXPECT_EQ(c.filled(hits), int(expected.size())) << c.what;
+        EXPECT_EQ(colliders(hits), colliders(expected)) << c.what;
+        for (size_t i = 0; i < std::min(hits.size(), expected.size()); ++i)
+            EXPECT_EQ(hits[i].fraction, expected[i].fraction) << c.what << ", hit " << i;
+    }
+}
+
 TEST(Queries2D, SeeTransformsAsTheyAreNow) {
     Lane lane;
     MoveTo(lane.solid, {1, 0});

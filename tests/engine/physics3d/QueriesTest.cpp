@@ -114,6 +114,61 @@ TEST(Physics3DQueries, OverlapsListEachColliderOnce) {
     EXPECT_TRUE(Physics::CheckBox({3, 0, 1.5f}, {1.2f, 0.1f, 0.1f}, Euler(0, 90, 0)));
 }
 
+// The forms that fill a caller's list find what the returning forms find, drop what
+// the list held before (a miss leaves it empty), and reuse its storage.
+TEST(Physics3DQueries, ListFormsRefillTheCallersListInPlace) {
+    Lane w;
+    struct Case {
+        const char* what;
+        std::vector<Collider*> (*returned)();
+        int (*filled)(std::vector<Collider*>&);
+    } cases[] = {
+        {"sphere, no triggers", [] { return Physics::OverlapSphere({6, 0, 0}, 3.2f, -1, QueryTriggerInteraction::Ignore); },
+         [](std::vector<Collider*>& out) {
+             return Physics::OverlapSphere({6, 0, 0}, 3.2f, out, -1, QueryTriggerInteraction::Ignore);
+         }},
+        {"sphere in empty space", [] { return Physics::OverlapSphere({0, 5, 0}, 1); },
+         [](std::vector<Collider*>& out) { return Physics::OverlapSphere({0, 5, 0}, 1, out); }},
+        {"turned box", [] { return Physics::OverlapBox({3, 0, 1.5f}, {1.2f, 0.1f, 0.1f}, Euler(0, 90, 0)); },
+         [](std::vector<Collider*>& out) {
+             return Physics::OverlapBox({3, 0, 1.5f}, {1.2f, 0.1f, 0.1f}, out, Euler(0, 90, 0));
+         }},
+    };
+    std::vector<Collider*> list;
+    for (const Case& c : cases) {
+        Physics::OverlapSphere({6, 0, 0}, 10, list);  // stale: everything
+        Collider* const* storage = list.data();
+        std::vector<Collider*> expected = c.returned();
+        EXPECT_EQ(c.filled(list), int(expected.size())) << c.what;
+        EXPECT_EQ(list, expected) << c.what;
+        EXPECT_EQ(list.data(), storage) << c.what << ": the list's storage is reused";
+    }
+
+    struct RayCase {
+        const char* what;
+        Vec3 origin, direction;
+        float distance;
+        QueryTriggerInteraction triggers;
+    } rays[] = {
+        {"along the lane", {0, 0, 0}, {1, 0, 0}, 100, QueryTriggerInteraction::UseGlobal},
+        {"no triggers, short", {0, 0, 0}, {1, 0, 0}, 7, QueryTriggerInteraction::Ignore},
+        {"from inside Near", {3, 0, 0}, {1, 0, 0}, 100, QueryTriggerInteraction::UseGlobal},
+        {"no direction", {0, 0, 0}, {0, 0, 0}, 100, QueryTriggerInteraction::UseGlobal},
+    };
+    std::vector<RaycastHit> hits;
+    for (const RayCase& c : rays) {
+        Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, hits, 100);  // stale: all three
+        std::vector<RaycastHit> expected = Physics::RaycastAll(c.origin, c.direction, c.distance, -1, c.triggers);
+        EXPECT_EQ(Physics::RaycastAll(c.origin, c.direction, hits, c.distance, -1, c.triggers), int(expected.size()))
+            << c.what;
+        ASSERT_EQ(hits.size(), expected.size()) << c.what;
+        for (size_t i = 0; i < hits.size(); ++i) {
+            EXPECT_EQ(hits[i].collider, expected[i].collider) << c.what << ", hit " << i;
+            EXPECT_EQ(hits[i].distance, expected[i].distance) << c.what << ", hit " << i;
+        }
+    }
+}
+
 TEST(Physics3DQueries, CompoundChildrenAreHitByName) {
     World3D w;
     SceneObject* body = CreateObject("Body");

@@ -326,9 +326,9 @@ TEST(FlappyGameOver, MedalFollowsScoreThresholds) {
         game.LoseWithScore(c.score);
         UIManagerfly& ui = game.ui();
         std::string medal = std::string(c.medal);
-        engine::SpriteRef expected = medal == "bronze"   ? ui.medalBronze
-                                     : medal == "silver" ? ui.medalSilver
-                                     : medal == "gold"   ? ui.medalGold
+        engine::SpriteRef expected = medal == "bronze"   ? MedalSprite(ui.medalBronze)
+                                     : medal == "silver" ? MedalSprite(ui.medalSilver)
+                                     : medal == "gold"   ? MedalSprite(ui.medalGold)
                                                          : sceneSprite;
         EXPECT_EQ(ui.medal->sprite, expected) << "score " << c.score << " wants " << c.medal;
         EXPECT_EQ(ui.goScore->text(), std::to_string(c.score));
