@@ -13,10 +13,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/System.h"
 #include "engine/render/ScreenQuads.h"
+#include "engine/render/SpritePage.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/QuadBatches.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SpritePage.h"
 #include "engine/ui/UiNodes.h"
 
 namespace engine {
@@ -84,7 +84,8 @@ private:
 
     EventSystem events_;
     UiNodes nodes_;
-    SpritePage page_;
+    // 4 MiB: the launcher's icons and a panel's art fit together.
+    SpritePage page_{1024, 256};
     QuadBatches batches_;
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Canvas*> roots_;
