@@ -90,6 +90,7 @@ void RenderSystem::Animate() {
 void RenderSystem::SceneUnloading() {
     RenderSettings::Reset();
     page_.Reset();
+    pixelPage_.Reset();
     merger_.Clear();
 }
 
@@ -210,13 +211,13 @@ void RenderSystem::DrawCamera(Camera& camera, const RenderTexture* target, std::
         seen[i] = 1;
         r->Collect(list_, view);
     }
-    FlushItems(pass.viewProjection, {pass.viewport.z, pass.viewport.w});
+    FlushItems(pass.viewProjection, pass.viewport);
 }
 
-void RenderSystem::FlushItems(const Mat4& viewProjection, glm::ivec2 viewport) {
+void RenderSystem::FlushItems(const Mat4& viewProjection, glm::ivec4 viewport) {
     SortItems();
-    MoveOntoPage();
-    runs_.Gather(list_, viewProjection, viewport, order_);
+    MoveOntoPage(viewProjection, viewport);
+    runs_.Gather(list_, viewProjection, {viewport.z, viewport.w}, order_);
     const auto& items = list_.items;
     for (size_t i = 0; i < order_.size();) {
         const detail::DrawItem& head = items[order_[i]];
@@ -261,7 +262,47 @@ void RenderSystem::SortItems() {
     });
 }
 
-void RenderSystem::MoveOntoPage() {
+namespace {
+
+// True when nearest sampling reads the same texels from a page as from the texture
+// itself: the item is a quad shown upright (or turned by quarter turns) on screen and
+// no texel edge passes near a pixel centre, where the page's coordinates, rounded a
+// hair apart, could pick the neighbouring texel.
+bool SamplesAlikeFromAPage(std::span<const DynamicVertex> quad, glm::ivec2 textureSize, const Mat4& viewProjection,
+                           glm::ivec4 viewport) {
+    if (quad.size() != 4) return false;
+    Vec2 screen[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec4 clip = viewProjection * Vec4(quad[size_t(i)].position, 1);
+        if (clip.w <= 1e-6f) return false;
+        Vec2 ndc = Vec2(clip) / clip.w;
+        screen[i] = (ndc * 0.5f + 0.5f) * Vec2(viewport.z, viewport.w) + Vec2(viewport.x, viewport.y);
+    }
+    // Along an edge of the quad one screen axis and one texture axis change, each alone.
+    auto edgeIsSafe = [&](int a, int b) {
+        Vec2 ds = screen[b] - screen[a];
+        Vec2 dt = (quad[size_t(b)].uv - quad[size_t(a)].uv) * Vec2(textureSize);
+        int axis = std::abs(ds.x) > std::abs(ds.y) ? 0 : 1;
+        int texAxis = std::abs(dt.x) > std::abs(dt.y) ? 0 : 1;
+        if (std::abs(ds[1 - axis]) > 1e-3f || std::abs(dt[1 - texAxis]) > 1e-4f || std::abs(dt[texAxis]) < 1e-4f)
+            return false;
+        float t0 = quad[size_t(a)].uv[texAxis] * float(textureSize[texAxis]), t1 = t0 + dt[texAxis];
+        float pixelsPerTexel = std::abs(ds[axis] / dt[texAxis]);
+        // Many times the page's rounding (a few hundred-thousandths of a texel) and
+        // this estimate's own (a ten-thousandth of a pixel).
+        float margin = 0.002f + 2e-4f * pixelsPerTexel;
+        for (float k = std::ceil(std::min(t0, t1)); k <= std::max(t0, t1); ++k) {
+            float x = screen[a][axis] + (k - t0) / dt[texAxis] * ds[axis] - 0.5f;
+            if (std::abs(x - std::round(x)) < margin) return false;
+        }
+        return true;
+    };
+    return edgeIsSafe(0, 1) && edgeIsSafe(1, 2);
+}
+
+}  // namespace
+
+void RenderSystem::MoveOntoPage(const Mat4& viewProjection, glm::ivec4 viewport) {
     // After sorting, which the items' own textures decided: the order stays as it was,
     // and neighbours whose textures now share the page merge into one draw.
     for (detail::DrawItem& it : list_.items) {
@@ -274,18 +315,22 @@ void RenderSystem::MoveOntoPage() {
             for (DynamicVertex& v : vertices) v.uv = *white;
             it.texture = page_.texture();
         } else {
-            const SpritePage::Place* place = page_.Find(it.texture);
+            SpritePage* page = &page_;
+            const SpritePage::Place* place = page->Find(it.texture);
+            if (!place && SamplesAlikeFromAPage(vertices, TextureSize(it.texture), viewProjection, viewport))
+                place = (page = &pixelPage_)->Find(it.texture);
             if (!place) continue;
             bool inside = std::all_of(vertices.begin(), vertices.end(), [](const DynamicVertex& v) {
                 return v.uv.x >= 0 && v.uv.y >= 0 && v.uv.x <= 1 && v.uv.y <= 1;
             });
             if (!inside) continue;  // repeats across its texture: only its own wraps so
             for (DynamicVertex& v : vertices) v.uv = place->offset + v.uv * place->scale;
-            it.texture = page_.texture();
+            it.texture = page->texture();
         }
         it.key = detail::DynamicKey(it.texture, it.blend);
     }
     page_.Upload();
+    pixelPage_.Upload();
 }
 
 void RenderSystem::DrawMeshRun(std::span<const uint32_t> run) {

@@ -76,10 +76,11 @@ public:
 private:
     // Draws into the target texture, or on the screen when it is null.
     void DrawCamera(Camera& camera, const RenderTexture* target, std::vector<char>& seen);
-    void FlushItems(const Mat4& viewProjection, glm::ivec2 viewport);
+    // viewport: the pass's, in pixels of its target.
+    void FlushItems(const Mat4& viewProjection, glm::ivec4 viewport);
     void SortItems();
-    // Moves sprites, particles and untextured ribbons onto the page where they can.
-    void MoveOntoPage();
+    // Moves sprites, particles and untextured ribbons onto the pages where they can.
+    void MoveOntoPage(const Mat4& viewProjection, glm::ivec4 viewport);
     void DrawMeshRun(std::span<const uint32_t> run);
     void DrawVertexRun(std::span<const uint32_t> run);
     void DrawScreenQuads();
@@ -95,9 +96,9 @@ private:
     // Reused every frame, so that a steady frame allocates nothing.
     detail::DrawList list_;
     // Small world sprites' textures, copied so that neighbours in the drawing order
-    // share one texture (4 MiB: a scene's painted sprites fit). Pixel art keeps its
-    // own: nearest sampling on a texel's edge could pick the other texel in the page.
-    SpritePage page_{1024, 256};
+    // share one texture (4 MiB: a scene's painted sprites fit), and pixel art apart,
+    // used where nearest sampling is sure to pick the same texels.
+    SpritePage page_{1024, 256}, pixelPage_{512, 128, false};
     detail::MeshMerger merger_;
     detail::DrawRuns runs_;
     std::vector<uint32_t> order_;

@@ -8,12 +8,12 @@
 namespace engine {
 
 namespace {
-// The white block: its middle texel and every texel around it are white, so linear
+// The white block: its middle texel and every texel around it are white, so any
 // filtering at its centre reads exactly white.
 constexpr int kWhiteBlock = 4;
 }  // namespace
 
-SpritePage::SpritePage(int size, int largest) : size_(size), largest_(largest) {}
+SpritePage::SpritePage(int size, int largest, bool smooth) : size_(size), largest_(largest), smooth_(smooth) {}
 
 SpritePage::~SpritePage() {
     if (texture_) DestroyTexture(texture_);
@@ -28,7 +28,7 @@ void SpritePage::Reset() {
 
 uint8_t* SpritePage::Pixels() {
     // Written in place: the page keeps no copy of its own.
-    if (!texture_) texture_ = CreateTexture(size_, size_, nullptr);
+    if (!texture_) texture_ = CreateTexture(size_, size_, nullptr, smooth_);
     detail::TextureData* t = detail::MutableTexture(texture_);
     return t ? t->pixels.data() : nullptr;
 }
@@ -51,7 +51,7 @@ std::optional<glm::ivec2> SpritePage::Allocate(int w, int h) {
 bool SpritePage::Pack(TextureId id, Place& place) {
     const detail::TextureData* t = detail::FindTexture(id);
     // Only colour textures copy texel for texel into the page.
-    if (!t || t->renderTarget || t->format != detail::TextureFormat::Rgba8 || !t->smooth || t->version != 1 ||
+    if (!t || t->renderTarget || t->format != detail::TextureFormat::Rgba8 || t->smooth != smooth_ || t->version != 1 ||
         t->width > largest_ || t->height > largest_)
         return false;
     std::optional<glm::ivec2> at = Allocate(t->width + 2, t->height + 2);  // with the border

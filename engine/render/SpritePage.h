@@ -16,8 +16,9 @@ namespace engine {
 
 class SpritePage {
 public:
-    // A page of size x size texels taking textures of at most largest texels a side.
-    explicit SpritePage(int size = 512, int largest = 256);
+    // A page of size x size texels taking textures of at most largest texels a side,
+    // smooth ones (or, with smooth false, pixel art sampled nearest).
+    explicit SpritePage(int size = 512, int largest = 256, bool smooth = true);
     ~SpritePage();
     SpritePage(const SpritePage&) = delete;
     SpritePage& operator=(const SpritePage&) = delete;
@@ -53,6 +54,7 @@ private:
     uint8_t* Pixels();
 
     int size_, largest_;
+    bool smooth_;
     TextureId texture_ = 0;
     std::unordered_map<TextureId, Slot> slots_;
     std::optional<Vec2> whiteUv_;

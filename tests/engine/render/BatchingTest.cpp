@@ -33,7 +33,7 @@ TEST(Batching, SmallSpritesShareAPageSoNeighboursInDrawOrderMerge) {
     } cases[] = {
         {"two small textures alternating in depth", {circle, star, circle, star}, 1},
         {"a texture too large for the page splits the run", {circle, large, star, tiny}, 3},
-        {"pixel art keeps its own texture", {circle, pixelArt, pixelArt, star}, 3},
+        {"pixel art has a page of its own", {circle, pixelArt, pixelArt, star}, 3},
     };
     for (const Case& c : cases) {
         std::vector<SpriteRenderer*> made;
@@ -51,6 +51,32 @@ TEST(Batching, SmallSpritesShareAPageSoNeighboursInDrawOrderMerge) {
     ASSERT_EQ(h.render->stats().drawCalls, 2);
     EXPECT_EQ(h.null().draws.front().texture, large->texture);
     EXPECT_NE(h.null().draws.back().texture, circle->texture) << "the circle drawn from the page";
+}
+
+TEST(Batching, PixelArtSharesItsPageOnlyWhereNoTexelEdgeMeetsAPixelCentre) {
+    rendertest::Headless h;
+    Camera* cam = rendertest::MakeCamera({0, 0, -10}, true);
+    SpriteRef a = Painted(8, 8, false), b = Painted(8, 8, false);
+    // Texels of 1.92 pixels (8 texels at 100 per unit, 192 pixels per unit).
+    auto place = [&](SpriteRenderer* r, Vec2 bottomLeftPixel) {
+        Vec3 corner = cam->ScreenToWorldPoint({bottomLeftPixel.x, bottomLeftPixel.y, 10});
+        r->transform().SetPosition(corner + Vec3(0.04f, 0.04f, 0));
+    };
+    SpriteRenderer* left = SpriteAt(a, {0, 0, 0});
+    SpriteRenderer* right = SpriteAt(b, {0, 0, 0});
+    struct Case { const char* what; Vec2 rightCorner; Vec3 euler; int drawCalls; } cases[] = {
+        {"edges between pixel centres: one page", {600.25f, 900.25f}, {0, 0, 0}, 1},
+        {"an edge on a pixel centre: its own texture", {600.5f, 900.25f}, {0, 0, 0}, 2},
+        {"turned a quarter: still upright on screen", {600.25f, 900.25f}, {0, 0, 90}, 1},
+        {"turned at a slant: its own texture", {600.25f, 900.25f}, {0, 0, 30}, 2},
+    };
+    for (const Case& c : cases) {
+        place(left, {500.25f, 900.25f});
+        place(right, c.rightCorner);
+        right->transform().SetEulerAngles(c.euler);
+        h.rt.StepFrame();
+        EXPECT_EQ(h.render->stats().drawCalls, c.drawCalls) << c.what;
+    }
 }
 
 TEST(Batching, SpritesParticlesAndPlainLinesOfOneSortingOrderDrawTogether) {

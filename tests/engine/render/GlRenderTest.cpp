@@ -374,24 +374,29 @@ int DifferentPixels(const ScreenImage& a, const ScreenImage& b, int tolerance = 
     return n;
 }
 // A w x h painted texture: rings of colour and alpha, so filtering shows any shift.
-SpriteRef Rings(int w, int h) {
+SpriteRef Rings(int w, int h, bool smooth = true) {
     std::vector<uint8_t> rgba;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             rgba.insert(rgba.end(), {uint8_t(x * 37), uint8_t(y * 53), uint8_t((x + y) * 11), uint8_t(128 + (x ^ y) * 9)});
-    return MakeSprite("rings", w, h, rgba.data(), 10);
+    return MakeSprite("rings", w, h, rgba.data(), 10, smooth);
 }
 }  // namespace
 
 TEST_F(GlRender, SpritesOnTheSharedPageLookAsOnTheirOwnTextures) {
     MakeCamera(false, Colors::Gray);
     SpriteRef wide = Rings(13, 7), tall = Rings(5, 9), circle = ProceduralSprites::Circle();
+    SpriteRef pixelArt = Rings(6, 5, false), pixelArt2 = Rings(4, 4, false);
     struct Placed { SpriteRef sprite; Vec3 position, euler, scale; bool flip; } placed[] = {
         {wide, {-1.2f, 1.5f, 0.5f}, {0, 0, 17}, {2.3f, 2.9f, 1}, false},
         {tall, {1.1f, 1.2f, 0.4f}, {0, 0, -8}, {3.1f, 2.2f, 1}, true},
         {circle, {-0.7f, -1.6f, 0.3f}, {20, 30, 0}, {1.7f, 1.7f, 1}, false},
         {wide, {1.3f, -1.4f, 0.2f}, {0, 0, 45}, {1.3f, 2.6f, 1}, true},
         {tall, {0.2f, 0.1f, 0.1f}, {0, 0, 0}, {4, 4, 1}, false},  // over the others, half see-through
+        // Upright pixel art, texel edges wherever they fall.
+        {pixelArt, {-1.9f, 0.2f, 0}, {0, 0, 0}, {3.3f, 2.7f, 1}, false},
+        {pixelArt2, {1.7f, 0.3f, 0}, {0, 0, 0}, {2.2f, 2.2f, 1}, true},
+        {pixelArt, {0.15f, -0.45f, 0}, {0, 0, 90}, {2.9f, 2.9f, 1}, false},
     };
     for (const Placed& p : placed) {
         auto* o = CreateObject("Sprite");
@@ -401,15 +406,15 @@ TEST_F(GlRender, SpritesOnTheSharedPageLookAsOnTheirOwnTextures) {
         o->AddComponent<SpriteRenderer>(p.sprite)->flipX = p.flip;
     }
     auto paged = Frame();
-    EXPECT_EQ(render_->stats().drawCalls, 1);
+    int pagedDraws = render_->stats().drawCalls;
     // Textures whose pixels were set again draw from themselves.
-    for (const SpriteRef& s : {wide, tall, circle}) {
+    for (const SpriteRef& s : {wide, tall, circle, pixelArt, pixelArt2}) {
         const detail::TextureData* t = detail::FindTexture(s->texture);
         std::vector<uint8_t> same = t->pixels;
         UpdateTexture(s->texture, t->width, t->height, same.data());
     }
     auto own = Frame();
-    EXPECT_EQ(render_->stats().drawCalls, 5);
+    EXPECT_LT(pagedDraws + 3, render_->stats().drawCalls) << "the smooth sprites, at least, share the page";
     // Filtering the page reads the same texels; its coordinates may round a hair apart.
     EXPECT_EQ(DifferentPixels(*paged, *own, 1), 0);
     EXPECT_LE(DifferentPixels(*paged, *own), paged->width * paged->height / 1000);
