@@ -3,8 +3,8 @@
 // Each part's vertices are moved into the world (normals by the inverse transpose, as
 // the mesh shader does) and coloured by its material colour (times its own vertex
 // colours), so one draw with an identity instance shows what one instanced draw per
-// mesh showed. Merged meshes are kept from frame to frame and rebuilt only when a
-// part changed (mesh, pose or colour), so a still scene uploads nothing.
+// mesh showed. Merged meshes are kept from frame to frame: only the parts that moved
+// or changed colour are written again, and a still scene uploads nothing.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -38,8 +38,12 @@ private:
     struct Merged {
         std::unique_ptr<Mesh> mesh;
         std::vector<Part> parts;
+        std::vector<size_t> firstVertex;  // per part
     };
-    static void Build(Mesh& out, const std::vector<DrawItem>& items, std::span<const uint32_t> order);
+    // Sizes the merged mesh for these parts and writes their triangles.
+    static void Lay(Merged& merged, const std::vector<DrawItem>& items, std::span<const uint32_t> order);
+    // Writes one part's vertices, moved into the world and coloured.
+    static void WritePart(Merged& merged, size_t index, const Mesh& mesh, const Part& part);
 
     std::vector<Merged> pool_;
     std::vector<Part> parts_;

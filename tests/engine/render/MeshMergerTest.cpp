@@ -80,6 +80,18 @@ TEST(MeshMerger, RebuildsOnlyWhenAPartChanged) {
         version = again->version();
     }
     EXPECT_FLOAT_EQ(first->vertices[2].y, 3) << "b first now: its edited vertex, moved up by one";
+
+    // Parts written again one by one end as a merge made from scratch.
+    items[0].instance.model = glm::rotate(Mat4(1), 0.5f, Vec3(0, 0, 1));
+    items[1].instance.color = Colors::Blue;
+    merger.BeginFrame();
+    const Mesh* updated = merger.Merge(items, order);
+    detail::MeshMerger fresh;
+    const Mesh* rebuilt = fresh.Merge(items, order);
+    EXPECT_EQ(updated->vertices, rebuilt->vertices);
+    EXPECT_EQ(updated->normals, rebuilt->normals);
+    EXPECT_EQ(updated->colors, rebuilt->colors);
+    EXPECT_EQ(updated->triangles, rebuilt->triangles);
 }
 
 TEST(MeshMerger, LeavesRunsTooLargeToRebuildEachFrame) {
