@@ -17,7 +17,8 @@ struct DrawItem {
     int queue = 0;
     int sortingOrder = 0;
     float depth = 0;       // along the camera's forward axis
-    uint64_t key = 0;      // items with equal keys (and kind) merge into one draw
+    uint64_t key = 0;      // sorts like state together; dynamic items with equal keys merge into one draw
+    uint64_t state = 0;    // mesh items: the material's state key (like states may merge across meshes)
     uint64_t serial = 0;   // the renderer's registration order, for stable ties
     bool isMesh = false;
     // Mesh items.
@@ -31,6 +32,11 @@ struct DrawItem {
     BlendMode blend = BlendMode::Alpha;
     bool depthTest = true;
 };
+
+// The key of dynamic geometry drawn with a texture and blend mode.
+inline uint64_t DynamicKey(TextureId texture, BlendMode blend) {
+    return (uint64_t(texture) << 8) ^ (uint64_t(blend) << 2) ^ 0x5a5a000000000000ull;
+}
 
 class DrawList {
 public:

@@ -87,10 +87,16 @@ void RenderSystem::Animate() {
     for (size_t i = 0; i < list.size(); ++i) list[i]->Step(dt);
 }
 
-void RenderSystem::SceneUnloading() { RenderSettings::Reset(); }
+void RenderSystem::SceneUnloading() {
+    RenderSettings::Reset();
+    page_.Reset();
+    pixelPage_.Reset();
+    merger_.Clear();
+}
 
 void RenderSystem::Render() {
     stats_ = {};
+    merger_.BeginFrame();
     auto& renderers = detail::Registry().renderers;
     for (size_t i = 0; i < renderers.size(); ++i) renderers[i]->PreRender();
     worldBounds_.resize(renderers.size());
@@ -205,10 +211,31 @@ void RenderSystem::DrawCamera(Camera& camera, const RenderTexture* target, std::
         seen[i] = 1;
         r->Collect(list_, view);
     }
-    FlushItems();
+    FlushItems(pass.viewProjection, pass.viewport);
 }
 
-void RenderSystem::FlushItems() {
+void RenderSystem::FlushItems(const Mat4& viewProjection, glm::ivec4 viewport) {
+    SortItems();
+    MoveOntoPage(viewProjection, viewport);
+    runs_.Gather(list_, viewProjection, {viewport.z, viewport.w}, order_);
+    const auto& items = list_.items;
+    for (size_t i = 0; i < order_.size();) {
+        const detail::DrawItem& head = items[order_[i]];
+        size_t j = i + 1;
+        while (j < order_.size()) {
+            const detail::DrawItem& next = items[order_[j]];
+            if (next.isMesh != head.isMesh || next.queue != head.queue) break;
+            if (head.isMesh ? next.state != head.state : next.key != head.key) break;
+            ++j;
+        }
+        std::span<const uint32_t> run(order_.data() + i, j - i);
+        if (head.isMesh) DrawMeshRun(run);
+        else DrawVertexRun(run);
+        i = j;
+    }
+}
+
+void RenderSystem::SortItems() {
     const auto& items = list_.items;
     order_.resize(items.size());
     for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
@@ -217,8 +244,10 @@ void RenderSystem::FlushItems() {
         const detail::DrawItem& b = items[ib];
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.queue <= RenderQueue::AlphaTest + 50) {
-            // Opaque: by state (so that like meshes instance), then near to far.
+            // Opaque: by state, then mesh (so that like meshes instance and like states
+            // merge), then near to far.
             if (a.isMesh != b.isMesh) return a.isMesh;
+            if (a.state != b.state) return a.state < b.state;
             if (a.key != b.key) return a.key < b.key;
             if (a.depth != b.depth) return a.depth < b.depth;
         } else {
@@ -231,53 +260,135 @@ void RenderSystem::FlushItems() {
         if (a.serial != b.serial) return a.serial < b.serial;
         return ia < ib;
     });
+}
 
-    for (size_t i = 0; i < order_.size();) {
-        const detail::DrawItem& head = items[order_[i]];
-        size_t j = i + 1;
-        while (j < order_.size()) {
-            const detail::DrawItem& next = items[order_[j]];
-            if (next.isMesh != head.isMesh || next.key != head.key || next.queue != head.queue) break;
-            if (head.isMesh && next.mesh != head.mesh) break;
-            if (!head.isMesh && (next.texture != head.texture || next.blend != head.blend || next.depthTest != head.depthTest)) break;
-            ++j;
+namespace {
+
+// True when nearest sampling reads the same texels from a page as from the texture
+// itself: the item is a quad shown upright (or turned by quarter turns) on screen and
+// no texel edge passes near a pixel centre, where the page's coordinates, rounded a
+// hair apart, could pick the neighbouring texel.
+bool SamplesAlikeFromAPage(std::span<const DynamicVertex> quad, glm::ivec2 textureSize, const Mat4& viewProjection,
+                           glm::ivec4 viewport) {
+    if (quad.size() != 4) return false;
+    Vec2 screen[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec4 clip = viewProjection * Vec4(quad[size_t(i)].position, 1);
+        if (clip.w <= 1e-6f) return false;
+        Vec2 ndc = Vec2(clip) / clip.w;
+        screen[i] = (ndc * 0.5f + 0.5f) * Vec2(viewport.z, viewport.w) + Vec2(viewport.x, viewport.y);
+    }
+    // Along an edge of the quad one screen axis and one texture axis change, each alone.
+    auto edgeIsSafe = [&](int a, int b) {
+        Vec2 ds = screen[b] - screen[a];
+        Vec2 dt = (quad[size_t(b)].uv - quad[size_t(a)].uv) * Vec2(textureSize);
+        int axis = std::abs(ds.x) > std::abs(ds.y) ? 0 : 1;
+        int texAxis = std::abs(dt.x) > std::abs(dt.y) ? 0 : 1;
+        if (std::abs(ds[1 - axis]) > 1e-3f || std::abs(dt[1 - texAxis]) > 1e-4f || std::abs(dt[texAxis]) < 1e-4f)
+            return false;
+        float t0 = quad[size_t(a)].uv[texAxis] * float(textureSize[texAxis]), t1 = t0 + dt[texAxis];
+        float pixelsPerTexel = std::abs(ds[axis] / dt[texAxis]);
+        // Many times the page's rounding (a few hundred-thousandths of a texel) and
+        // this estimate's own (a ten-thousandth of a pixel).
+        float margin = 0.002f + 2e-4f * pixelsPerTexel;
+        for (float k = std::ceil(std::min(t0, t1)); k <= std::max(t0, t1); ++k) {
+            float x = screen[a][axis] + (k - t0) / dt[texAxis] * ds[axis] - 0.5f;
+            if (std::abs(x - std::round(x)) < margin) return false;
         }
-        if (head.isMesh) {
-            instances_.clear();
-            for (size_t k = i; k < j; ++k) instances_.push_back(items[order_[k]].instance);
-            MeshBatch batch;
-            batch.mesh = head.mesh;
-            batch.material = head.material;
-            batch.instances = instances_;
-            DrawMeshBatch(batch);
+        return true;
+    };
+    return edgeIsSafe(0, 1) && edgeIsSafe(1, 2);
+}
+
+}  // namespace
+
+void RenderSystem::MoveOntoPage(const Mat4& viewProjection, glm::ivec4 viewport) {
+    // After sorting, which the items' own textures decided: the order stays as it was,
+    // and neighbours whose textures now share the page merge into one draw.
+    for (detail::DrawItem& it : list_.items) {
+        if (it.isMesh) continue;
+        std::span<DynamicVertex> vertices(list_.vertices.data() + it.firstVertex, it.vertexCount);
+        if (it.texture == 0) {
+            // The built-in white: any texture coordinate reads white, so does the page's white block.
+            std::optional<Vec2> white = page_.WhiteUv();
+            if (!white) continue;
+            for (DynamicVertex& v : vertices) v.uv = *white;
+            it.texture = page_.texture();
         } else {
-            batchVertices_.clear();
-            batchIndices_.clear();
-            for (size_t k = i; k < j; ++k) {
-                const detail::DrawItem& it = items[order_[k]];
-                uint32_t base = uint32_t(batchVertices_.size());
-                batchVertices_.insert(batchVertices_.end(), list_.vertices.begin() + it.firstVertex,
-                                      list_.vertices.begin() + it.firstVertex + it.vertexCount);
-                for (uint32_t n = 0; n < it.indexCount; ++n) batchIndices_.push_back(base + list_.indices[it.firstIndex + n]);
-            }
-            if (!batchIndices_.empty()) {
-                VertexBatch batch;
-                batch.vertices = batchVertices_;
-                batch.indices = batchIndices_;
-                batch.texture = head.texture;
-                batch.blend = head.blend;
-                batch.depthTest = head.depthTest;
-                DrawVertexBatch(batch);
-            }
+            SpritePage* page = &page_;
+            const SpritePage::Place* place = page->Find(it.texture);
+            if (!place && SamplesAlikeFromAPage(vertices, TextureSize(it.texture), viewProjection, viewport))
+                place = (page = &pixelPage_)->Find(it.texture);
+            if (!place) continue;
+            bool inside = std::all_of(vertices.begin(), vertices.end(), [](const DynamicVertex& v) {
+                return v.uv.x >= 0 && v.uv.y >= 0 && v.uv.x <= 1 && v.uv.y <= 1;
+            });
+            if (!inside) continue;  // repeats across its texture: only its own wraps so
+            for (DynamicVertex& v : vertices) v.uv = place->offset + v.uv * place->scale;
+            it.texture = page->texture();
         }
+        it.key = detail::DynamicKey(it.texture, it.blend);
+    }
+    page_.Upload();
+    pixelPage_.Upload();
+}
+
+void RenderSystem::DrawMeshRun(std::span<const uint32_t> run) {
+    const auto& items = list_.items;
+    const detail::DrawItem& head = items[run.front()];
+    bool oneMesh = std::all_of(run.begin(), run.end(), [&](uint32_t k) { return items[k].mesh == head.mesh; });
+    if (!oneMesh) {
+        if (const Mesh* merged = merger_.Merge(items, run)) {
+            const MeshInstance identity;
+            MeshBatch batch;
+            batch.mesh = merged;
+            batch.material = head.material;
+            batch.instances = std::span<const MeshInstance>(&identity, 1);
+            DrawMeshBatch(batch, int(run.size()));
+            return;
+        }
+    }
+    // One instanced draw per mesh: like meshes are neighbours in the run.
+    for (size_t i = 0; i < run.size();) {
+        const detail::DrawItem& first = items[run[i]];
+        instances_.clear();
+        size_t j = i;
+        for (; j < run.size() && items[run[j]].mesh == first.mesh; ++j) instances_.push_back(items[run[j]].instance);
+        MeshBatch batch;
+        batch.mesh = first.mesh;
+        batch.material = first.material;
+        batch.instances = instances_;
+        DrawMeshBatch(batch, int(instances_.size()));
         i = j;
     }
 }
 
-void RenderSystem::DrawMeshBatch(const MeshBatch& batch) {
+void RenderSystem::DrawVertexRun(std::span<const uint32_t> run) {
+    const auto& items = list_.items;
+    const detail::DrawItem& head = items[run.front()];
+    batchVertices_.clear();
+    batchIndices_.clear();
+    for (uint32_t k : run) {
+        const detail::DrawItem& it = items[k];
+        uint32_t base = uint32_t(batchVertices_.size());
+        batchVertices_.insert(batchVertices_.end(), list_.vertices.begin() + it.firstVertex,
+                              list_.vertices.begin() + it.firstVertex + it.vertexCount);
+        for (uint32_t n = 0; n < it.indexCount; ++n) batchIndices_.push_back(base + list_.indices[it.firstIndex + n]);
+    }
+    if (batchIndices_.empty()) return;
+    VertexBatch batch;
+    batch.vertices = batchVertices_;
+    batch.indices = batchIndices_;
+    batch.texture = head.texture;
+    batch.blend = head.blend;
+    batch.depthTest = head.depthTest;
+    DrawVertexBatch(batch);
+}
+
+void RenderSystem::DrawMeshBatch(const MeshBatch& batch, int meshes) {
     ++stats_.drawCalls;
     ++stats_.meshDraws;
-    stats_.meshInstances += int(batch.instances.size());
+    stats_.meshInstances += meshes;
     stats_.triangles += batch.mesh->triangleCount() * int(batch.instances.size());
     backend_->DrawMeshes(batch);
 }

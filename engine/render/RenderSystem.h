@@ -3,8 +3,10 @@
 // renderer's world bounds against every camera's view (headless too) and tells the
 // objects whose visibility changed; draws the cameras (those with target textures
 // first, into them), each group in depth order, sorted and batched (opaque things by
-// material and mesh, instanced; transparent things back to front, merged per
-// texture); draws the UI's screen quads; and, in EndFrame, takes any capture asked
+// material state and mesh, instanced, small meshes of one state merged into one;
+// transparent things back to front, merged per texture, small sprites' textures
+// sharing one page, and gathered into runs where they do not overlap on screen);
+// draws the UI's screen quads; and, in EndFrame, takes any capture asked
 // for (of the screen or a render texture) and presents. Particle systems advance in Animate.
 //
 //   rt.AddSystem(std::make_unique<engine::RenderSystem>());              // headless
@@ -18,8 +20,11 @@
 #include "engine/core/System.h"
 #include "engine/render/Backend.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawRuns.h"
+#include "engine/render/MeshMerger.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/SpritePage.h"
 
 namespace engine {
 
@@ -73,18 +78,31 @@ public:
 private:
     // Draws into the target texture, or on the screen when it is null.
     void DrawCamera(Camera& camera, const RenderTexture* target, std::vector<char>& seen);
-    void FlushItems();
+    // viewport: the pass's, in pixels of its target.
+    void FlushItems(const Mat4& viewProjection, glm::ivec4 viewport);
+    void SortItems();
+    // Moves sprites, particles and untextured ribbons onto the pages where they can.
+    void MoveOntoPage(const Mat4& viewProjection, glm::ivec4 viewport);
+    void DrawMeshRun(std::span<const uint32_t> run);
+    void DrawVertexRun(std::span<const uint32_t> run);
     void DrawScreenQuads();
     void DrawCameraCaptures();
     void SendVisibilityNotices(const std::vector<char>& seen);
     void DrawVertexBatch(const VertexBatch& batch);
-    void DrawMeshBatch(const MeshBatch& batch);
+    // meshes: how many renderers' meshes the batch shows.
+    void DrawMeshBatch(const MeshBatch& batch, int meshes);
 
     std::unique_ptr<RenderBackend> backend_;
     RenderStats stats_;
     bool drewFrame_ = false;
     // Reused every frame, so that a steady frame allocates nothing.
     detail::DrawList list_;
+    // Small world sprites' textures, copied so that neighbours in the drawing order
+    // share one texture (4 MiB: a scene's painted sprites fit), and pixel art apart,
+    // used where nearest sampling is sure to pick the same texels.
+    SpritePage page_{1024, 256}, pixelPage_{512, 128, false};
+    detail::MeshMerger merger_;
+    detail::DrawRuns runs_;
     std::vector<uint32_t> order_;
     std::vector<MeshInstance> instances_;
     std::vector<DynamicVertex> batchVertices_;

@@ -44,7 +44,7 @@ DrawItem& DrawList::BeginDynamic(const Material& material, TextureId texture, in
     it.depthTest = true;
     it.firstVertex = uint32_t(vertices.size());
     it.firstIndex = uint32_t(indices.size());
-    it.key = (uint64_t(texture) << 8) ^ (uint64_t(material.blend) << 2) ^ 0x5a5a000000000000ull;
+    it.key = DynamicKey(texture, material.blend);
     return it;
 }
 
@@ -73,7 +73,8 @@ void DrawList::AddMesh(const Mesh& mesh, const Material& material, const Mat4& m
     it.blend = material.blend;
     it.instance.model = model;
     it.instance.color = material.color();
-    it.key = material.StateKey() * 31 + mesh.id();
+    it.state = material.StateKey();
+    it.key = it.state * 31 + mesh.id();
 }
 
 void AddRibbon(DrawList& list, const CameraView& view, std::span<const Vec3> points, std::span<const float> widths,

@@ -118,9 +118,7 @@ void UiSystem::Walk(SceneObject& object, const Canvas& root, WalkState state, co
     for (Transform* child : object.transform().children()) Walk(child->sceneObject(), root, state, &rect);
 }
 
-const std::vector<ScreenQuad>& UiSystem::BuildQuads() {
-    Collect();
-    TextureAtlas& atlas = SharedAtlas();
+void UiSystem::PopulateQuads(TextureAtlas& atlas) {
     GraphicContext context;
     quads_.clear();
     for (const Item& item : items_) {
@@ -133,6 +131,19 @@ const std::vector<ScreenQuad>& UiSystem::BuildQuads() {
         context.whiteUv = atlas.WhiteUv();
         context.atlasInvSize = atlas.InverseSize();
         item.graphic->Populate(context, quads_);
+    }
+}
+
+const std::vector<ScreenQuad>& UiSystem::BuildQuads() {
+    Collect();
+    TextureAtlas& atlas = SharedAtlas();
+    PopulateQuads(atlas);
+    glm::ivec2 atlasSize = atlas.size();
+    masks_.Remap(quads_, atlas);
+    if (atlas.size() != atlasSize) {
+        // The new masks grew the atlas: every atlas coordinate of this frame moved.
+        PopulateQuads(atlas);
+        masks_.Remap(quads_, atlas);
     }
     atlas.Flush();
     page_.Remap(quads_);

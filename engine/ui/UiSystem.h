@@ -3,8 +3,9 @@
 // hit where they are drawn) it routes this frame's pointer through its event system
 // (EventSystem.h); in Render, before the renderer draws, it lays out every canvas, turns
 // every graphic into screen quads (canvases by sorting order, each in hierarchy
-// order) and submits them once. Text, plain colours and UI sprites share one atlas
-// texture, small painted sprites are copied into one sprite page (SpritePage.h) and
+// order) and submits them once. Text, plain colours, UI sprites and white painted
+// shapes share one atlas texture (AtlasMasks.h), other small painted sprites are
+// copied into one sprite page (SpritePage.h) and
 // quads are ordered into runs (QuadBatches.h), so a screen of widgets batches into a
 // few draw calls.
 #include <memory>
@@ -13,10 +14,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/System.h"
 #include "engine/render/ScreenQuads.h"
+#include "engine/render/SpritePage.h"
+#include "engine/ui/AtlasMasks.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/QuadBatches.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SpritePage.h"
 #include "engine/ui/UiNodes.h"
 
 namespace engine {
@@ -24,6 +26,7 @@ namespace engine {
 class Canvas;
 class Graphic;
 class SceneObject;
+class TextureAtlas;
 
 class UiSystem final : public System {
 public:
@@ -81,10 +84,14 @@ private:
     };
     // parentRect: the parent's rect(), null at the root of the walk.
     void Walk(SceneObject& object, const Canvas& root, WalkState state, const Vec4* parentRect);
+    // Turns every collected graphic into quads.
+    void PopulateQuads(TextureAtlas& atlas);
 
     EventSystem events_;
     UiNodes nodes_;
-    SpritePage page_;
+    // 4 MiB: the launcher's icons and a panel's art fit together.
+    AtlasMasks masks_;
+    SpritePage page_{1024, 256};
     QuadBatches batches_;
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Canvas*> roots_;

@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ProceduralSprites.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/font/TextMesh.h"
 #include "engine/render/gl/GlBackend.h"
@@ -471,4 +472,103 @@ TEST_F(GlRender, BlendingFollowsTheOpacityOfThePartOfATextureAQuadSamples) {
         ExpectColor(img->Pixel(150, 150), s.seen, "inside the quad", 0.03f);
     }
     DestroyTexture(texture);
+}
+
+namespace {
+// Pixels of two pictures of one size that differ by more than tolerance in a channel.
+int DifferentPixels(const ScreenImage& a, const ScreenImage& b, int tolerance = 0) {
+    if (a.width != b.width || a.height != b.height) return -1;
+    int n = 0;
+    for (size_t i = 0; i < a.rgb.size(); i += 3) {
+        bool differs = false;
+        for (size_t c = 0; c < 3; ++c) differs = differs || std::abs(int(a.rgb[i + c]) - int(b.rgb[i + c])) > tolerance;
+        n += differs;
+    }
+    return n;
+}
+// A w x h painted texture: rings of colour and alpha, so filtering shows any shift.
+SpriteRef Rings(int w, int h, bool smooth = true) {
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            rgba.insert(rgba.end(), {uint8_t(x * 37), uint8_t(y * 53), uint8_t((x + y) * 11), uint8_t(128 + (x ^ y) * 9)});
+    return MakeSprite("rings", w, h, rgba.data(), 10, smooth);
+}
+}  // namespace
+
+TEST_F(GlRender, SpritesOnTheSharedPageLookAsOnTheirOwnTextures) {
+    MakeCamera(false, Colors::Gray);
+    SpriteRef wide = Rings(13, 7), tall = Rings(5, 9), circle = ProceduralSprites::Circle();
+    SpriteRef pixelArt = Rings(6, 5, false), pixelArt2 = Rings(4, 4, false);
+    struct Placed { SpriteRef sprite; Vec3 position, euler, scale; bool flip; } placed[] = {
+        {wide, {-1.2f, 1.5f, 0.5f}, {0, 0, 17}, {2.3f, 2.9f, 1}, false},
+        {tall, {1.1f, 1.2f, 0.4f}, {0, 0, -8}, {3.1f, 2.2f, 1}, true},
+        {circle, {-0.7f, -1.6f, 0.3f}, {20, 30, 0}, {1.7f, 1.7f, 1}, false},
+        {wide, {1.3f, -1.4f, 0.2f}, {0, 0, 45}, {1.3f, 2.6f, 1}, true},
+        {tall, {0.2f, 0.1f, 0.1f}, {0, 0, 0}, {4, 4, 1}, false},  // over the others, half see-through
+        // Upright pixel art, texel edges wherever they fall.
+        {pixelArt, {-1.9f, 0.2f, 0}, {0, 0, 0}, {3.3f, 2.7f, 1}, false},
+        {pixelArt2, {1.7f, 0.3f, 0}, {0, 0, 0}, {2.2f, 2.2f, 1}, true},
+        {pixelArt, {0.15f, -0.45f, 0}, {0, 0, 90}, {2.9f, 2.9f, 1}, false},
+    };
+    for (const Placed& p : placed) {
+        auto* o = CreateObject("Sprite");
+        o->transform().SetPosition(p.position);
+        o->transform().SetEulerAngles(p.euler);
+        o->transform().SetLocalScale(p.scale);
+        o->AddComponent<SpriteRenderer>(p.sprite)->flipX = p.flip;
+    }
+    auto paged = Frame();
+    int pagedDraws = render_->stats().drawCalls;
+    // Textures whose pixels were set again draw from themselves.
+    for (const SpriteRef& s : {wide, tall, circle, pixelArt, pixelArt2}) {
+        const detail::TextureData* t = detail::FindTexture(s->texture);
+        std::vector<uint8_t> same = t->pixels;
+        UpdateTexture(s->texture, t->width, t->height, same.data());
+    }
+    auto own = Frame();
+    EXPECT_LT(pagedDraws + 3, render_->stats().drawCalls) << "the smooth sprites, at least, share the page";
+    // Filtering the page reads the same texels; its coordinates may round a hair apart.
+    EXPECT_EQ(DifferentPixels(*paged, *own, 1), 0);
+    EXPECT_LE(DifferentPixels(*paged, *own), paged->width * paged->height / 1000);
+}
+
+TEST_F(GlRender, MergedMeshesLookAsTheyDoDrawnOneByOne) {
+    MakeCamera(false, Colors::Gray);
+    auto* sun = CreateObject("Sun");
+    sun->transform().SetEulerAngles({35, 20, 0});
+    sun->AddComponent<Light>();
+    RenderSettings::fog = true;
+    RenderSettings::fogMode = FogMode::Linear;
+    RenderSettings::fogStartDistance = 5;
+    RenderSettings::fogEndDistance = 30;
+    MaterialRef shared = MakeMaterial("Lit", Colors::White);
+    shared->SetFloat("_Metallic", 0.5f);
+    struct Part { MeshRef mesh; Vec3 position, euler, scale; Color color; } parts[] = {
+        {Meshes::Box(), {-1.5f, 2, 0}, {20, 35, 10}, {1, 0.6f, 1.4f}, Colors::Red},
+        {Meshes::Sphere(), {1.5f, 2, 3}, {0, 0, 0}, {1.2f, 2, 1.2f}, Colors::Yellow},
+        {Meshes::Cone(), {-1.2f, -2, 1}, {-30, 0, 15}, {1.5f, 1.5f, 1.5f}, Colors::Green},
+        {Meshes::Torus(), {1.4f, -1.8f, -1}, {70, 10, 0}, {2, 2, 2}, Color(0.2f, 0.8f, 0.9f, 1)},
+    };
+    std::vector<MeshRenderer*> renderers;
+    for (const Part& p : parts) {
+        auto* o = CreateObject("Part");
+        o->transform().SetPosition(p.position);
+        o->transform().SetEulerAngles(p.euler);
+        o->transform().SetLocalScale(p.scale);
+        auto* r = o->AddComponent<MeshRenderer>(p.mesh, shared);
+        r->material().SetColor(p.color);  // own instances of one state
+        renderers.push_back(r);
+    }
+    auto merged = Frame();
+    EXPECT_EQ(render_->stats().drawCalls, 1);
+    EXPECT_EQ(render_->stats().meshInstances, 4);
+    // A property no shader reads gives each its own state: one draw each.
+    for (size_t i = 0; i < renderers.size(); ++i) renderers[i]->material().SetFloat("_Apart", float(i));
+    auto apart = Frame();
+    EXPECT_EQ(render_->stats().drawCalls, 4);
+    // The same shapes, lit and fogged alike: moved on the CPU rather than the GPU,
+    // a vertex may round a hair apart, and with it the odd pixel on an edge.
+    EXPECT_EQ(DifferentPixels(*merged, *apart, 1), 0);
+    EXPECT_LE(DifferentPixels(*merged, *apart), 20);
 }

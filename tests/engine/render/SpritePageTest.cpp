@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/Texture.h"
-#include "engine/ui/SpritePage.h"
+#include "engine/render/SpritePage.h"
 
 namespace engine::testing {
 

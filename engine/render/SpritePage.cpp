@@ -1,0 +1,126 @@
+#include "engine/render/SpritePage.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+// The white block: its middle texel and every texel around it are white, so any
+// filtering at its centre reads exactly white.
+constexpr int kWhiteBlock = 4;
+}  // namespace
+
+SpritePage::SpritePage(int size, int largest, bool smooth) : size_(size), largest_(largest), smooth_(smooth) {}
+
+SpritePage::~SpritePage() {
+    if (texture_) DestroyTexture(texture_);
+}
+
+void SpritePage::Reset() {
+    slots_.clear();
+    whiteUv_.reset();
+    whiteTried_ = false;
+    shelfX_ = shelfY_ = shelfHeight_ = 0;
+}
+
+uint8_t* SpritePage::Pixels() {
+    // Written in place: the page keeps no copy of its own.
+    if (!texture_) texture_ = CreateTexture(size_, size_, nullptr, smooth_);
+    detail::TextureData* t = detail::MutableTexture(texture_);
+    return t ? t->pixels.data() : nullptr;
+}
+
+std::optional<glm::ivec2> SpritePage::Allocate(int w, int h) {
+    if (w > size_) return std::nullopt;
+    if (shelfX_ + w > size_) {
+        shelfX_ = 0;
+        shelfY_ += shelfHeight_;
+        shelfHeight_ = 0;
+    }
+    if (shelfY_ + h > size_) return std::nullopt;
+    glm::ivec2 at(shelfX_, shelfY_);
+    shelfX_ += w;
+    shelfHeight_ = std::max(shelfHeight_, h);
+    dirty_ = true;
+    return at;
+}
+
+bool SpritePage::Pack(TextureId id, Place& place) {
+    const detail::TextureData* t = detail::FindTexture(id);
+    // Only colour textures copy texel for texel into the page.
+    if (!t || t->renderTarget || t->format != detail::TextureFormat::Rgba8 || t->smooth != smooth_ || t->version != 1 ||
+        t->width > largest_ || t->height > largest_)
+        return false;
+    std::optional<glm::ivec2> at = Allocate(t->width + 2, t->height + 2);  // with the border
+    uint8_t* pixels = at ? Pixels() : nullptr;
+    if (!pixels) return false;
+    int w = t->width + 2, h = t->height + 2;
+    for (int y = 0; y < h; ++y) {
+        int sy = (y - 1 + t->height) % t->height;  // the border repeats the far edge
+        for (int x = 0; x < w; ++x) {
+            int sx = (x - 1 + t->width) % t->width;
+            std::memcpy(&pixels[(size_t(at->y + y) * size_t(size_) + size_t(at->x + x)) * 4],
+                        &t->pixels[(size_t(sy) * t->width + size_t(sx)) * 4], 4);
+        }
+    }
+    place.scale = Vec2(float(t->width), float(t->height)) / float(size_);
+    place.offset = Vec2(float(at->x + 1), float(at->y + 1)) / float(size_);
+    return true;
+}
+
+const SpritePage::Place* SpritePage::Find(TextureId id) {
+    if (id == 0 || (texture_ && id == texture_)) return nullptr;
+    auto [it, added] = slots_.try_emplace(id);
+    if (added) it->second.packed = Pack(id, it->second.place);
+    if (!it->second.packed) return nullptr;
+    // A texture whose pixels changed after the copy draws from itself.
+    const detail::TextureData* t = detail::FindTexture(id);
+    return t && t->version == 1 ? &it->second.place : nullptr;
+}
+
+std::optional<Vec2> SpritePage::WhiteUv() {
+    if (whiteTried_) return whiteUv_;
+    whiteTried_ = true;
+    std::optional<glm::ivec2> at = Allocate(kWhiteBlock, kWhiteBlock);
+    uint8_t* pixels = at ? Pixels() : nullptr;
+    if (!pixels) return std::nullopt;
+    for (int y = 0; y < kWhiteBlock; ++y)
+        std::memset(&pixels[(size_t(at->y + y) * size_t(size_) + size_t(at->x)) * 4], 255, size_t(kWhiteBlock) * 4);
+    whiteUv_ = (Vec2(*at) + Vec2(kWhiteBlock * 0.5f)) / float(size_);
+    return whiteUv_;
+}
+
+void SpritePage::Upload() {
+    if (!dirty_) return;
+    dirty_ = false;
+    if (detail::TextureData* t = detail::MutableTexture(texture_)) ++t->version;
+}
+
+namespace {
+bool UvInside(const ScreenQuad& q) {
+    for (const Vec2& uv : q.uv)
+        if (uv.x < 0 || uv.y < 0 || uv.x > 1 || uv.y > 1) return false;
+    return true;
+}
+}  // namespace
+
+void SpritePage::Remap(std::vector<ScreenQuad>& quads) {
+    // Quads come in runs of one texture: look each run's texture up once.
+    TextureId lastId = 0;
+    const Place* last = nullptr;
+    for (ScreenQuad& q : quads) {
+        if (q.texture != lastId || !last) {
+            lastId = q.texture;
+            last = Find(q.texture);
+        }
+        if (!last || !UvInside(q)) continue;
+        for (Vec2& uv : q.uv) uv = last->offset + uv * last->scale;
+        q.texture = texture_;
+    }
+    Upload();
+}
+
+}  // namespace engine
