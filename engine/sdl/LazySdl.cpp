@@ -69,6 +69,7 @@ FORWARD(int, SDL_GL_SetSwapInterval, (int interval), (interval), -1)
 FORWARD(int, SDL_GL_GetSwapInterval, (void), (), 0)
 FORWARD_VOID(SDL_GL_SwapWindow, (SDL_Window * window), (window))
 FORWARD_VOID(SDL_GL_GetDrawableSize, (SDL_Window * window, int* w, int* h), (window, w, h))
+FORWARD(SDL_Window*, SDL_GL_GetCurrentWindow, (void), (), nullptr)
 
 FORWARD(const char*, SDL_GetCurrentAudioDriver, (void), (), nullptr)
 FORWARD(SDL_AudioDeviceID, SDL_OpenAudioDevice,
