@@ -46,3 +46,17 @@ fuzz: setup
 
 clean:
 	rm -rf $(RELEASE_DIR) $(TEST_DIR) build-bench build-fuzz
+
+# The browser build: the libraries from Debian's sources and the app, compiled with
+# Debian's emscripten into build-web/, then served on http://127.0.0.1:8080/.
+WEB_DIR := build-web
+WEB_PORT ?= 8080
+.PHONY: web web-build
+
+web-build:
+	@bash scripts/web/setup-web.sh
+	@JOBS=$(JOBS) bash scripts/web/build-app.sh $(WEB_DIR)
+
+web: web-build
+	@python3 scripts/web/serve.py $(WEB_DIR)/app/site --port $(WEB_PORT) --quiet
+
