@@ -51,7 +51,7 @@ clean:
 # Debian's emscripten into build-web/, then served on http://127.0.0.1:8080/.
 WEB_DIR := build-web
 WEB_PORT ?= 8080
-.PHONY: web web-build
+.PHONY: web web-build test-web
 
 web-build:
 	@bash scripts/web/setup-web.sh
@@ -60,3 +60,7 @@ web-build:
 web: web-build
 	@python3 scripts/web/serve.py $(WEB_DIR)/app/site --port $(WEB_PORT) --quiet
 
+# Plays the page in headless Chromium (two games, a reload that keeps best scores) and
+# closes with the download size and the first frame against the desktop's cold start.
+test-web: web-build build
+	@python3 scripts/web/test-web.py $(WEB_DIR)/app/site --desktop $(RELEASE_DIR)/funfair

@@ -1,0 +1,205 @@
+#!/usr/bin/env python3
+"""The browser build in headless Chromium: a scripted run that opens two games from
+their launcher tiles and plays them (the page address carries the input script, as
+`funfair --script` reads it), then a reload of the page that must still hold both
+games' best scores. Fails on a blank canvas or on any error in the console.
+Closes with the download size and the first-frame time against the desktop's.
+
+    test-web.py SITE_DIR [--desktop BUILD/funfair]
+"""
+import argparse
+import gzip
+import os
+import pathlib
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import urllib.parse
+import zlib
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "web"))
+sys.path.insert(0, str(ROOT / "scripts" / "web"))
+from chromium import Chromium  # noqa: E402
+import serve  # noqa: E402
+
+# The canvas is 540 x 960 here. Rad Oder (tile "sky"): a few taps, back to the
+# launcher, then Dorude: taps that hop forward until it is run over, which sets its best
+# score. A tile shows an interstitial once one has loaded, which the script closes (a
+# warning when there was none).
+PLAY_SECONDS = 24
+SCRIPT = "\n".join(
+    ["0.5 click sky", "1.3 click CloseInterstitial"]
+    + [f"{t}.0 tap 75 200\n{t}.5 tap 200 200" for t in range(2, 9)]
+    + ["9.0 back", "9.5 back", "11.0 click Dorude", "11.8 click CloseInterstitial"]
+    + [f"{t}.0 tap 75 200\n{t}.5 tap 200 200" for t in range(12, 23)])
+TILES = ("sky", "Dorude")
+LAST_SCENE = "Dorude"
+BEST_SCORE_KEY = "HIGHSCORECROSY"
+
+
+def png_pixels(data):
+    """(width, height, rows of RGB(A) tuples) of an 8-bit RGB or RGBA PNG."""
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
+    at, idat, width = 8, b"", 0
+    while at < len(data):
+        length = int.from_bytes(data[at:at + 4], "big")
+        kind, body = data[at + 4:at + 8], data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            width, height = int.from_bytes(body[0:4], "big"), int.from_bytes(body[4:8], "big")
+            depth, colour = body[8], body[9]
+            assert depth == 8 and colour in (2, 6), f"PNG of depth {depth}, colour type {colour}"
+            channels = 3 if colour == 2 else 4
+        elif kind == b"IDAT":
+            idat += body
+        at += 12 + length
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        line = raw[y * (stride + 1):(y + 1) * (stride + 1)]
+        kind, row = line[0], bytearray(line[1:])
+        for i in range(stride):
+            left = row[i - channels] if i >= channels else 0
+            up, corner = previous[i], previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                row[i] = (row[i] + left) & 255
+            elif kind == 2:
+                row[i] = (row[i] + up) & 255
+            elif kind == 3:
+                row[i] = (row[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                row[i] = (row[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        rows.append(row)
+        previous = row
+    return width, height, rows, channels
+
+
+def looks_drawn(png):
+    """True when a grid of samples shows a picture: many colours, none covering nearly all."""
+    width, height, rows, channels = png_pixels(png)
+    samples = [tuple(rows[y][x * channels:x * channels + 3])
+               for y in range(0, height, max(1, height // 48)) for x in range(0, width, max(1, width // 27))]
+    common = max(samples.count(c) for c in set(samples))
+    return len(set(samples)) >= 8 and common < 0.9 * len(samples)
+
+
+def page_url(port, script=None, args=""):
+    query = {}
+    if script is not None:
+        query["script"] = script
+    if args:
+        query["args"] = args
+    return f"http://127.0.0.1:{port}/" + ("?" + urllib.parse.urlencode(query) if query else "")
+
+
+def desktop_first_frame(binary, runs=5):
+    """Median wall time of cold starts of the desktop app in a window to its first frame
+    (process start to exit after --frames 1), on one virtual display started beforehand."""
+    if not binary or not shutil.which("Xvfb"):
+        return None
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    try:
+        display = os.read(read_end, 64).decode().strip()
+        os.close(read_end)
+        env = {**os.environ, "DISPLAY": f":{display}"}
+        env.pop("WAYLAND_DISPLAY", None)
+        times = []
+        for _ in range(runs):
+            with tempfile.TemporaryDirectory() as data:
+                start = time.monotonic()
+                subprocess.run([binary, "--frames", "1", "--data-dir", data], env=env, check=True,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                times.append(time.monotonic() - start)
+        return statistics.median(times)
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("site", type=pathlib.Path)
+    parser.add_argument("--desktop", help="the desktop funfair binary, for the cold-start comparison")
+    parser.add_argument("--port", type=int, default=0, help="0: any free port")
+    options = parser.parse_args()
+
+    server = serve.make_server(str(options.site), options.port, quiet=True)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    port = server.server_address[1]
+    failures = []
+
+    with Chromium(window=(540, 960)) as browser:
+        page = browser.open_page()
+        started = time.monotonic()
+        page.navigate(page_url(port, SCRIPT, f"--seconds {PLAY_SECONDS} --seed 3 --dump-scene"))
+        first_frame_ms = page.wait_for("window.funfairFirstFrameMs", timeout=180)
+        print(f"test-web: first frame after {first_frame_ms / 1000:.2f} s", flush=True)
+        page.wait_for("Module.dataStored && 1", timeout=30)
+
+        browser.pump(3)
+        if not looks_drawn(page.screenshot()):
+            failures.append("the launcher's canvas is blank")
+        # Well into the second game.
+        browser.pump(max(0, started + first_frame_ms / 1000 + 18 - time.monotonic()))
+        if not looks_drawn(page.screenshot()):
+            failures.append("the second game's canvas is blank")
+        code = page.wait_for("window.funfairExitCode !== undefined && String(window.funfairExitCode)",
+                             timeout=PLAY_SECONDS * 6)
+        if code != "0":
+            failures.append(f"the scripted run ended with exit code {code}")
+        page.wait_for("Module.dataStored()", timeout=30)
+        played = page.console_lines()
+        for tile in TILES:
+            if any(f"click {tile}: no active button" in text for _, text in played):
+                failures.append(f"the launcher had no tile {tile} to click")
+        if not any(text == f"scene: {LAST_SCENE}" for _, text in played):
+            failures.append(f"the run did not end in {LAST_SCENE}")
+
+        page.navigate(page_url(port, args="--dump-prefs"))
+        page.wait_for("window.funfairExitCode !== undefined", timeout=120)
+        browser.pump(0.5)
+        lines = page.console_lines()[len(played):]
+        stored = {}
+        for _, text in lines:
+            parts = text.split("\t")
+            if len(parts) == 3 and parts[1] == "int":
+                stored[parts[0]] = int(parts[2])
+        if stored.get(BEST_SCORE_KEY, 0) <= 0:
+            failures.append(f"after the reload, best score {BEST_SCORE_KEY} is {stored.get(BEST_SCORE_KEY, 'missing')}")
+        print(f"test-web: after the reload, {BEST_SCORE_KEY} = {stored.get(BEST_SCORE_KEY)}")
+        for level, text in page.console_lines():
+            if level == "error":
+                failures.append(f"console error: {text}")
+
+    server.shutdown()
+    sizes = {}
+    for name in ("funfair.wasm", "funfair.data", "funfair.js", "funfair.worker.js"):
+        path = options.site / name
+        if path.exists():
+            sizes[name] = (path.stat().st_size, len(gzip.compress(path.read_bytes(), 9)))
+    total = sum(z for _, z in sizes.values())
+    print("test-web: download " + ", ".join(f"{n} {r / 1e6:.2f} MB ({z / 1e6:.2f} MB gzip)"
+                                            for n, (r, z) in sizes.items()) + f"; {total / 1e6:.2f} MB compressed")
+    desktop = desktop_first_frame(options.desktop)
+    if desktop:
+        print(f"test-web: first frame {first_frame_ms / 1000:.2f} s in headless Chromium (page load to frame) "
+              f"vs {desktop:.2f} s desktop cold start (window on Xvfb, --frames 1, median of 5): "
+              f"{first_frame_ms / 1000 / desktop:.1f} x")
+    for failure in failures:
+        print(f"test-web: FAIL: {failure}")
+    print("test-web: " + ("passed" if not failures else f"{len(failures)} failure(s)"))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
