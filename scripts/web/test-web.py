@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The browser build in headless Chromium: a scripted run that opens two games from
 their launcher tiles and plays them (the page address carries the input script, as
-`funfair --script` reads it), then a reload of the page that must still hold both
-games' best scores. Fails on a blank canvas or on any error in the console.
+`funfair --script` reads it), then a reload of the page that must still hold the best
+score, then the browser's own mouse, touch and key events. Fails on a blank canvas or
+on any error in the console.
 Closes with the download size and the first-frame time against the desktop's.
 
     test-web.py SITE_DIR [--desktop BUILD/funfair]
@@ -38,6 +39,8 @@ SCRIPT = "\n".join(
     + ["9.0 back", "9.5 back", "11.0 click Dorude", "11.8 click CloseInterstitial"]
     + [f"{t}.0 tap 75 200\n{t}.5 tap 200 200" for t in range(12, 23)])
 TILES = ("sky", "Dorude")
+# Where the launcher draws the Dorude tile on a 540 x 960 page, in CSS pixels.
+DORUDE_TILE = (425, 570)
 LAST_SCENE = "Dorude"
 BEST_SCORE_KEY = "HIGHSCORECROSY"
 
@@ -126,6 +129,49 @@ def desktop_first_frame(binary, runs=5):
         xvfb.wait()
 
 
+def mouse_click(page, x, y):
+    for kind in ("mousePressed", "mouseReleased"):
+        page.send("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+        page.browser.pump(0.1)
+
+
+def touch_tap(page, x, y):
+    page.send("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+    page.browser.pump(0.1)
+    page.send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+
+def key_press(page, key, code):
+    for kind in ("rawKeyDown", "keyUp"):
+        page.send("Input.dispatchKeyEvent", {"type": kind, "key": key, "code": key,
+                                             "windowsVirtualKeyCode": code, "nativeVirtualKeyCode": code})
+        page.browser.pump(0.1)
+
+
+# The browser's own input, as a player gives it: (what, steps, the scene at the end).
+REAL_INPUT_CASES = [
+    ("a mouse click on a tile", [lambda p: mouse_click(p, *DORUDE_TILE)], "Dorude"),
+    ("a touch on a tile", [lambda p: touch_tap(p, *DORUDE_TILE)], "Dorude"),
+    ("Escape in a game", [lambda p: mouse_click(p, *DORUDE_TILE), lambda p: p.browser.pump(1.5),
+                          lambda p: key_press(p, "Escape", 27)], "Menu"),
+]
+
+
+def check_real_input(page, port, failures):
+    for what, steps, scene in REAL_INPUT_CASES:
+        seen = len(page.console_lines())
+        page.navigate(page_url(port, args="--seconds 7 --dump-scene"))
+        page.wait_for("window.funfairFirstFrameMs", timeout=120)
+        page.browser.pump(1.5)
+        for step in steps:
+            step(page)
+        page.wait_for("window.funfairExitCode !== undefined", timeout=60)
+        page.browser.pump(0.3)
+        ended = [text for _, text in page.console_lines()[seen:] if text.startswith("scene: ")]
+        if ended != [f"scene: {scene}"]:
+            failures.append(f"{what}: the run ended in {ended or 'no scene'}, not {scene}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("site", type=pathlib.Path)
@@ -177,9 +223,19 @@ def main():
         if stored.get(BEST_SCORE_KEY, 0) <= 0:
             failures.append(f"after the reload, best score {BEST_SCORE_KEY} is {stored.get(BEST_SCORE_KEY, 'missing')}")
         print(f"test-web: after the reload, {BEST_SCORE_KEY} = {stored.get(BEST_SCORE_KEY)}")
+        check_real_input(page, port, failures)
         for level, text in page.console_lines():
             if level == "error":
                 failures.append(f"console error: {text}")
+
+    # A browser without WebGL2 gets the page's message, not a broken canvas.
+    with Chromium(window=(540, 960), extra_args=("--disable-3d-apis",)) as browser:
+        page = browser.open_page()
+        page.navigate(page_url(port))
+        message = page.wait_for("document.getElementById('message') && !document.getElementById('message').hidden"
+                                " && document.getElementById('message').textContent", timeout=30)
+        if "WebGL 2" not in message:
+            failures.append(f"without WebGL2 the page says: {message!r}")
 
     server.shutdown()
     sizes = {}
