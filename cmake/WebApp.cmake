@@ -23,11 +23,21 @@ endforeach()
 target_link_options(funfair PRIVATE ${funfair_web_link_options})
 set_property(TARGET funfair APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js)
 
-file(GLOB funfair_page CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.html ${CMAKE_SOURCE_DIR}/web/*.css
+# The page's files are copied whenever they change, the app's files after each link.
+file(GLOB funfair_page_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.html ${CMAKE_SOURCE_DIR}/web/*.css
      ${CMAKE_SOURCE_DIR}/web/page.js)
+set(funfair_page_copies)
+foreach(source ${funfair_page_sources})
+  get_filename_component(name ${source} NAME)
+  add_custom_command(OUTPUT ${FUNFAIR_SITE}/${name} DEPENDS ${source}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${FUNFAIR_SITE}/${name})
+  list(APPEND funfair_page_copies ${FUNFAIR_SITE}/${name})
+endforeach()
+add_custom_target(funfair_page DEPENDS ${funfair_page_copies})
+add_dependencies(funfair funfair_page)
+
 set(funfair_out $<TARGET_FILE_DIR:funfair>)
 add_custom_command(TARGET funfair POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${FUNFAIR_SITE}
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${funfair_page} ${funfair_out}/funfair.js ${funfair_out}/funfair.wasm
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${funfair_out}/funfair.js ${funfair_out}/funfair.wasm
           ${funfair_out}/funfair.worker.js ${funfair_out}/funfair.data ${FUNFAIR_SITE}
-  COMMENT "Putting the page and the app into ${FUNFAIR_SITE}")
+  COMMENT "Putting the app into ${FUNFAIR_SITE}")
