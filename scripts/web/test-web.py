@@ -172,6 +172,22 @@ def check_real_input(page, port, failures):
             failures.append(f"{what}: the run ended in {ended or 'no scene'}, not {scene}")
 
 
+def check_probe(page, port, failures):
+    """The connectivity probe goes through the browser's fetch: pointed (funfair.ini in
+    the stored data folder) at a page of this server, it finds the app online."""
+    page.evaluate(f"FS.writeFile('/data/funfair.ini', "
+                  f"'connectivityProbeAddress = http://127.0.0.1:{port}/page.css\\n'); 1")
+    page.evaluate("FS.syncfs(false, function () { window.funfairIniStored = true; }); 1")
+    page.wait_for("window.funfairIniStored", timeout=30)
+    seen = len(page.console_lines())
+    page.navigate(page_url(port, args="--seconds 4"))
+    page.wait_for("window.funfairExitCode !== undefined", timeout=120)
+    page.browser.pump(0.3)
+    answers = [text for _, text in page.console_lines()[seen:] if text.startswith("Connectivity: ")]
+    if answers != ["Connectivity: Online"]:
+        failures.append(f"the probe of this server answered {answers or 'nothing'}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("site", type=pathlib.Path)
@@ -223,6 +239,7 @@ def main():
         if stored.get(BEST_SCORE_KEY, 0) <= 0:
             failures.append(f"after the reload, best score {BEST_SCORE_KEY} is {stored.get(BEST_SCORE_KEY, 'missing')}")
         print(f"test-web: after the reload, {BEST_SCORE_KEY} = {stored.get(BEST_SCORE_KEY)}")
+        check_probe(page, port, failures)
         check_real_input(page, port, failures)
         for level, text in page.console_lines():
             if level == "error":
