@@ -2,8 +2,9 @@
 """The browser build in headless Chromium: a scripted run that opens two games from
 their launcher tiles and plays them (the page address carries the input script, as
 `funfair --script` reads it), then a reload of the page that must still hold the best
-score, then the browser's own mouse, touch and key events. Fails on a blank canvas or
-on any error in the console.
+score, the connectivity probe through fetch, the browser's own mouse, touch and key
+events, an outside link in a new tab and the message without WebGL2. Fails on a blank
+canvas or on any error in the console.
 Closes with the download size and the first-frame time against the desktop's.
 
     test-web.py SITE_DIR [--desktop BUILD/funfair]
@@ -43,6 +44,8 @@ TILES = ("sky", "Dorude")
 DORUDE_TILE = (425, 570)
 LAST_SCENE = "Dorude"
 BEST_SCORE_KEY = "HIGHSCORECROSY"
+# Every host name fails to resolve: the test server is reached by its address only.
+OFFLINE = ("--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1",)
 
 
 def png_pixels(data):
@@ -188,6 +191,28 @@ def check_probe(page, port, failures):
         failures.append(f"the probe of this server answered {answers or 'nothing'}")
 
 
+def check_outside_link(port, failures):
+    """The launcher's social link opens in a new tab. Popups are allowed here because a
+    scripted click carries no user gesture; no host name resolves, so nothing leaves
+    the machine."""
+    with Chromium(window=(540, 960), extra_args=("--disable-popup-blocking", *OFFLINE)) as browser:
+        browser.send("Target.setDiscoverTargets", {"discover": True})
+        page = browser.open_page()
+        page.navigate(page_url(port, "1.0 click facebook", "--seconds 3"))
+        page.wait_for("window.funfairFirstFrameMs", timeout=120)
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline and not opened_tabs(browser):
+            browser.pump(0.25)
+        if not opened_tabs(browser):
+            failures.append("the social link opened no tab")
+
+
+def opened_tabs(browser):
+    return [params["targetInfo"]["url"] for _, method, params in browser.events
+            if method in ("Target.targetCreated", "Target.targetInfoChanged")
+            and params["targetInfo"].get("type") == "page" and params["targetInfo"]["url"].startswith("https://")]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("site", type=pathlib.Path)
@@ -200,7 +225,7 @@ def main():
     port = server.server_address[1]
     failures = []
 
-    with Chromium(window=(540, 960)) as browser:
+    with Chromium(window=(540, 960), extra_args=OFFLINE) as browser:
         page = browser.open_page()
         started = time.monotonic()
         page.navigate(page_url(port, SCRIPT, f"--seconds {PLAY_SECONDS} --seed 3 --dump-scene"))
@@ -246,7 +271,8 @@ def main():
                 failures.append(f"console error: {text}")
 
     # A browser without WebGL2 gets the page's message, not a broken canvas.
-    with Chromium(window=(540, 960), extra_args=("--disable-3d-apis",)) as browser:
+    check_outside_link(port, failures)
+    with Chromium(window=(540, 960), extra_args=("--disable-3d-apis", *OFFLINE)) as browser:
         page = browser.open_page()
         page.navigate(page_url(port))
         message = page.wait_for("document.getElementById('message') && !document.getElementById('message').hidden"

@@ -11,10 +11,10 @@ namespace engine {
 namespace {
 
 // A new tab, detached from the page (noopener), for each outside link the app allows.
+// With noopener the browser never says whether a tab opened (a blocked popup included).
 bool OpenInNewTab(const std::string& url) {
-    return MAIN_THREAD_EM_ASM_INT(
-        { return window.open(UTF8ToString($0), '_blank', 'noopener,noreferrer') !== undefined ? 1 : 0; },
-        url.c_str());
+    MAIN_THREAD_EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener,noreferrer'); }, url.c_str());
+    return true;
 }
 
 void ReportExit(int code) {
