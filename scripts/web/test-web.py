@@ -10,6 +10,7 @@ Closes with the download size and the first-frame time against the desktop's.
     test-web.py SITE_DIR [--desktop BUILD/funfair]
 """
 import argparse
+import base64
 import gzip
 import os
 import pathlib
@@ -38,7 +39,8 @@ SCRIPT = "\n".join(
     ["0.5 click sky", "1.3 click CloseInterstitial"]
     + [f"{t}.0 tap 75 200\n{t}.5 tap 200 200" for t in range(2, 9)]
     + ["9.0 back", "9.5 back", "11.0 click Dorude", "11.8 click CloseInterstitial"]
-    + [f"{t}.0 tap 75 200\n{t}.5 tap 200 200" for t in range(12, 23)])
+    + [f"{t}.0 tap 75 200\n{t}.5 tap 200 200" for t in range(12, 23)]
+    + ["17.2 screenshot /capture.png"])
 TILES = ("sky", "Dorude")
 # Where the launcher draws the Dorude tile on a 540 x 960 page, in CSS pixels.
 DORUDE_TILE = (425, 570)
@@ -245,6 +247,12 @@ def main():
         if code != "0":
             failures.append(f"the scripted run ended with exit code {code}")
         page.wait_for("Module.dataStored()", timeout=30)
+        # The app's own screen capture (WebGL2 reads the frame back as RGBA).
+        capture = page.evaluate("(function () { try { var b = FS.readFile('/capture.png'); var s = '';"
+                                " for (var i = 0; i < b.length; i++) s += String.fromCharCode(b[i]);"
+                                " return btoa(s); } catch (e) { return ''; } })()")
+        if not capture or not looks_drawn(base64.b64decode(capture)):
+            failures.append("the app's screen capture is " + ("blank" if capture else "missing"))
         played = page.console_lines()
         for tile in TILES:
             if any(f"click {tile}: no active button" in text for _, text in played):
