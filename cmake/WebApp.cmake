@@ -12,6 +12,7 @@ set(funfair_web_link_options
   # cross-origin isolated (scripts/web/serve.py) so that memory can be shared.
   -pthread -sPTHREAD_POOL_SIZE=4
   -sFETCH=1 -lidbfs.js
+  -fexceptions  # caught only where compiled with them (engine/app: the command line)
   -sINITIAL_MEMORY=268435456 -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=1073741824 -Wno-pthreads-mem-growth
   -sENVIRONMENT=web,worker
   # JavaScript helpers SDL's web audio calls, which emscripten adds only when asked.

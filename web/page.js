@@ -4,7 +4,8 @@
 //
 // Page address options (all optional):
 //   ?script=<input script>   lines as in `funfair --script` (newlines or ';' between)
-//   &args=<more options>     e.g. "--seed 3 --seconds 20" or "--dump-prefs"
+//   &args=<more options>     e.g. "--seed 3 --seconds 20", "--dump-prefs" or
+//                            '--scene "Dere Rezizidur"' (double quotes keep spaces)
 (function () {
   'use strict';
   var canvas = document.getElementById('canvas');
@@ -36,7 +37,11 @@
   var script = params.get('script');
   if (script !== null) args.push('--script', '/page-script.txt');
   var extra = (params.get('args') || '').trim();
-  if (extra) args = args.concat(extra.split(/\s+/));
+  if (extra) {
+    args = args.concat(extra.match(/"[^"]*"|\S+/g).map(function (word) {
+      return word.length > 1 && word[0] === '"' && word[word.length - 1] === '"' ? word.slice(1, -1) : word;
+    }));
+  }
 
   function logLine(text) {
     if (/^error: /.test(text)) console.error(text);
@@ -55,7 +60,11 @@
     onRuntimeInitialized: function () { loading.hidden = true; canvas.focus(); },
     // Called by the app's main loop: its first frame is drawn; a run with a limit ended.
     onFirstFrame: function () { window.funfairFirstFrameMs = performance.now(); },
-    onAppExit: function (code) { window.funfairExitCode = code; },
+    onAppExit: function (code) {
+      window.funfairExitCode = code;
+      if (code !== 0 && window.funfairFirstFrameMs === undefined)
+        showMessage('Funfair stopped before its first frame (exit code ' + code + '): the console says why.');
+    },
   };
   window.addEventListener('pointerdown', function () { canvas.focus(); });
 

@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
     engine::ParsedCommandLine parsed = engine::ParseCommandLine(argc, argv);
-    if (parsed.exitCode) return *parsed.exitCode;
+    if (parsed.exitCode) return engine::ReportExitToPage(*parsed.exitCode);
     // Outlives main: the frames run after main has returned to the browser.
     static engine::App app(parsed.options, funfair::RegisterAllScenes);
     return engine::RunInBrowser(app);

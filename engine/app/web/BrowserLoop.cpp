@@ -17,14 +17,6 @@ bool OpenInNewTab(const std::string& url) {
     return true;
 }
 
-void ReportExit(int code) {
-    MAIN_THREAD_EM_ASM(
-        {
-            if (Module.onAppExit) Module.onAppExit($0);
-        },
-        code);
-}
-
 void ReportFirstFrame() {
     MAIN_THREAD_EM_ASM({
         if (Module.onFirstFrame) Module.onFirstFrame();
@@ -41,16 +33,22 @@ void FrameCallback(void* user) {
     }
     if (goesOn) return;
     emscripten_cancel_main_loop();
-    ReportExit(app.Shutdown());
+    ReportExitToPage(app.Shutdown());
 }
 
 }  // namespace
 
+int ReportExitToPage(int code) {
+    MAIN_THREAD_EM_ASM(
+        {
+            if (Module.onAppExit) Module.onAppExit($0);
+        },
+        code);
+    return code;
+}
+
 int RunInBrowser(App& app) {
-    if (auto code = app.Init()) {
-        ReportExit(*code);
-        return *code;
-    }
+    if (auto code = app.Init()) return ReportExitToPage(*code);
     Application::SetUrlOpener(OpenInNewTab);
     // 0 frames per second: the browser's animation frame paces the loop.
     emscripten_set_main_loop_arg(FrameCallback, &app, 0, false);

@@ -15,4 +15,7 @@ class App;
 // outlive the page's frames (give it static storage).
 int RunInBrowser(App& app);
 
+// Tells the page that the run ended with this exit code (Module.onAppExit); returns it.
+int ReportExitToPage(int code);
+
 }  // namespace engine
