@@ -62,5 +62,7 @@ web: web-build
 
 # Plays the page in headless Chromium (two games, a reload that keeps best scores) and
 # closes with the download size and the first frame against the desktop's cold start.
+# WEB_EVERY_SCENE=1 also plays every scene under the monkey (a few minutes more).
 test-web: web-build build
-	@python3 scripts/web/test-web.py $(WEB_DIR)/app/site --desktop $(RELEASE_DIR)/funfair
+	@python3 scripts/web/test-web.py $(WEB_DIR)/app/site --desktop $(RELEASE_DIR)/funfair \
+		$(if $(WEB_EVERY_SCENE),--every-scene)

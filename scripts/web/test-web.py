@@ -27,7 +27,7 @@ import zlib
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "web"))
 sys.path.insert(0, str(ROOT / "scripts" / "web"))
-from chromium import Chromium  # noqa: E402
+from chromium import Chromium, DevToolsError  # noqa: E402
 import serve  # noqa: E402
 
 # The canvas is 540 x 960 here. Rad Oder (tile "sky"): a few taps, back to the
@@ -215,11 +215,39 @@ def opened_tabs(browser):
             and params["targetInfo"].get("type") == "page" and params["targetInfo"]["url"].startswith("https://")]
 
 
+def check_every_scene(page, port, failures, seconds=5):
+    """Every scene of the catalogue (the page lists it) under a seeded monkey: each run
+    must end by itself with exit code 0 and no console error."""
+    seen = len(page.console_lines())
+    page.navigate(page_url(port, args="--list-scenes"))
+    page.wait_for("window.funfairExitCode !== undefined", timeout=120)
+    page.browser.pump(0.3)
+    scenes = [text.split("\t", 1)[1] for _, text in page.console_lines()[seen:]
+              if "\t" in text and text.split("\t", 1)[0].isdigit()]
+    if not scenes:
+        failures.append("--list-scenes listed nothing")
+    for scene in scenes:
+        seen = len(page.console_lines())
+        page.navigate(page_url(port, args=f'--scene "{scene}" --monkey {seconds} --seed 7'))
+        try:
+            code = page.wait_for("window.funfairExitCode !== undefined && String(window.funfairExitCode)",
+                                 timeout=seconds * 12 + 60)
+        except DevToolsError:
+            code = "none (timed out)"
+        page.browser.pump(0.2)
+        errors = [text for level, text in page.console_lines()[seen:] if level == "error"]
+        if code != "0" or errors:
+            failures.append(f"scene {scene} under the monkey: exit code {code}, errors {errors[:3]}")
+    print(f"test-web: {len(scenes)} scenes played by the monkey for {seconds} s each")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("site", type=pathlib.Path)
     parser.add_argument("--desktop", help="the desktop funfair binary, for the cold-start comparison")
     parser.add_argument("--port", type=int, default=0, help="0: any free port")
+    parser.add_argument("--every-scene", action="store_true",
+                        help="also play every scene of the catalogue under the monkey (a few minutes)")
     options = parser.parse_args()
 
     server = serve.make_server(str(options.site), options.port, quiet=True)
@@ -274,6 +302,8 @@ def main():
         print(f"test-web: after the reload, {BEST_SCORE_KEY} = {stored.get(BEST_SCORE_KEY)}")
         check_probe(page, port, failures)
         check_real_input(page, port, failures)
+        if options.every_scene:
+            check_every_scene(page, port, failures)
         for level, text in page.console_lines():
             if level == "error":
                 failures.append(f"console error: {text}")
