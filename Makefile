@@ -46,3 +46,23 @@ fuzz: setup
 
 clean:
 	rm -rf $(RELEASE_DIR) $(TEST_DIR) build-bench build-fuzz
+
+# The browser build: the libraries from Debian's sources and the app, compiled with
+# Debian's emscripten into build-web/, then served on http://127.0.0.1:8080/.
+WEB_DIR := build-web
+WEB_PORT ?= 8080
+.PHONY: web web-build test-web
+
+web-build:
+	@bash scripts/web/setup-web.sh
+	@JOBS=$(JOBS) bash scripts/web/build-app.sh $(WEB_DIR)
+
+web: web-build
+	@python3 scripts/web/serve.py $(WEB_DIR)/app/site --port $(WEB_PORT) --quiet
+
+# Plays the page in headless Chromium (two games, a reload that keeps best scores) and
+# closes with the download size and the first frame against the desktop's cold start.
+# WEB_EVERY_SCENE=1 also plays every scene under the monkey (a few minutes more).
+test-web: web-build build
+	@python3 scripts/web/test-web.py $(WEB_DIR)/app/site --desktop $(RELEASE_DIR)/funfair \
+		$(if $(WEB_EVERY_SCENE),--every-scene)

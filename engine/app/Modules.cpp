@@ -96,6 +96,7 @@ std::unique_ptr<Modules> InstallModules(Runtime& rt, const AppOptions& options, 
         rt.AddSystem(std::make_unique<RenderSystem>());
         return std::make_unique<Modules>();
     }
+#ifndef __EMSCRIPTEN__  // a browser page always has its canvas
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if (!options.offscreen && !(x11 && *x11) && !(wayland && *wayland)) {
@@ -103,6 +104,7 @@ std::unique_ptr<Modules> InstallModules(Runtime& rt, const AppOptions& options, 
                 "try the headless run instead: funfair --headless --scene Menu --seconds 10";
         return nullptr;
     }
+#endif
     std::string why;
     WindowOptions windowOptions;
     windowOptions.offscreen = options.offscreen;
@@ -111,7 +113,9 @@ std::unique_ptr<Modules> InstallModules(Runtime& rt, const AppOptions& options, 
         error = why + "; try the headless run instead: funfair --headless --scene Menu --seconds 10";
         return nullptr;
     }
+#ifndef __EMSCRIPTEN__
     Application::SetUrlOpener(detail::OpenWithDesktop);
+#endif
     auto modules = std::make_unique<WindowModules>(std::move(window));
     AddCommonSystems(rt, false);
     rt.AddSystem(std::make_unique<RenderSystem>(MakeGlBackend(modules->window())));

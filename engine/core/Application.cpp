@@ -91,6 +91,7 @@ void ResetApplication() {
     s.orientation = ScreenOrientation::Portrait;
 }
 
+#ifndef __EMSCRIPTEN__  // a browser page opens links in a new tab (engine/app/web)
 // Hands a link to the desktop's opener as one argument; no shell is involved.
 bool OpenWithDesktop(const std::string& url) {
     pid_t pid;
@@ -105,6 +106,7 @@ bool OpenWithDesktop(const std::string& url) {
     waitpid(pid, &status, WNOHANG);
     return true;
 }
+#endif
 }  // namespace detail
 
 }  // namespace engine

@@ -53,8 +53,10 @@ bool Exists(const std::string& path) {
 
 // Renames without ever replacing an existing file. Returns 0 or an errno value.
 int RenameNoReplace(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE  // Linux; other systems (a browser's file system) take the link below
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return errno;
+#endif
     // The file system cannot rename without replacing: a hard link fails on an existing name.
     if (::link(from.c_str(), to.c_str()) == 0) {
         ::unlink(from.c_str());

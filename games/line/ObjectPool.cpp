@@ -63,7 +63,7 @@ void ObjectPool::PoolObject(SceneObject* object) {
     auto& idle = pooledObjects[size_t(index)];
     object->SetActive(false);
     if (containerObject) object->transform().SetParent(&containerObject->transform());
-    if (std::ranges::find(idle, Ref<SceneObject>(object)) == idle.end()) idle.push_back(object);
+    if (std::find(idle.begin(), idle.end(), Ref<SceneObject>(object)) == idle.end()) idle.push_back(object);
 }
 
 }  // namespace games::line

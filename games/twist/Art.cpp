@@ -50,7 +50,7 @@ Shapes Shapes::Get() {
             Resources::Get<Material>("twist.platform",
                                      [] { return MakeMaterial("twist.platform", colors.platforms[0]); }),
             Resources::Get<const BallBands>("twist.ballBands",
-                                            [] { return std::make_shared<const BallBands>(PaintBallBands()); })
+                                            [] { return std::make_shared<const BallBands>(BallBands{PaintBallBands()}); })
                 ->id};
 }
 

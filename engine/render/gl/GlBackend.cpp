@@ -514,6 +514,13 @@ GpuTexture& GlBackend::Texture(TextureId id) {
     // A render texture's pixels live on the GPU only: storage without an upload.
     const uint8_t* pixels = data->renderTarget ? nullptr : data->pixels.data();
     if (data->format == detail::TextureFormat::Alpha8) {
+#ifdef __EMSCRIPTEN__
+        // WebGL2 has no texture swizzle: white with that alpha, four bytes a pixel.
+        std::vector<uint8_t> rgba(pixels ? size_t(data->width) * data->height * 4 : 0, 255);
+        for (size_t i = 0; i < rgba.size() / 4; ++i) rgba[i * 4 + 3] = pixels[i];
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, data->width, data->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels ? rgba.data() : nullptr);
+#else
         // One byte a pixel on the GPU too; sampled as white with that alpha.
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, data->width, data->height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
         // Per channel: OpenGL ES has no four-channel swizzle call.
@@ -521,6 +528,7 @@ GpuTexture& GlBackend::Texture(TextureId id) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+#endif
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, data->width, data->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     }
@@ -686,7 +694,15 @@ bool GlBackend::ReadPixels(TextureId target, ScreenImage& out) {
         out.height = size.y;
         out.rgb.resize(size_t(size.x) * size.y * 3);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
+#ifdef __EMSCRIPTEN__
+        // WebGL2 reads four channels for certain; the alpha is dropped here.
+        std::vector<uint8_t> rgba(size_t(size.x) * size.y * 4);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        for (size_t i = 0; i < out.rgb.size() / 3; ++i)
+            for (size_t c = 0; c < 3; ++c) out.rgb[i * 3 + c] = rgba[i * 4 + c];
+#else
         glReadPixels(0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_BYTE, out.rgb.data());
+#endif
         ok = glGetError() == GL_NO_ERROR;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);

@@ -80,6 +80,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     w->rendererName_ = fmt::format("{} ({})", renderer ? renderer : "?", version ? version : "?");
+    // A browser grants its WebGL2 (OpenGL ES 3.0) context whatever profile was asked for.
+    if (version && std::strncmp(version, "OpenGL ES", 9) == 0) w->gles_ = true;
     LogMessage("window: {} x {} on {}, {}", options.width, options.height, driverName, w->rendererName_);
     w->ReportScreenSize();
     return w;
