@@ -120,7 +120,7 @@ void BM_PaintSprite256Typed(benchmark::State& state) {
     using namespace engine;
     auto shade = [](Vec2 p) { return Over(Colors::Clear, Colors::White, Cover(CircleDistance(p, {128, 128}, 120))); };
     for (auto _ : state) {
-        SpriteRef s = PaintSprite(BasicSpritePaint{.name = "bench.circle", .width = 256, .height = 256, .shade = shade});
+        SpriteRef s = PaintSprite(BasicSpritePaint<decltype(shade)>{.name = "bench.circle", .width = 256, .height = 256, .shade = shade});
         benchmark::DoNotOptimize(s);
         Resources::Clear();
     }

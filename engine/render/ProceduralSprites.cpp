@@ -20,7 +20,7 @@ SpriteRef Make(const std::string& key, int w, int h, float ppu, const Alpha& alp
         c.a *= Mathf::Clamp01(alpha(p));
         return c;
     };
-    return PaintSprite(BasicSpritePaint{.name = key, .width = w, .height = h, .pixelsPerUnit = ppu, .shade = shade});
+    return PaintSprite(BasicSpritePaint<decltype(shade)>{.name = key, .width = w, .height = h, .pixelsPerUnit = ppu, .shade = shade});
 }
 
 template <class Alpha>

@@ -17,7 +17,7 @@
 // through a std::function; the braced form above builds a SpritePaint:
 //
 //   auto shade = [](Vec2 p) { return Over(Colors::Clear, Colors::White, Cover(CircleDistance(p, {32, 32}, 30))); };
-//   SpriteRef dot = engine::PaintSprite(BasicSpritePaint{.name = "game.dot", .shade = shade});
+//   SpriteRef dot = engine::PaintSprite(BasicSpritePaint<decltype(shade)>{.name = "game.dot", .shade = shade});
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

@@ -59,7 +59,7 @@ SpriteRef BallSprite(const BallKind& kind) {
         return out;
     };
     return PaintSprite(
-        BasicSpritePaint{.name = std::string("dunk.ball.") + kind.name, .width = 128, .height = 128, .shade = shade});
+        BasicSpritePaint<decltype(shade)>{.name = std::string("dunk.ball.") + kind.name, .width = 128, .height = 128, .shade = shade});
 }
 
 const Sounds& Sounds::Get() {

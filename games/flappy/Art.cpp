@@ -41,7 +41,7 @@ SpriteRef BoneSprite() {
         Color c = Over(Colors::Clear, Rgb255(120, 96, 80), Cover(d));
         return Over(c, Rgb255(252, 248, 236), Cover(d + 2.5f));
     };
-    return PaintSprite(BasicSpritePaint{.name = "flappy.bone", .width = 72, .height = 28, .shade = shade});
+    return PaintSprite(BasicSpritePaint<decltype(shade)>{.name = "flappy.bone", .width = 72, .height = 28, .shade = shade});
 }
 
 // A drop, white, to be tinted; `crossed` strikes it through for "off".
@@ -65,7 +65,7 @@ SpriteRef DropSprite(bool crossed) {
         }
         return Color(1, 1, 1, Cover(d));
     };
-    return PaintSprite(BasicSpritePaint{
+    return PaintSprite(BasicSpritePaint<decltype(shade)>{
         .name = crossed ? "flappy.drop.off" : "flappy.drop.on", .width = 96, .height = 96, .shade = shade});
 }
 
@@ -130,7 +130,7 @@ SpriteRef MedalSprite(const MedalLook& look) {
         }
         return Over(faceOnly, star, starCover->At(p));
     };
-    return PaintSprite(BasicSpritePaint{.name = look.name, .width = 220, .height = 220, .shade = shade});
+    return PaintSprite(BasicSpritePaint<decltype(shade)>{.name = look.name, .width = 220, .height = 220, .shade = shade});
 }
 
 SpriteRef NoMedalSprite() {
@@ -146,7 +146,7 @@ SpriteRef NoMedalSprite() {
         out = Over(out, face, Cover(r - 84));
         return out;
     };
-    return PaintSprite(BasicSpritePaint{.name = "flappy.medal.none", .width = 220, .height = 220, .shade = shade});
+    return PaintSprite(BasicSpritePaint<decltype(shade)>{.name = "flappy.medal.none", .width = 220, .height = 220, .shade = shade});
 }
 
 const Sounds& Sounds::Get() {

@@ -44,7 +44,7 @@ SpriteRef PixelSprite(const char* name, std::span<const char* const> rows, std::
             if (ink.key == key) return ink.color;
         return engine::Colors::Clear;
     };
-    return PaintSprite(BasicSpritePaint{
+    return PaintSprite(BasicSpritePaint<decltype(shade)>{
         .name = name, .width = width, .height = height, .pixelsPerUnit = pixelsPerUnit, .smooth = false,
         .shade = shade});
 }
@@ -111,7 +111,7 @@ SpriteRef ButtonSprite(bool down) {
         Color out = Over(engine::Colors::Clear, edge, Cover(outer));
         return Over(out, face, Cover(inner));
     };
-    return PaintSprite(BasicSpritePaint{.name = down ? "pixelbounce.button.down" : "pixelbounce.button",
+    return PaintSprite(BasicSpritePaint<decltype(shade)>{.name = down ? "pixelbounce.button.down" : "pixelbounce.button",
                                         .width = 240, .height = 200, .pixelsPerUnit = 60, .shade = shade});
 }
 

@@ -31,7 +31,7 @@ SpriteRef CircleSprite() {
         return Over(c, Colors::White, Cover(d + 5));
     };
     return PaintSprite(
-        BasicSpritePaint{.name = "pointer.circle", .width = 80, .height = 80, .pixelsPerUnit = 100, .shade = shade});
+        BasicSpritePaint<decltype(shade)>{.name = "pointer.circle", .width = 80, .height = 80, .pixelsPerUnit = 100, .shade = shade});
 }
 
 SpriteRef EyesSprite() {
@@ -44,7 +44,7 @@ SpriteRef EyesSprite() {
         return c;
     };
     return PaintSprite(
-        BasicSpritePaint{.name = "pointer.eyes", .width = 80, .height = 80, .pixelsPerUnit = 100, .shade = shade});
+        BasicSpritePaint<decltype(shade)>{.name = "pointer.eyes", .width = 80, .height = 80, .pixelsPerUnit = 100, .shade = shade});
 }
 
 const Sounds& Sounds::Get() {

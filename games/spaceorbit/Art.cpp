@@ -55,7 +55,7 @@ SpriteRef FlashSheet() {
         c.a = Cover(d) * fade;
         return c;
     };
-    return PaintSprite(BasicSpritePaint{
+    return PaintSprite(BasicSpritePaint<decltype(shade)>{
         .name = "spaceorbit.flash", .width = tile * kFlashTilesX, .height = tile * kFlashTilesY, .shade = shade});
 }
 
