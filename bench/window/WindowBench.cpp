@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -170,6 +171,9 @@ void BM_WindowFrame(benchmark::State& state, const std::string& scene) {
 
 int main(int argc, char** argv) {
     engine::Log::SetEcho(false);
+    // Frames are what is timed: with no sound card, ALSA's complaints at every scene's
+    // device open would bury the table, so sound goes to SDL's silent driver.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     for (int i = 1; i < argc; ++i)
         if (std::string_view arg = argv[i]; arg.starts_with("--window_shots=")) {
             shotsDir = std::string(arg.substr(15));
