@@ -1,7 +1,6 @@
 // The launcher's pages of tiles draw in few draw calls (the null backend counts
-// them as the GL one would): icons share the UI's sprite page and quads are ordered
-// into runs. The third page's icons layer kit shapes (atlas) and painted sprites
-// (page) over each other, so it needs more runs than the first two.
+// them as the GL one would): icons share the UI's sprite page, white painted shapes
+// the glyph atlas, and quads are ordered into runs.
 #include "engine/render/RenderSystem.h"
 #include "tests/shell/ShellTestSupport.h"
 
@@ -15,7 +14,7 @@ TEST_F(ShellTest, EachLauncherPageDrawsInFewDrawCalls) {
     ASSERT_NE(render, nullptr);
     shell::menu* m = Launcher();
     engine::SceneObject* pages[] = {m->Menu1.Get(), m->Menu2.Get(), m->Menu3.Get()};
-    struct Case { int page; int maxDrawCalls; } cases[] = {{0, 8}, {1, 8}, {2, 13}};
+    struct Case { int page; int maxDrawCalls; } cases[] = {{0, 8}, {1, 8}, {2, 8}};
     for (auto [page, maxDrawCalls] : cases) {
         for (int i = 0; i < 3; ++i) pages[i]->SetActive(i == page);
         game.RunFrames(2);
