@@ -1,8 +1,5 @@
 #include "engine/services/Http.h"
 
-#include <algorithm>
-
-#include "engine/core/Strings.h"
 #include "engine/services/CurlLibrary.h"
 
 namespace engine::http {
@@ -41,13 +38,6 @@ int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
 }
 
 }  // namespace
-
-bool IsHttpAddress(std::string_view address) {
-    if (std::any_of(address.begin(), address.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20; }))
-        return false;
-    size_t scheme = StartsWithNoCase(address, "http://") ? 7 : StartsWithNoCase(address, "https://") ? 8 : 0;
-    return scheme && address.size() > scheme;
-}
 
 Result Get(const std::string& address, const Options& options, const std::atomic<bool>& stop, const Sink& sink,
            const Progress& progress) {

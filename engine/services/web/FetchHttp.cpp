@@ -4,22 +4,11 @@
 // limit and the stop flag are applied around the request.
 #include <emscripten/fetch.h>
 
-#include <algorithm>
 #include <cstring>
 
-#include "engine/core/Strings.h"
 #include "engine/services/Http.h"
 
 namespace engine::http {
-
-bool IsHttpAddress(std::string_view address) {
-    if (std::any_of(address.begin(), address.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20; }))
-        return false;
-    size_t scheme = StartsWithNoCase(address, "http://") ? 7 : StartsWithNoCase(address, "https://") ? 8 : 0;
-    return scheme && address.size() > scheme;
-}
-
-void EnsureInitialised() {}
 
 Result Get(const std::string& address, const Options& options, const std::atomic<bool>& stop, const Sink& sink,
            const Progress& progress) {
