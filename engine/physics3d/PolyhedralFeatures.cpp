@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -12,11 +13,15 @@ namespace engine::p3d {
 
 namespace {
 // The exact bytes of what the features are made from: the shape's kind, its margin and
-// every vertex, so only an identical shape shares them.
-std::string FeaturesKey(const btPolyhedralConvexShape& shape) {
-    std::string key = "physics3d.polyhedron.";
-    key += std::to_string(shape.getShapeType());
-    auto append = [&key](btScalar v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
+// every vertex, so only an identical shape shares them. Written into one buffer kept
+// for the process (shapes are built on the main thread), so a pooled object enabled
+// again looks its shape up without allocating.
+std::string_view FeaturesKey(const btPolyhedralConvexShape& shape) {
+    static std::string key;
+    key.assign("physics3d.polyhedron.");
+    char type[16];
+    key.append(type, size_t(std::snprintf(type, sizeof type, "%d", shape.getShapeType())));
+    auto append = [](btScalar v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
     append(shape.getMargin());
     for (int i = 0; i < shape.getNumVertices(); ++i) {
         btVector3 v;
