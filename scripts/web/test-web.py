@@ -109,7 +109,8 @@ def page_url(port, script=None, args=""):
 
 def desktop_first_frame(binary, runs=5):
     """Median wall time of cold starts of the desktop app in a window to its first frame
-    (process start to exit after --frames 1), on one virtual display started beforehand."""
+    (process start to exit after --frames 1), on one virtual display started beforehand,
+    and how many starts it is the median of; None when none could be timed."""
     if not binary or not shutil.which("Xvfb"):
         return None
     read_end, write_end = os.pipe()
@@ -125,10 +126,16 @@ def desktop_first_frame(binary, runs=5):
         for _ in range(runs):
             with tempfile.TemporaryDirectory() as data:
                 start = time.monotonic()
-                subprocess.run([binary, "--frames", "1", "--data-dir", data], env=env, check=True,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                run = subprocess.run([binary, "--frames", "1", "--data-dir", data], env=env,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+                if run.returncode != 0:
+                    # A figure for the note, not a check of the desktop app (make test has
+                    # those): say why a start is left out rather than stop the browser test.
+                    last = run.stderr.strip().splitlines()[-1:] or [""]
+                    print(f"test-web: a desktop start on :{display} exited {run.returncode}, left out: {last[0]}")
+                    continue
                 times.append(time.monotonic() - start)
-        return statistics.median(times)
+        return (statistics.median(times), len(times)) if times else None
     finally:
         xvfb.terminate()
         xvfb.wait()
@@ -327,10 +334,11 @@ def main():
     total = sum(z for _, z in sizes.values())
     print("test-web: download " + ", ".join(f"{n} {r / 1e6:.2f} MB ({z / 1e6:.2f} MB gzip)"
                                             for n, (r, z) in sizes.items()) + f"; {total / 1e6:.2f} MB compressed")
-    desktop = desktop_first_frame(options.desktop)
-    if desktop:
+    measured = desktop_first_frame(options.desktop)
+    if measured:
+        desktop, starts = measured
         print(f"test-web: first frame {first_frame_ms / 1000:.2f} s in headless Chromium (page load to frame) "
-              f"vs {desktop:.2f} s desktop cold start (window on Xvfb, --frames 1, median of 5): "
+              f"vs {desktop:.2f} s desktop cold start (window on Xvfb, --frames 1, median of {starts}): "
               f"{first_frame_ms / 1000 / desktop:.1f} x")
     for failure in failures:
         print(f"test-web: FAIL: {failure}")
