@@ -19,7 +19,7 @@ void ServicesSystem::BeginFrame() {
     ads_->Tick(now);
     push_.Poll(now);
     mainThread_.Drain();
-    workers_.Reap();
+    workers_.BeginFrame();
 }
 
 ServicesSystem& Services() {

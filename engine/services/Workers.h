@@ -1,8 +1,11 @@
 #pragma once
 // Background threads of the services (page fetches, connectivity probes). Each job
-// gets a stop flag it must poll; finished threads are joined at the next frame start,
-// and the destructor raises every flag and joins every thread, so no thread outlives
-// the services.
+// gets a stop flag it must poll. A job's thread starts at the next frame start, not in
+// the frame that asked: a scene asks for its pages as it loads, and a thread started
+// then (its stack mapped, the HTTP library opened on first use) would contend with the
+// scene's first frame for the process's memory map. Finished threads are joined at a
+// frame start too, and the destructor raises every flag and joins every thread, so no
+// thread outlives the services.
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -21,26 +24,34 @@ public:
     Workers& operator=(const Workers&) = delete;
     ~Workers() { StopAll(); }
 
-    // Runs job on a new thread; job polls the flag (also returned, to cancel it).
+    // Runs job on a new thread from the next frame start; job polls the flag (also
+    // returned, to cancel it). A job cancelled before it starts never runs.
     StopFlag Start(std::function<void(const std::atomic<bool>& stop)> job) {
         auto entry = std::make_unique<Entry>();
         entry->stop = std::make_shared<std::atomic<bool>>(false);
-        Entry* e = entry.get();
-        e->thread = std::thread([e, job = std::move(job)] {
-            job(*e->stop);
-            e->done.store(true);
-        });
+        entry->job = std::move(job);
         entries_.push_back(std::move(entry));
-        return e->stop;
+        return entries_.back()->stop;
     }
 
-    // Joins the threads that have finished (main thread, once per frame).
-    void Reap() {
+    // Joins the threads that have finished and starts the jobs asked for since the
+    // last call (main thread, once per frame).
+    void BeginFrame() {
         std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) {
+            if (e->job && e->stop->load()) return true;  // cancelled before it started
             if (!e->done.load()) return false;
             e->thread.join();
             return true;
         });
+        for (auto& entry : entries_) {
+            if (!entry->job) continue;
+            Entry* e = entry.get();
+            e->thread = std::thread([e, job = std::move(e->job)] {
+                job(*e->stop);
+                e->done.store(true);
+            });
+            e->job = nullptr;
+        }
     }
 
     // Asks every job to stop and waits for all of them.
@@ -55,6 +66,7 @@ public:
 
 private:
     struct Entry {
+        std::function<void(const std::atomic<bool>& stop)> job;  // until its thread starts
         std::thread thread;
         StopFlag stop;
         std::atomic<bool> done{false};
