@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
-#include "bench/AllocationCounter.h"
+#include "engine/core/Allocations.h"
 
 namespace {
 
@@ -20,13 +20,13 @@ void BM_SteadyFrame(benchmark::State& state, const char* scene) {
     engine::testing::Harness game(funfair::RegisterAllScenes);
     game.Load(scene);
     game.RunFrames(120);  // past start-up
-    long before = Allocations();
+    long before = engine::AllocationsSoFar();
     int64_t frames = 0;
     for (auto _ : state) {
         game.runtime().StepFrame();
         ++frames;
     }
-    state.counters["allocs/frame"] = double(Allocations() - before) / double(frames);
+    state.counters["allocs/frame"] = double(engine::AllocationsSoFar() - before) / double(frames);
 }
 BENCHMARK_CAPTURE(BM_SteadyFrame, demo_cube, "demo-cube")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SteadyFrame, demo_ui, "demo-ui")->Unit(benchmark::kMicrosecond);

@@ -17,7 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 
-#include "bench/AllocationCounter.h"
+#include "engine/core/Allocations.h"
 
 using namespace engine;
 
@@ -35,13 +35,13 @@ void BM_FrameDispatch10k(benchmark::State& state) {
     Runtime rt;
     for (int i = 0; i < kComponents; ++i) CreateObject("o")->AddComponent<Empty>();
     rt.StepFrame();
-    long before = Allocations();
+    long before = engine::AllocationsSoFar();
     int64_t frames = 0;
     for (auto _ : state) {
         rt.StepFrame();
         ++frames;
     }
-    state.counters["allocs/frame"] = double(Allocations() - before) / double(frames);
+    state.counters["allocs/frame"] = double(engine::AllocationsSoFar() - before) / double(frames);
 }
 BENCHMARK(BM_FrameDispatch10k)->Unit(benchmark::kMicrosecond);
 

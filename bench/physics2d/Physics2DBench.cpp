@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "bench/AllocationCounter.h"
+#include "engine/core/Allocations.h"
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -140,14 +140,14 @@ void BM_KinematicTriggersOverStatics(benchmark::State& state) {
     while (step < kBobPeriod) Step();
     EnterCounter::enters = 0;
     int timed = 0;
-    long before = Allocations();
+    long before = engine::AllocationsSoFar();
     for (auto _ : state) {
         Step();
         ++timed;
     }
     PerStep(state, 1);
     state.counters["enters_per_step"] = double(EnterCounter::enters) / double(timed);
-    state.counters["allocs_per_step"] = double(Allocations() - before) / double(timed);
+    state.counters["allocs_per_step"] = double(engine::AllocationsSoFar() - before) / double(timed);
 }
 
 // The same on Box2D alone. Box2D pairs a sensor only with a dynamic body, so the
@@ -225,11 +225,11 @@ void BM_Queries(benchmark::State& state) {
     };
     for (int i = 0; i < 100; ++i) Ask(i);
     found = queries = 0;
-    long before = Allocations();
+    long before = engine::AllocationsSoFar();
     int i = 0;
     for (auto _ : state) Ask(i++);
     state.counters["hits_per_query"] = double(found) / double(queries);
-    state.counters["allocs_per_query"] = double(Allocations() - before) / double(queries);
+    state.counters["allocs_per_query"] = double(engine::AllocationsSoFar() - before) / double(queries);
 }
 
 // The queries that find lists (every collider along a ray or a line, at a point,
@@ -266,11 +266,11 @@ void BM_ListQueries(benchmark::State& state, bool keptLists) {
     };
     for (int i = 0; i < 100; ++i) Ask(i);
     found = queries = 0;
-    long before = Allocations();
+    long before = engine::AllocationsSoFar();
     int i = 0;
     for (auto _ : state) Ask(i++);
     state.counters["hits_per_query"] = double(found) / double(queries);
-    state.counters["allocs_per_query"] = double(Allocations() - before) / double(queries);
+    state.counters["allocs_per_query"] = double(engine::AllocationsSoFar() - before) / double(queries);
 }
 
 // The catalogue's "bench-circles-2d": the first 500 steps (a 600-frame headless run).

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "bench/AllocationCounter.h"
+#include "engine/core/Allocations.h"
 #include "engine/core/ContactPairs.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -135,13 +135,13 @@ void KinematicTriggers(benchmark::State& state) {
     for (int i = 0; i < 40; ++i) Step();
     EnterCounter::enters = 0;
     int64_t step = 0;
-    long before = Allocations();
+    long before = engine::AllocationsSoFar();
     for (auto _ : state) {
         Step();
         ++step;
     }
     state.counters["enters/step"] = double(EnterCounter::enters) / double(std::max<int64_t>(step, 1));
-    state.counters["allocs/step"] = double(Allocations() - before) / double(std::max<int64_t>(step, 1));
+    state.counters["allocs/step"] = double(engine::AllocationsSoFar() - before) / double(std::max<int64_t>(step, 1));
 }
 
 // The same on Bullet alone: the tiles are static objects, the movers kinematic objects
@@ -237,11 +237,11 @@ void Queries(benchmark::State& state) {
     };
     for (int i = 0; i < 100; ++i) Ask(i);
     found = queries = 0;
-    long before = Allocations();
+    long before = engine::AllocationsSoFar();
     int i = 0;
     for (auto _ : state) Ask(i++);
     state.counters["hits/query"] = double(found) / double(queries);
-    state.counters["allocs/query"] = double(Allocations() - before) / double(queries);
+    state.counters["allocs/query"] = double(engine::AllocationsSoFar() - before) / double(queries);
 }
 
 // The queries that find lists (every collider along a ray, within a sphere, within a
@@ -274,11 +274,11 @@ void ListQueries(benchmark::State& state, bool keptLists) {
     };
     for (int i = 0; i < 100; ++i) Ask(i);
     found = queries = 0;
-    long before = Allocations();
+    long before = engine::AllocationsSoFar();
     int i = 0;
     for (auto _ : state) Ask(i++);
     state.counters["hits/query"] = double(found) / double(queries);
-    state.counters["allocs/query"] = double(Allocations() - before) / double(queries);
+    state.counters["allocs/query"] = double(engine::AllocationsSoFar() - before) / double(queries);
 }
 
 }  // namespace

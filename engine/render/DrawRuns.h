@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/OverlapRuns.h"
 
 namespace engine::detail {
 
@@ -18,22 +19,11 @@ public:
     void Gather(const DrawList& list, const Mat4& viewProjection, glm::ivec2 viewport, std::vector<uint32_t>& order);
 
 private:
-    struct Box {
-        Vec2 min, max;  // normalised device coordinates
-    };
-    struct Run {
-        uint64_t key;
-        int queue;
-        bool movable;  // a run of dynamic items of a transparent queue
-        Box bounds;    // around every member
-        int first, last;  // positions in the sorted order, linked through next_
-    };
-    Box ScreenBox(const DrawList& list, const DrawItem& item, const Mat4& viewProjection, Vec2 margin) const;
-    bool Blocks(const Run& run, const Box& box) const;
+    using Runs = OverlapRuns<uint64_t>;  // keyed by texture and blend mode
+    // Normalised device coordinates.
+    Runs::Box ScreenBox(const DrawList& list, const DrawItem& item, const Mat4& viewProjection, Vec2 margin) const;
 
-    std::vector<Run> runs_;
-    std::vector<Box> boxes_;
-    std::vector<int> next_;
+    Runs runs_;
     std::vector<uint32_t> gathered_;
 };
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/OverlapRuns.h"
 #include "engine/render/ScreenQuads.h"
 
 namespace engine {
@@ -19,20 +20,14 @@ public:
     void Sort(std::vector<ScreenQuad>& quads);
 
 private:
-    struct Box {
-        Vec2 min, max;
+    // A quad's run: its texture and clip rectangle.
+    struct Key {
+        TextureId texture = 0;
+        Vec4 clip{0};
+        bool operator==(const Key&) const = default;
     };
-    struct Batch {
-        TextureId texture;
-        Vec4 clip;
-        Box bounds;  // around every quad of the batch
-        int first, last;  // quad indices, linked through next_
-    };
-    bool Blocks(const Batch& batch, const Box& box) const;
 
-    std::vector<Batch> batches_;
-    std::vector<Box> boxes_;
-    std::vector<int> next_;
+    detail::OverlapRuns<Key> runs_;
     std::vector<ScreenQuad> sorted_;
 };
 
