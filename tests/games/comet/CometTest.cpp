@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics3d/Definitions.h"
+#include "engine/physics3d/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -26,6 +27,7 @@
 #include "games/comet/PlayerControllerShip.h"
 #include "games/comet/RoadManager.h"
 #include "games/comet/Scene.h"
+#include "games/comet/TriggerLayers.h"
 #include "shell/Scene.h"
 
 namespace games::comet {
@@ -410,6 +412,37 @@ TEST(Comet, TheBackKeyAndTheMenuButtonLeaveForTheLauncher) {
         for (const char* name : {"ScoreManagerShip", "CoinManagerShip", "SoundManagerShip", "CharacterManagerShip"})
             EXPECT_EQ(SceneObject::Find(name), nullptr) << name;
     }
+}
+
+// Pass zones and coins meet the craft only (their pairs with each other and with the
+// obstacles cost a penetration test a step and told nothing); the world outlives the
+// scene, so every layer meets again once the tunnel is gone.
+TEST(Comet, PassZonesAndCoinsMeetOnlyTheCraftWhileTheTunnelIsUp) {
+    CometGame game;
+    game.Start();
+    game.ClearWay();
+    SceneObject* coin = game.CoinAhead(2);
+    SceneObject* obstacle = game.ObstacleAhead(5);  // its pass zone holds the coin
+    EXPECT_EQ(obstacle->layer, kObstacleLayer);
+    EXPECT_EQ(coin->layer, kCraftTriggerLayer);
+    const int craft = game.craft()->sceneObject().layer;
+    struct Case { int a, b; bool meet; } cases[] = {
+        {kCraftTriggerLayer, kCraftTriggerLayer, false},
+        {kCraftTriggerLayer, kObstacleLayer, false},
+        {kCraftTriggerLayer, craft, true},
+        {kObstacleLayer, craft, true},
+    };
+    for (auto [a, b, meet] : cases)
+        EXPECT_EQ(engine::Physics::GetIgnoreLayerCollision(a, b), !meet) << "layers " << a << " and " << b;
+    game.harness.RunSeconds(2);
+    EXPECT_EQ(CoinManagerShip::Instance->Coins, 10) << "the craft still takes the coin";
+    EXPECT_EQ(game.manager().gameState(), GameState::GameOver) << "and still crashes into the obstacle";
+
+    game.harness.Back();
+    game.harness.RunFrames(2);
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Menu");
+    for (auto [a, b, meet] : cases)
+        EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(a, b)) << "after the tunnel, layers " << a << " and " << b;
 }
 
 }  // namespace
