@@ -27,6 +27,7 @@
 #include "games/comet/PlayerControllerShip.h"
 #include "games/comet/RoadManager.h"
 #include "games/comet/Scene.h"
+#include "games/comet/SetShaderForPartRoad.h"
 #include "games/comet/TriggerLayers.h"
 #include "shell/Scene.h"
 
@@ -411,6 +412,27 @@ TEST(Comet, TheBackKeyAndTheMenuButtonLeaveForTheLauncher) {
         EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Menu") << "button " << button;
         for (const char* name : {"ScoreManagerShip", "CoinManagerShip", "SoundManagerShip", "CharacterManagerShip"})
             EXPECT_EQ(SceneObject::Find(name), nullptr) << name;
+    }
+}
+
+// Every bent material (walls, obstacles, coins) shows the bend of the frame it is drawn
+// in, though its many users hand it on once a frame between them.
+TEST(Comet, EveryBentMaterialTakesEachFramesBend) {
+    CometGame game;
+    game.Start();
+    game.CoinAhead(8);
+    for (int frame = 0; frame < 4; ++frame) {
+        game.harness.RunFrames(1);
+        engine::Vec4 offset = game.road().OffsetVector();
+        float from = game.CraftPosition().z;
+        int checked = 0;
+        for (auto* part : engine::FindObjectsOfType<SetShaderForPartRoad>())
+            for (const engine::MaterialRef& m : part->meshRenderer->sharedMaterials()) {
+                EXPECT_EQ(m->GetVector("_OffSetV"), offset) << m->name << ", frame " << frame;
+                EXPECT_EQ(m->GetFloat("_BendFromZ"), from) << m->name << ", frame " << frame;
+                ++checked;
+            }
+        EXPECT_GT(checked, 20);
     }
 }
 
