@@ -25,6 +25,11 @@ void Mesh::MarkChanged() {
     ++version_;
 }
 
+void Mesh::MarkChanged(const Bounds& bounds) {
+    bounds_ = bounds;
+    ++version_;
+}
+
 void Mesh::RecalculateBounds() {
     if (vertices.empty()) {
         bounds_ = Bounds();

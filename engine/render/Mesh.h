@@ -33,6 +33,8 @@ public:
     // Call after changing the arrays: recomputes the bounds and tells backends to
     // upload the mesh again.
     void MarkChanged();
+    // The same, for a caller that already has the vertices' bounds (they are taken as given).
+    void MarkChanged(const Bounds& bounds);
     // Smooth normals from the triangles (faces averaged at shared vertices).
     void RecalculateNormals();
     void RecalculateBounds();

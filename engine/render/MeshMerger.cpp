@@ -1,6 +1,19 @@
 #include "engine/render/MeshMerger.h"
 
+#include <algorithm>
+
 namespace engine::detail {
+namespace {
+
+// Four floats added and multiplied lane by lane, each lane as a float would be: the
+// compiler's vector extension (SSE here, SIMD128 or scalar code in the browser).
+typedef float Lanes __attribute__((vector_size(16)));
+
+Lanes ToLanes(Vec4 v) { return Lanes{v.x, v.y, v.z, v.w}; }
+Lanes ToLanes(Vec3 v) { return Lanes{v.x, v.y, v.z, 0}; }
+void Store(Lanes l, Vec3& out) { out = Vec3(l[0], l[1], l[2]); }
+
+}  // namespace
 
 const Mesh* MeshMerger::Merge(const std::vector<DrawItem>& items, std::span<const uint32_t> order) {
     size_t vertices = 0;
@@ -17,22 +30,48 @@ const Mesh* MeshMerger::Merge(const std::vector<DrawItem>& items, std::span<cons
         pool_.back().mesh->name = "merged";
     }
     Merged& merged = pool_[used_++];
-    if (merged.parts == parts_) return merged.mesh.get();
     bool sameLayout = merged.parts.size() == parts_.size();
     for (size_t i = 0; sameLayout && i < parts_.size(); ++i)
         sameLayout = merged.parts[i].mesh == parts_[i].mesh && merged.parts[i].version == parts_[i].version;
     if (!sameLayout) {
         Lay(merged, items, order);
-        for (size_t i = 0; i < order.size(); ++i) WritePart(merged, i, *items[order[i]].mesh, parts_[i]);
+        for (size_t i = 0; i < order.size(); ++i) WritePart(merged, i, *items[order[i]].mesh, parts_[i], kAll);
     } else {
-        // The same meshes in the same places: only the parts that moved or changed
-        // colour are written again (a still scene around one mover costs the mover).
-        for (size_t i = 0; i < order.size(); ++i)
-            if (!(merged.parts[i] == parts_[i])) WritePart(merged, i, *items[order[i]].mesh, parts_[i]);
+        // The same meshes in the same places: only what changed is written again (a
+        // still scene around one mover costs the mover).
+        bool changed = false;
+        for (size_t i = 0; i < order.size(); ++i) {
+            unsigned write = Changes(merged.parts[i], parts_[i]);
+            if (write) WritePart(merged, i, *items[order[i]].mesh, parts_[i], write);
+            changed = changed || write;
+        }
+        if (!changed) return merged.mesh.get();
     }
     merged.parts = parts_;
-    merged.mesh->MarkChanged();
+    // The parts' corners make the bounds a scan of every vertex would.
+    Bounds bounds;
+    bool any = false;
+    Vec3 lo(0), hi(0);
+    for (size_t i = 0; i < merged.parts.size(); ++i) {
+        if (items[order[i]].mesh->vertices.empty()) continue;
+        lo = any ? glm::min(lo, merged.lo[i]) : merged.lo[i];
+        hi = any ? glm::max(hi, merged.hi[i]) : merged.hi[i];
+        any = true;
+    }
+    if (any) bounds = Bounds::FromMinMax(lo, hi);
+    merged.mesh->MarkChanged(bounds);
     return merged.mesh.get();
+}
+
+unsigned MeshMerger::Changes(const Part& was, const Part& now) {
+    unsigned write = 0;
+    if (was.model != now.model) {
+        write |= kPositions;
+        // Normals follow the matrix's turn and scale, not its offset.
+        if (glm::mat3(was.model) != glm::mat3(now.model)) write |= kNormals;
+    }
+    if (was.color != now.color) write |= kColors;
+    return write;
 }
 
 void MeshMerger::Lay(Merged& merged, const std::vector<DrawItem>& items, std::span<const uint32_t> order) {
@@ -56,19 +95,53 @@ void MeshMerger::Lay(Merged& merged, const std::vector<DrawItem>& items, std::sp
     out.normals.resize(vertices);
     out.colors.resize(vertices);
     out.uv.resize(vertices);
+    merged.lo.resize(order.size());
+    merged.hi.resize(order.size());
 }
 
-void MeshMerger::WritePart(Merged& merged, size_t index, const Mesh& m, const Part& part) {
+void MeshMerger::WritePart(Merged& merged, size_t index, const Mesh& m, const Part& part, unsigned write) {
     Mesh& out = *merged.mesh;
     size_t first = merged.firstVertex[index], n = m.vertices.size();
-    glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(part.model)));
-    // The defaults the backends use for a mesh's missing arrays.
-    bool hasNormals = m.normals.size() >= n, hasColors = m.colors.size() >= n, hasUv = m.uv.size() >= n;
-    for (size_t i = 0; i < n; ++i) {
-        out.vertices[first + i] = Vec3(part.model * Vec4(m.vertices[i], 1));
-        out.normals[first + i] = normalMatrix * (hasNormals ? m.normals[i] : Vec3(0, 1, 0));
-        out.colors[first + i] = (hasColors ? m.colors[i] : Colors::White) * part.color;
-        out.uv[first + i] = hasUv ? m.uv[i] : Vec2(0);
+    if (n == 0) return;
+    if (write & kPositions) {
+        // glm's mat4 * vec4 sums (c0 x + c1 y) + (c2 z + c3 w): the same sums, to the
+        // bit, four lanes at a time (the fourth is unused).
+        const Lanes c0 = ToLanes(part.model[0]), c1 = ToLanes(part.model[1]), c2 = ToLanes(part.model[2]),
+                    c3 = ToLanes(part.model[3]);
+        auto moved = [&](const Vec3& v) { return (c0 * v.x + c1 * v.y) + (c2 * v.z + c3); };
+        Lanes lo = moved(m.vertices[0]), hi = lo;
+        for (size_t i = 0; i < n; ++i) {
+            const Lanes p = moved(m.vertices[i]);
+            Store(p, out.vertices[first + i]);
+            // As glm::min and glm::max pick, so the corners are those of a scan.
+            lo = p < lo ? p : lo;
+            hi = hi < p ? p : hi;
+        }
+        Store(lo, merged.lo[index]);
+        Store(hi, merged.hi[index]);
+    }
+    if (write & kNormals) {
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(part.model)));
+        // The default the backends use for a mesh without normals.
+        if (m.normals.size() < n) {
+            std::fill_n(out.normals.begin() + first, n, normalMatrix * Vec3(0, 1, 0));
+        } else {
+            // glm's mat3 * vec3 sums (n0 x + n1 y) + n2 z, as here.
+            const Lanes n0 = ToLanes(normalMatrix[0]), n1 = ToLanes(normalMatrix[1]), n2 = ToLanes(normalMatrix[2]);
+            for (size_t i = 0; i < n; ++i) {
+                const Vec3& v = m.normals[i];
+                Store((n0 * v.x + n1 * v.y) + n2 * v.z, out.normals[first + i]);
+            }
+        }
+    }
+    if (write & kColors) {
+        if (m.colors.size() < n) std::fill_n(out.colors.begin() + first, n, Colors::White * part.color);
+        else
+            for (size_t i = 0; i < n; ++i) out.colors[first + i] = m.colors[i] * part.color;
+    }
+    if (write & kUv) {
+        if (m.uv.size() < n) std::fill_n(out.uv.begin() + first, n, Vec2(0));
+        else std::copy_n(m.uv.begin(), n, out.uv.begin() + first);
     }
 }
 

@@ -3,8 +3,9 @@
 // Each part's vertices are moved into the world (normals by the inverse transpose, as
 // the mesh shader does) and coloured by its material colour (times its own vertex
 // colours), so one draw with an identity instance shows what one instanced draw per
-// mesh showed. Merged meshes are kept from frame to frame: only the parts that moved
-// or changed colour are written again, and a still scene uploads nothing.
+// mesh showed. Merged meshes are kept from frame to frame: only what changed in a part
+// is written again (positions when it moved, normals when it also turned or scaled,
+// colours when its colour changed), and a still scene uploads nothing.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -33,17 +34,21 @@ private:
         uint32_t version;
         Mat4 model;
         Color color;
-        bool operator==(const Part&) const = default;
     };
+    // What of a part's vertices to write.
+    enum Write : unsigned { kPositions = 1, kNormals = 2, kColors = 4, kUv = 8, kAll = 15 };
     struct Merged {
         std::unique_ptr<Mesh> mesh;
         std::vector<Part> parts;
         std::vector<size_t> firstVertex;  // per part
+        std::vector<Vec3> lo, hi;         // per part: its moved vertices' corners
     };
+    // What differs between a part as last written and as it is now (same mesh).
+    static unsigned Changes(const Part& was, const Part& now);
     // Sizes the merged mesh for these parts and writes their triangles.
     static void Lay(Merged& merged, const std::vector<DrawItem>& items, std::span<const uint32_t> order);
-    // Writes one part's vertices, moved into the world and coloured.
-    static void WritePart(Merged& merged, size_t index, const Mesh& mesh, const Part& part);
+    // Writes what `write` names of one part's vertices, moved into the world and coloured.
+    static void WritePart(Merged& merged, size_t index, const Mesh& mesh, const Part& part, unsigned write);
 
     std::vector<Merged> pool_;
     std::vector<Part> parts_;

@@ -1,5 +1,6 @@
 #include "games/comet/RoadManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Random.h"
@@ -68,6 +69,19 @@ float RoadManager::BendFromZ() {
     if (auto* craft = manager ? manager->playerControllership.Get() : nullptr)
         bendFromZ_ = craft->transform().position().z;
     return bendFromZ_;
+}
+
+void RoadManager::Bend(Material& material) {
+    if (Time::FrameCount() != bendFrame_) {
+        bendFrame_ = Time::FrameCount();
+        bendVector_ = OffsetVector();
+        bendFrom_ = BendFromZ();
+        bent_.clear();
+    }
+    if (std::find(bent_.begin(), bent_.end(), &material) != bent_.end()) return;
+    bent_.push_back(&material);
+    if (material.GetVector("_OffSetV") != bendVector_) material.SetVector("_OffSetV", bendVector_);
+    if (material.GetFloat("_BendFromZ") != bendFrom_) material.SetFloat("_BendFromZ", bendFrom_);
 }
 
 void RoadManager::MovePosXLeft() {

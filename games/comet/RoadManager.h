@@ -3,9 +3,13 @@
 // the rest each with an obstacle or a coin), which move ahead of the craft once it has
 // left them behind; and the bend offset (posX, posY) that sweeps while playing and that
 // every bent material reads.
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
+#include "engine/render/Material.h"
 
 namespace games::comet {
 
@@ -44,9 +48,18 @@ public:
 
     // The bend vector the road parts hand to their materials: (posX, posY, 0, 0).
     engine::Vec4 OffsetVector() const { return {posX, posY, 0, 0}; }
+    // Hands this frame's bend (OffsetVector as "_OffSetV", BendFromZ as "_BendFromZ")
+    // to a bent material. The materials are the templates' shared ones, so the first of
+    // a material's many users to ask in a frame bends it for all; the rest cost nothing.
+    void Bend(engine::Material& material);
 
 private:
     float bendFromZ_ = 0;
+    // This frame's bend, and the materials given it so far.
+    int64_t bendFrame_ = -1;
+    engine::Vec4 bendVector_{0};
+    float bendFrom_ = 0;
+    std::vector<const engine::Material*> bent_;
 };
 
 }  // namespace games::comet

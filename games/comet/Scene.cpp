@@ -28,6 +28,7 @@
 #include "games/comet/InputManagerShip.h"
 #include "games/comet/RoadManager.h"
 #include "games/comet/Templates.h"
+#include "games/comet/TriggerLayers.h"
 #include "games/comet/UIManagerShip.h"
 
 namespace games::comet {
@@ -97,7 +98,10 @@ GameManagerShip* BuildWorld(const Shapes& shapes) {
     auto* manager = CreateObject("GameManager")->AddComponent<GameManagerShip>();
     manager->startPlayerPosition = {0, -0.6f, 4};
 
-    auto* road = CreateObject("RoadManager")->AddComponent<RoadManager>();
+    SceneObject* roadObject = CreateObject("RoadManager");
+    // The road's pass zones and coins meet the craft only.
+    roadObject->AddComponent<TriggerLayers>();
+    auto* road = roadObject->AddComponent<RoadManager>();
     road->lenghtRoad = 14;
     road->tunnelWidth = kTunnel.x;
     road->tunnelHeight = kTunnel.y;

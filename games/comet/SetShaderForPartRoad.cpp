@@ -16,15 +16,10 @@ void SetShaderForPartRoad::LateUpdate() {
     auto* road = RoadManager::Instance.Get();
     if (!road) return;
     vector = road->OffsetVector();
-    float from = road->BendFromZ();
     auto* renderer = meshRenderer.Get();
     if (!renderer) return;
-    // The materials are the template's shared ones: one write bends every user.
-    for (const MaterialRef& m : renderer->sharedMaterials()) {
-        if (!m) continue;
-        if (m->GetVector("_OffSetV") != vector) m->SetVector("_OffSetV", vector);
-        if (m->GetFloat("_BendFromZ") != from) m->SetFloat("_BendFromZ", from);
-    }
+    for (const MaterialRef& m : renderer->sharedMaterials())
+        if (m) road->Bend(*m);
 }
 
 }  // namespace games::comet

@@ -13,6 +13,7 @@
 #include "games/comet/PlayerControllerShip.h"
 #include "games/comet/RotatePlayer.h"
 #include "games/comet/SetShaderForPartRoad.h"
+#include "games/comet/TriggerLayers.h"
 
 namespace games::comet {
 
@@ -102,8 +103,10 @@ namespace {
 // around it that counts as passing it, both tagged "Enemy".
 void Obstacle(SceneObject& root) {
     root.tag = "Enemy";
+    root.layer = kObstacleLayer;
     SceneObject* zone = CreateObject("PassZone", &root.transform());
     zone->tag = "Enemy";
+    zone->layer = kCraftTriggerLayer;
     // Round, so the obstacle's own turn never moves it; wide enough to span the tunnel
     // from wherever the obstacle stands.
     physics3d::AddSphere(*zone, {.radius = 4.5f, .isTrigger = true});
@@ -161,6 +164,7 @@ std::vector<Prefab> ObstacleTemplates(const Shapes& shapes, const TunnelMaterial
 Prefab CoinTemplate(const Shapes& shapes, const TunnelMaterials& m) {
     return Prefab("Coin", [shapes, m](SceneObject& root) {
         root.tag = "Gold";
+        root.layer = kCraftTriggerLayer;
         BentPart(&root.transform(), "Disc", shapes.cylinder, m.coin, Vec3(0), {0.5f, 0.06f, 0.5f}, {90, 0, 0});
         BentPart(&root.transform(), "Face", shapes.cylinder, m.mineCore, Vec3(0), {0.32f, 0.07f, 0.32f}, {90, 0, 0});
         // Reaches a craft flying low under a coin near the top of its band.

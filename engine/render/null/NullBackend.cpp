@@ -22,6 +22,7 @@ void NullBackend::DrawMeshes(const MeshBatch& b) {
     d.mesh = true;
     // Names, not a joined string: a steady frame allocates nothing.
     d.meshName = b.mesh ? std::string_view(b.mesh->name) : "?";
+    d.meshDrawn = b.mesh;
     d.materialName = b.material ? std::string_view(b.material->name) : "?";
     d.texture = b.material ? b.material->mainTexture() : 0;
     d.blend = b.material ? b.material->blend : BlendMode::Opaque;

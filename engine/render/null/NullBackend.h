@@ -17,6 +17,7 @@ public:
         bool mesh = false;       // instanced mesh, else dynamic vertices
         // Mesh and material names (valid for the frame), or "vertices" and "".
         std::string_view meshName = "vertices", materialName;
+        const Mesh* meshDrawn = nullptr;  // mesh draws (valid for the frame)
         TextureId texture = 0;
         BlendMode blend = BlendMode::Opaque;
         int instances = 0;       // mesh draws

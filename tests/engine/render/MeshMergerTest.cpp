@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -101,6 +102,123 @@ TEST(MeshMerger, LeavesRunsTooLargeToRebuildEachFrame) {
     std::vector<uint32_t> order{0, 1};
     detail::MeshMerger merger;
     EXPECT_EQ(merger.Merge(items, order), nullptr);
+}
+
+}  // namespace engine::testing
+
+namespace engine::testing {
+
+// A merge kept from frame to frame writes only what changed in each part; after any
+// change it must hold what a merge made from scratch holds, to the bit: the vertices
+// exactly where the instanced draw's matrix put them, and the bounds of a full scan.
+TEST(MeshMerger, WritesWhatChangedAsAMergeFromScratchWould) {
+    Mesh lit, bare, empty;
+    lit.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0.3f, -0.7f, 2.1f}};
+    lit.normals = {{0, 0, -1}, {0, 0, -1}, {0.6f, 0, -0.8f}, {0, 1, 0}};
+    lit.colors = {Colors::White, Color(0.5f, 1, 1, 1), Colors::White, Color(0.2f, 0.4f, 0.6f, 1)};
+    lit.uv = {{0, 0}, {1, 0}, {0, 1}, {0.5f, 0.5f}};
+    lit.triangles = {0, 1, 2, 1, 3, 2};
+    bare.vertices = {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}};  // no normals, colours or uvs
+    bare.triangles = {0, 1, 2};
+    Mat4 turned = glm::rotate(glm::translate(Mat4(1), Vec3(1.7f, -3, 9)), 0.37f, Vec3(0.3f, 1, 0.2f));
+    std::vector<detail::DrawItem> items{Part(lit, Mat4(1), Colors::Red), Part(bare, turned, Colors::Blue),
+                                        Part(lit, turned, Colors::Green), Part(empty, Mat4(1), Colors::White)};
+    std::vector<uint32_t> order{0, 1, 2, 3};
+    detail::MeshMerger kept;
+    kept.Merge(items, order);
+
+    struct Case { const char* what; std::function<void()> change; } cases[] = {
+        {"a part moved by an offset", [&] { items[0].instance.model = glm::translate(Mat4(1), Vec3(0.1f, 2, -5)); }},
+        {"a part turned and grew", [&] { items[1].instance.model = glm::scale(turned, Vec3(1.5f, 0.5f, 2)); }},
+        {"a colour changed", [&] { items[2].instance.color = Color(0.3f, 0.9f, 0.1f, 0.5f); }},
+        {"two parts of one mesh swapped places", [&] { order = {2, 1, 0, 3}; }},
+        {"a part hidden", [&] { order = {2, 0, 3}; }},
+        {"moved while hidden, then shown again", [&] {
+             items[1].instance.model = glm::translate(Mat4(1), Vec3(-4, 0, 0));
+             order = {2, 1, 0, 3};
+         }},
+        {"a mesh edited", [&] { lit.vertices[3].z = -6, lit.MarkChanged(); }},
+        {"a part removed and another drawn in its place",
+         [&] { items[1] = Part(lit, glm::rotate(Mat4(1), 2.0f, Vec3(1, 0, 0)), Colors::Red); }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        kept.BeginFrame();
+        const Mesh* merged = kept.Merge(items, order);
+        detail::MeshMerger fresh;
+        const Mesh* rebuilt = fresh.Merge(items, order);
+        ASSERT_NE(merged, nullptr) << c.what;
+        EXPECT_EQ(merged->vertices, rebuilt->vertices) << c.what;
+        EXPECT_EQ(merged->normals, rebuilt->normals) << c.what;
+        EXPECT_EQ(merged->colors, rebuilt->colors) << c.what;
+        EXPECT_EQ(merged->uv, rebuilt->uv) << c.what;
+        EXPECT_EQ(merged->triangles, rebuilt->triangles) << c.what;
+
+        size_t at = 0;
+        for (uint32_t k : order) {
+            const detail::DrawItem& it = items[k];
+            for (size_t i = 0; i < it.mesh->vertices.size(); ++i, ++at)
+                ASSERT_EQ(merged->vertices[at], Vec3(it.instance.model * Vec4(it.mesh->vertices[i], 1)))
+                    << c.what << ": vertex " << at << " where the part's matrix puts it";
+        }
+        Mesh scanned(*merged);
+        scanned.RecalculateBounds();
+        EXPECT_EQ(merged->bounds().center, scanned.bounds().center) << c.what;
+        EXPECT_EQ(merged->bounds().extents, scanned.bounds().extents) << c.what;
+    }
+}
+
+}  // namespace engine::testing
+
+// Through the renderer: the merged mesh the backend is handed follows its parts as they
+// move, hide, show again and go.
+#include "engine/render/Renderer.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+namespace engine::testing {
+
+TEST(MeshMerger, MergedPartsDrawWhereTheyAreNow) {
+    rendertest::Headless h;
+    rendertest::MakeCamera({0, 0, -20}, false);
+    MaterialRef shared = MakeMaterial("Shared", Colors::Red);
+    MeshRef shapes[3] = {Meshes::Box(), Meshes::Sphere(), Meshes::Cone()};
+    std::vector<MeshRenderer*> parts;
+    for (int i = 0; i < 3; ++i) {
+        auto* o = CreateObject("Part");
+        o->transform().SetPosition({float(i) * 2 - 2, 0, 0});
+        parts.push_back(o->AddComponent<MeshRenderer>(shapes[i], shared));
+    }
+    // The merged mesh drawn this frame, scanned for its bounds.
+    auto drawnBounds = [&]() -> std::optional<Bounds> {
+        h.rt.StepFrame();
+        for (const NullBackend::Draw& d : h.null().draws) {
+            if (d.meshName != "merged") continue;
+            Mesh scanned(*d.meshDrawn);
+            scanned.RecalculateBounds();
+            return scanned.bounds();
+        }
+        return std::nullopt;
+    };
+    auto expect = [&](std::initializer_list<MeshRenderer*> shown, const char* what) {
+        std::optional<Bounds> drawn = drawnBounds();
+        ASSERT_TRUE(drawn) << what << ": merged";
+        Bounds want = (*shown.begin())->bounds();
+        for (MeshRenderer* r : shown) want.Encapsulate(r->bounds());
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(drawn->min()[axis], want.min()[axis], 1e-4f) << what << ", axis " << axis;
+            EXPECT_NEAR(drawn->max()[axis], want.max()[axis], 1e-4f) << what << ", axis " << axis;
+        }
+    };
+    expect({parts[0], parts[1], parts[2]}, "all three");
+    parts[1]->transform().SetPosition({0, 5, 3});
+    expect({parts[0], parts[1], parts[2]}, "the sphere moved");
+    parts[2]->sceneObject().SetActive(false);
+    expect({parts[0], parts[1]}, "the cone hidden");
+    parts[2]->transform().SetPosition({-6, -1, 0});
+    parts[2]->sceneObject().SetActive(true);
+    expect({parts[0], parts[1], parts[2]}, "the cone shown again where it moved to");
+    DestroyNow(&parts[0]->sceneObject());
+    expect({parts[1], parts[2]}, "the box removed");
 }
 
 }  // namespace engine::testing

@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics3d/Definitions.h"
+#include "engine/physics3d/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -26,6 +27,8 @@
 #include "games/comet/PlayerControllerShip.h"
 #include "games/comet/RoadManager.h"
 #include "games/comet/Scene.h"
+#include "games/comet/SetShaderForPartRoad.h"
+#include "games/comet/TriggerLayers.h"
 #include "shell/Scene.h"
 
 namespace games::comet {
@@ -410,6 +413,58 @@ TEST(Comet, TheBackKeyAndTheMenuButtonLeaveForTheLauncher) {
         for (const char* name : {"ScoreManagerShip", "CoinManagerShip", "SoundManagerShip", "CharacterManagerShip"})
             EXPECT_EQ(SceneObject::Find(name), nullptr) << name;
     }
+}
+
+// Every bent material (walls, obstacles, coins) shows the bend of the frame it is drawn
+// in, though its many users hand it on once a frame between them.
+TEST(Comet, EveryBentMaterialTakesEachFramesBend) {
+    CometGame game;
+    game.Start();
+    game.CoinAhead(8);
+    for (int frame = 0; frame < 4; ++frame) {
+        game.harness.RunFrames(1);
+        engine::Vec4 offset = game.road().OffsetVector();
+        float from = game.CraftPosition().z;
+        int checked = 0;
+        for (auto* part : engine::FindObjectsOfType<SetShaderForPartRoad>())
+            for (const engine::MaterialRef& m : part->meshRenderer->sharedMaterials()) {
+                EXPECT_EQ(m->GetVector("_OffSetV"), offset) << m->name << ", frame " << frame;
+                EXPECT_EQ(m->GetFloat("_BendFromZ"), from) << m->name << ", frame " << frame;
+                ++checked;
+            }
+        EXPECT_GT(checked, 20);
+    }
+}
+
+// Pass zones and coins meet the craft only (their pairs with each other and with the
+// obstacles cost a penetration test a step and told nothing); the world outlives the
+// scene, so every layer meets again once the tunnel is gone.
+TEST(Comet, PassZonesAndCoinsMeetOnlyTheCraftWhileTheTunnelIsUp) {
+    CometGame game;
+    game.Start();
+    game.ClearWay();
+    SceneObject* coin = game.CoinAhead(2);
+    SceneObject* obstacle = game.ObstacleAhead(5);  // its pass zone holds the coin
+    EXPECT_EQ(obstacle->layer, kObstacleLayer);
+    EXPECT_EQ(coin->layer, kCraftTriggerLayer);
+    const int craft = game.craft()->sceneObject().layer;
+    struct Case { int a, b; bool meet; } cases[] = {
+        {kCraftTriggerLayer, kCraftTriggerLayer, false},
+        {kCraftTriggerLayer, kObstacleLayer, false},
+        {kCraftTriggerLayer, craft, true},
+        {kObstacleLayer, craft, true},
+    };
+    for (auto [a, b, meet] : cases)
+        EXPECT_EQ(engine::Physics::GetIgnoreLayerCollision(a, b), !meet) << "layers " << a << " and " << b;
+    game.harness.RunSeconds(2);
+    EXPECT_EQ(CoinManagerShip::Instance->Coins, 10) << "the craft still takes the coin";
+    EXPECT_EQ(game.manager().gameState(), GameState::GameOver) << "and still crashes into the obstacle";
+
+    game.harness.Back();
+    game.harness.RunFrames(2);
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Menu");
+    for (auto [a, b, meet] : cases)
+        EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(a, b)) << "after the tunnel, layers " << a << " and " << b;
 }
 
 }  // namespace
