@@ -508,28 +508,36 @@ void Physics2DSystem::FinishBodies(float dt) {
 void Physics2DSystem::FindStaticTriggerPairs() {
     // Box2D only pairs shapes when one body is dynamic. Triggers on static and
     // kinematic bodies must still meet the other static and kinematic colliders: the
-    // boxes of all such fixtures are paired on a grid (a query of the broad phase per
-    // trigger costs far more once hundreds of triggers move each step), and the
-    // shapes themselves decide.
-    triggerFixtures_.clear();
-    triggerBoxes_.clear();
+    // boxes of all such fixtures are paired on grids (a query of the broad phase per
+    // trigger costs far more once hundreds of triggers move each step), the static
+    // bodies' grid kept while their boxes stay the same, and the shapes themselves
+    // decide.
+    stillFixtures_.clear();
+    movingFixtures_.clear();
+    stillBoxes_.clear();
+    movingBoxes_.clear();
     for (Collider2D* c : colliders_) {
         if (c->fixtures_.empty()) continue;
         b2Body* b = c->body_;
         if (b->GetType() == b2_dynamicBody || !b->IsEnabled()) continue;
+        bool still = b->GetType() == b2_staticBody;
         for (b2Fixture* f : c->fixtures_) {
             // The box Box2D keeps for the shape: exact after a placement, and covering
             // the last step's sweep for a body that moved in it.
             const b2AABB& box = f->GetAABB(0);
             constexpr float m = kTriggerBoxMargin;
-            triggerFixtures_.push_back({c, f});
-            triggerBoxes_.push_back({box.lowerBound.x - m, box.lowerBound.y - m, box.upperBound.x + m,
-                                     box.upperBound.y + m, c->isTrigger_});
+            (still ? stillFixtures_ : movingFixtures_).push_back({c, f});
+            (still ? stillBoxes_ : movingBoxes_)
+                .push_back({box.lowerBound.x - m, box.lowerBound.y - m, box.upperBound.x + m, box.upperBound.y + m,
+                            c->isTrigger_});
         }
     }
-    for (auto [i, j] : boxPairs_.Find(triggerBoxes_)) {
-        auto [pc, pf] = triggerFixtures_[i];
-        auto [qc, qf] = triggerFixtures_[j];
+    auto fixture = [this](uint32_t i) {
+        return i < stillFixtures_.size() ? stillFixtures_[i] : movingFixtures_[i - stillFixtures_.size()];
+    };
+    for (auto [i, j] : boxPairs_.Find(stillBoxes_, movingBoxes_)) {
+        auto [pc, pf] = fixture(i);
+        auto [qc, qf] = fixture(j);
         b2Body* pb = pf->GetBody();
         b2Body* qb = qf->GetBody();
         if (pc == qc || pb == qb) continue;
