@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -30,10 +31,13 @@ Vec2 V2(b2Vec2 v) { return {v.x, v.y}; }
 struct Pose {
     float x, y, angle;  // radians
 };
+float AngleOf(Quat q) {
+    Vec3 r = q * Vec3(1, 0, 0);
+    return std::atan2(r.y, r.x);
+}
 Pose PoseOf(const Transform& t) {
     Vec3 p = t.position();
-    Vec3 r = t.rotation() * Vec3(1, 0, 0);
-    return {p.x, p.y, std::atan2(r.y, r.x)};
+    return {p.x, p.y, AngleOf(t.rotation())};
 }
 // The same turn as angle, as close as possible to reference (Box2D angles wind up).
 float AngleNear(float angle, float reference) { return reference + std::remainder(angle - reference, kTwoPi); }
@@ -374,8 +378,20 @@ void Physics2DSystem::SyncTransforms() {
         uint64_t v = t.worldVersion();
         if (v == rb->seenVersion_) continue;
         rb->seenVersion_ = v;
-        Pose pose = PoseOf(t);
-        float angle = AngleNear(pose.angle, rb->lastAngle_);
+        Vec3 position = t.position();
+        Pose pose{position.x, position.y, 0};
+        Quat rotation = t.rotation();
+        Rigidbody2D::TurnRead& read = rb->turnRead_;
+        static_assert(sizeof read.rotation == sizeof rotation);
+        auto reference = std::bit_cast<uint32_t>(rb->lastAngle_);
+        if (!read.valid || std::memcmp(read.rotation, &rotation, sizeof read.rotation) != 0 ||
+            read.reference != reference) {
+            std::memcpy(read.rotation, &rotation, sizeof read.rotation);
+            read.reference = reference;
+            read.angle = AngleNear(AngleOf(rotation), rb->lastAngle_);
+            read.valid = true;
+        }
+        float angle = read.angle;
         if (pose.x == rb->lastX_ && pose.y == rb->lastY_ && std::fabs(angle - rb->lastAngle_) < 1e-6f) continue;
         // Moved by its transform (or a parent's): static and kinematic bodies follow,
         // a dynamic body is teleported and keeps its velocity.
@@ -688,47 +704,51 @@ void Physics2DSystem::Deliver(ContactPhase phase, const Pair& pair, bool aSide) 
     uint32_t otherRegistration = aSide ? pair.registrationB : pair.registrationA;
     if (!Live(self, selfRegistration) || !Live(other, otherRegistration)) return;
 
-    Collision2D collision;
-    if (!pair.trigger) {
-        collision.collider = other;
-        collision.otherCollider = self;
-        collision.rigidbody = other->rigidbody_;
-        collision.otherRigidbody = self->rigidbody_;
-        collision.relativeVelocity = aSide ? pair.relativeVelocity : -pair.relativeVelocity;
-        collision.contactCount = int(pair.pointCount);
-        for (uint32_t k = 0; k < pair.pointCount; ++k) {
-            ContactPoint2D cp = points_[pair.firstPoint + k];
-            if (aSide) cp.normal = -cp.normal;  // stored from a to b; a's normal points from b to a
-            collision.contacts[k] = cp;
-        }
-    }
-
+    // Each component of the collider's object and then of its body's object hears it.
     // Raw object pointers are safe here: memory lives to the end of the frame, and
     // each is checked alive before use.
-    SceneObject* targets[2] = {&self->sceneObject(), nullptr};
-    if (self->rigidbody_ && &self->rigidbody_->sceneObject() != &self->sceneObject())
-        targets[1] = &self->rigidbody_->sceneObject();
-    for (SceneObject* target : targets) {
-        // As in the engine we follow, disabled components hear contacts too.
-        for (size_t k = 0; target && target->IsAlive() && k < target->components().size(); ++k) {
-            if (!Live(self, selfRegistration) || !Live(other, otherRegistration)) return;
-            Component* comp = target->components()[k].get();
-            if (!comp->IsAlive()) continue;
-            if (pair.trigger) {
-                switch (phase) {
-                    case ContactPhase::Enter: comp->OnTriggerEnter2D(*other); break;
-                    case ContactPhase::Stay: comp->OnTriggerStay2D(*other); break;
-                    case ContactPhase::Exit: comp->OnTriggerExit2D(*other); break;
-                }
-            } else {
-                switch (phase) {
-                    case ContactPhase::Enter: comp->OnCollisionEnter2D(collision); break;
-                    case ContactPhase::Stay: comp->OnCollisionStay2D(collision); break;
-                    case ContactPhase::Exit: comp->OnCollisionExit2D(collision); break;
-                }
+    auto toEach = [&](auto&& hear) {
+        SceneObject* targets[2] = {&self->sceneObject(), nullptr};
+        if (self->rigidbody_ && &self->rigidbody_->sceneObject() != &self->sceneObject())
+            targets[1] = &self->rigidbody_->sceneObject();
+        for (SceneObject* target : targets) {
+            // As in the engine we follow, disabled components hear contacts too.
+            for (size_t k = 0; target && target->IsAlive() && k < target->components().size(); ++k) {
+                if (!Live(self, selfRegistration) || !Live(other, otherRegistration)) return;
+                Component* comp = target->components()[k].get();
+                if (comp->IsAlive()) hear(*comp);
             }
         }
+    };
+    if (pair.trigger) {
+        toEach([&](Component& comp) {
+            switch (phase) {
+                case ContactPhase::Enter: comp.OnTriggerEnter2D(*other); break;
+                case ContactPhase::Stay: comp.OnTriggerStay2D(*other); break;
+                case ContactPhase::Exit: comp.OnTriggerExit2D(*other); break;
+            }
+        });
+        return;
     }
+    Collision2D collision;
+    collision.collider = other;
+    collision.otherCollider = self;
+    collision.rigidbody = other->rigidbody_;
+    collision.otherRigidbody = self->rigidbody_;
+    collision.relativeVelocity = aSide ? pair.relativeVelocity : -pair.relativeVelocity;
+    collision.contactCount = int(pair.pointCount);
+    for (uint32_t k = 0; k < pair.pointCount; ++k) {
+        ContactPoint2D cp = points_[pair.firstPoint + k];
+        if (aSide) cp.normal = -cp.normal;  // stored from a to b; a's normal points from b to a
+        collision.contacts[k] = cp;
+    }
+    toEach([&](Component& comp) {
+        switch (phase) {
+            case ContactPhase::Enter: comp.OnCollisionEnter2D(collision); break;
+            case ContactPhase::Stay: comp.OnCollisionStay2D(collision); break;
+            case ContactPhase::Exit: comp.OnCollisionExit2D(collision); break;
+        }
+    });
 }
 
 // ---- queries ---------------------------------------------------------------------
