@@ -136,24 +136,42 @@ void BoxPairs::Grid::PairsWithin(const std::vector<PairBox>& boxes, Report repor
 // ---- the moving boxes against the still ones --------------------------------------
 
 template <class Report>
-void BoxPairs::PairsAcross(const std::vector<PairBox>& moving, Report report) const {
+void BoxPairs::PairsAcross(const std::vector<PairBox>& moving, Report report) {
     const Grid& g = stillGrid_;
+    around_.resize(moving.size());
+    aroundStill_.resize(moving.size() * kKeptPerMover);
     for (uint32_t m = 0; m < moving.size(); ++m) {
         const PairBox& b = moving[m];
         if (!b.marked && !stillMarked_) continue;
-        CellRange r = RangeOf(b, g.perCell);
-        if (CellCount(b, r) > kMaxCellsPerBox) {
-            for (uint32_t s = 0; s < still_.size(); ++s)
-                if (Pairs(b, still_[s])) report(m, s);
-            continue;
+        Around& kept = around_[m];
+        uint32_t* keptStill = &aroundStill_[size_t(m) * kKeptPerMover];
+        if (kept.count != kNotKept && kept.minX <= b.minX && b.maxX <= kept.maxX && kept.minY <= b.minY &&
+            b.maxY <= kept.maxY) {
+            for (uint32_t k = 0; k < kept.count; ++k)
+                if (Pairs(b, still_[keptStill[k]])) report(m, keptStill[k]);
+        } else {
+            // Search around the grown box: each still box overlapping it once.
+            float grow = 0.5f * std::max(b.maxX - b.minX, b.maxY - b.minY);
+            PairBox grown{b.minX - grow, b.minY - grow, b.maxX + grow, b.maxY + grow, b.marked};
+            CellRange r = RangeOf(grown, g.perCell);
+            kept.count = kNotKept;
+            if (CellCount(grown, r) > kMaxCellsPerBox) {
+                for (uint32_t s = 0; s < still_.size(); ++s)
+                    if (Pairs(b, still_[s])) report(m, s);
+                continue;  // large stills included
+            }
+            uint32_t found = 0;
+            for (int32_t x = r.x0; x <= r.x1; ++x)
+                for (int32_t y = r.y0; y <= r.y1; ++y)
+                    for (int32_t e = g.Head(x, y); e >= 0; e = g.entryNext[size_t(e)]) {
+                        uint32_t s = g.entryBox[size_t(e)];
+                        if (!MeetHere(r, g.ranges[s], x, y) || !Overlap(grown, still_[s])) continue;
+                        if (found < kKeptPerMover) keptStill[found] = s;
+                        ++found;
+                        if (Pairs(b, still_[s])) report(m, s);
+                    }
+            if (found <= kKeptPerMover) kept = {grown.minX, grown.minY, grown.maxX, grown.maxY, found};
         }
-        for (int32_t x = r.x0; x <= r.x1; ++x)
-            for (int32_t y = r.y0; y <= r.y1; ++y)
-                for (int32_t e = g.Head(x, y); e >= 0; e = g.entryNext[size_t(e)]) {
-                    uint32_t s = g.entryBox[size_t(e)];
-                    if (!b.marked && !still_[s].marked) continue;
-                    if (MeetHere(r, g.ranges[s], x, y) && Overlap(b, still_[s])) report(m, s);
-                }
         for (uint32_t s : g.large)
             if (Pairs(b, still_[s])) report(m, s);
     }
@@ -173,6 +191,7 @@ const std::vector<std::pair<uint32_t, uint32_t>>& BoxPairs::Find(const std::vect
         stillGrid_.PairsWithin(still_, [this](uint32_t i, uint32_t j) { stillPairs_.push_back(std::minmax(i, j)); });
         stillMarked_ = std::any_of(still_.begin(), still_.end(), marked);
         ++stillBuilds_;
+        around_.clear();  // found in the old grid
     }
     pairs_.assign(stillPairs_.begin(), stillPairs_.end());
 

@@ -7,8 +7,10 @@
 // The boxes come in two lists. The still ones (static bodies') keep their grid, and
 // their pairs among themselves, from call to call for as long as the list stays
 // exactly the same; the moving ones are gridded anew at each call and meet the still
-// ones through the kept grid. The buffers are kept too, so a steady call allocates
-// nothing.
+// ones through the kept grid. Each place in the moving list also keeps the few still
+// boxes found around a box grown by half its size: while the box there stays inside
+// that grown box, those are the only still boxes it can meet. The buffers are kept
+// too, so a steady call allocates nothing.
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -56,7 +58,16 @@ private:
         void PairsWithin(const std::vector<PairBox>& boxes, Report report) const;
     };
     template <class Report>
-    void PairsAcross(const std::vector<PairBox>& moving, Report report) const;
+    void PairsAcross(const std::vector<PairBox>& moving, Report report);
+
+    // Per place in the moving list: the grown box and how many still boxes were found
+    // around it (kNotKept when too many, or none searched yet).
+    static constexpr uint32_t kKeptPerMover = 6;
+    static constexpr uint32_t kNotKept = ~0u;
+    struct Around {
+        float minX, minY, maxX, maxY;
+        uint32_t count = kNotKept;
+    };
     void Add(uint32_t i, uint32_t j) { pairs_.emplace_back(std::min(i, j), std::max(i, j)); }
 
     std::vector<std::pair<uint32_t, uint32_t>> pairs_;
@@ -65,6 +76,8 @@ private:
     bool stillMarked_ = false;                               // any of them marked
     Grid stillGrid_;
     int stillBuilds_ = 0;
+    std::vector<Around> around_;            // per place in the moving list
+    std::vector<uint32_t> aroundStill_;     // kKeptPerMover still boxes per place
     Grid movingGrid_;
 };
 

@@ -140,4 +140,30 @@ TEST(BoxPairs, KeptStillGridFollowsEveryChangeToTheStillBoxes) {
     }
 }
 
+TEST(BoxPairs, MoversWanderingOverKeptStillBoxes) {
+    // The still boxes stay; the movers wander by small and large steps, change size,
+    // change places in their list and come and go. Each place keeps the still boxes
+    // around its last grown box, which must never hide a pair.
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> pos(0, 30), size(0.2f, 1.5f), share(0, 1), step(-0.3f, 0.3f);
+    std::vector<PairBox> still, moving;
+    for (int i = 0; i < 300; ++i) still.push_back(Box(pos(rng), pos(rng), size(rng), size(rng), share(rng) < 0.2f));
+    still.push_back(Box(-5, 10, 50, 0.5f, false));  // a long floor, paired by hand
+    for (int i = 0; i < 120; ++i) moving.push_back(Box(pos(rng), pos(rng), size(rng), size(rng), share(rng) < 0.7f));
+    BoxPairs finder;
+    for (int call = 0; call < 60; ++call) {
+        for (PairBox& b : moving) {
+            float scale = share(rng) < 0.1f ? 20.0f : 1.0f;  // now and then a long jump
+            float dx = step(rng) * scale, dy = step(rng) * scale;
+            b.minX += dx, b.maxX += dx, b.minY += dy, b.maxY += dy;
+            if (share(rng) < 0.05f) b.maxX = b.minX + size(rng) * 3;
+        }
+        if (call % 7 == 3) std::swap(moving[5], moving[40]);
+        if (call % 11 == 5) moving.pop_back();
+        if (call % 13 == 8) moving.push_back(Box(pos(rng), pos(rng), size(rng), size(rng), true));
+        ExpectSamePairs(finder, still, moving, "call " + std::to_string(call));
+    }
+    EXPECT_EQ(finder.stillBuilds(), 1);
+}
+
 }  // namespace
