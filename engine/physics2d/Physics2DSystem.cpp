@@ -599,6 +599,34 @@ bool CachedHasListener(const SceneObject& o, Cache& cache) {
 }
 }  // namespace
 
+namespace {
+// Sorts (key, index) items, listed by index, as std::sort sorts the pairs. Short or
+// nearly sorted lists (the trigger pass finds its pairs nearly in key order) are left
+// to std::sort; the others (a pile's contacts) go through a byte-wise radix sort:
+// stable, so equal keys keep their index order, skipping the bytes all keys share;
+// scratch is as long.
+void SortByKey(std::vector<std::pair<uint64_t, uint32_t>>& items, std::vector<std::pair<uint64_t, uint32_t>>& scratch) {
+    size_t descents = 0;
+    for (size_t i = 1; i < items.size(); ++i) descents += items[i].first < items[i - 1].first;
+    if (items.size() < 64 || descents < items.size() / 16) {
+        std::sort(items.begin(), items.end());
+        return;
+    }
+    uint64_t some = 0, every = ~uint64_t(0);
+    for (const auto& item : items) some |= item.first, every &= item.first;
+    uint64_t varying = some ^ every;
+    scratch.resize(items.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (((varying >> shift) & 0xff) == 0) continue;
+        uint32_t next[257] = {};
+        for (const auto& item : items) ++next[((item.first >> shift) & 0xff) + 1];
+        for (int b = 0; b < 256; ++b) next[b + 1] += next[b];
+        for (const auto& item : items) scratch[next[(item.first >> shift) & 0xff]++] = item;
+        items.swap(scratch);
+    }
+}
+}  // namespace
+
 bool Physics2DSystem::Listens(Collider2D& c) {
     if (CachedHasListener(c.sceneObject(), c.objectListeners_)) return true;
     return c.rigidbody_ && &c.rigidbody_->sceneObject() != &c.sceneObject() &&
@@ -608,7 +636,7 @@ bool Physics2DSystem::Listens(Collider2D& c) {
 void Physics2DSystem::BuildPairs() {
     order_.clear();
     for (size_t i = 0; i < found_.size(); ++i) order_.emplace_back(found_[i].key, uint32_t(i));
-    std::sort(order_.begin(), order_.end());
+    SortByKey(order_, orderScratch_);
     pairs_.BeginStep();
     points_.clear();
     for (size_t i = 0; i < order_.size();) {

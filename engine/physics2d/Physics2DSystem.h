@@ -151,6 +151,7 @@ private:
     detail::BoxPairs boxPairs_;
     std::vector<Found> found_;
     std::vector<std::pair<uint64_t, uint32_t>> order_;  // (key, index into found_), sorted
+    std::vector<std::pair<uint64_t, uint32_t>> orderScratch_;
     std::vector<Began> began_;
     ContactPairs<Pair> pairs_;
     std::vector<ContactPoint2D> points_;  // contact points of this step's pairs
