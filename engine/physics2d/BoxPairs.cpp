@@ -1,6 +1,5 @@
 #include "engine/physics2d/BoxPairs.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace engine::detail {
@@ -34,91 +33,176 @@ uint64_t Mix(uint64_t k) {
 BoxPairs::CellRange RangeOf(const PairBox& b, float perCell) {
     return {CellOf(b.minX, perCell), CellOf(b.minY, perCell), CellOf(b.maxX, perCell), CellOf(b.maxY, perCell)};
 }
-int64_t CellCount(const BoxPairs::CellRange& r) { return (int64_t(r.x1) - r.x0 + 1) * (int64_t(r.y1) - r.y0 + 1); }
+int64_t CellCount(const PairBox& b, const BoxPairs::CellRange& r) {
+    if (!Finite(b)) return kMaxCellsPerBox + 1;
+    return (int64_t(r.x1) - r.x0 + 1) * (int64_t(r.y1) - r.y0 + 1);
+}
+// Two boxes sharing cells meet in the one that holds the lower corner of their
+// overlap: the larger of their first cells on each axis (floor keeps the order).
+bool MeetHere(const BoxPairs::CellRange& a, const BoxPairs::CellRange& b, int32_t cx, int32_t cy) {
+    return std::max(a.x0, b.x0) == cx && std::max(a.y0, b.y0) == cy;
+}
+bool Pairs(const PairBox& a, const PairBox& b) { return (a.marked || b.marked) && Overlap(a, b); }
 }  // namespace
 
-void BoxPairs::Emit(const std::vector<PairBox>& boxes, uint32_t i, uint32_t j) {
-    if (!boxes[i].marked && !boxes[j].marked) return;
-    if (!Overlap(boxes[i], boxes[j])) return;
-    pairs_.emplace_back(std::min(i, j), std::max(i, j));
+// ---- one grid ------------------------------------------------------------------
+
+void BoxPairs::Grid::Clear() {
+    for (uint32_t slot : occupied) cellHeads[slot] = -1;  // cheaper than clearing the whole table
+    occupied.clear();
 }
 
-const std::vector<std::pair<uint32_t, uint32_t>>& BoxPairs::Find(const std::vector<PairBox>& boxes) {
-    pairs_.clear();
-    large_.clear();
-    occupied_.clear();
-    uint32_t n = uint32_t(boxes.size());
-    bool anyMarked = false;
+void BoxPairs::Grid::Build(const std::vector<PairBox>& boxes) {
+    Clear();
+    large.clear();
+    auto n = uint32_t(boxes.size());
     double extent = 0;
-    for (const PairBox& b : boxes) {
-        anyMarked = anyMarked || b.marked;
+    for (const PairBox& b : boxes)
         if (Finite(b)) extent += std::max(b.maxX - b.minX, b.maxY - b.minY);
-    }
-    if (n < 2 || !anyMarked) return pairs_;
-    float cell = std::max(float(2 * extent / n), 1e-3f);
-    float perCell = 1 / cell;
+    float cell = n ? std::max(float(2 * extent / n), 1e-3f) : 1;
+    perCell = 1 / cell;
 
     size_t entries = 0;
-    ranges_.resize(n);
+    ranges.resize(n);
     for (uint32_t i = 0; i < n; ++i) {
-        ranges_[i] = RangeOf(boxes[i], perCell);
-        int64_t count = Finite(boxes[i]) ? CellCount(ranges_[i]) : kMaxCellsPerBox + 1;
-        if (count > kMaxCellsPerBox) large_.push_back(i);
+        ranges[i] = RangeOf(boxes[i], perCell);
+        int64_t count = CellCount(boxes[i], ranges[i]);
+        if (count > kMaxCellsPerBox) large.push_back(i);
         else entries += size_t(count);
     }
     size_t capacity = 16;
     while (capacity < 2 * entries) capacity *= 2;
-    if (cellHeads_.size() != capacity) {
-        cellKeys_.resize(capacity);
-        cellHeads_.assign(capacity, -1);
+    if (cellHeads.size() != capacity) {
+        cellKeys.resize(capacity);
+        cellHeads.assign(capacity, -1);
     }
     size_t mask = capacity - 1;
-    entryNext_.resize(entries);
-    entryBox_.resize(entries);
+    entryNext.resize(entries);
+    entryBox.resize(entries);
     int32_t used = 0;
-
     for (uint32_t i = 0, nextLarge = 0; i < n; ++i) {
-        if (nextLarge < large_.size() && large_[nextLarge] == i) {
+        if (nextLarge < large.size() && large[nextLarge] == i) {
             ++nextLarge;
             continue;
         }
-        const CellRange& r = ranges_[i];
+        const CellRange& r = ranges[i];
         for (int32_t x = r.x0; x <= r.x1; ++x)
             for (int32_t y = r.y0; y <= r.y1; ++y) {
                 uint64_t key = Key(x, y);
                 size_t slot = Mix(key) & mask;
-                while (cellHeads_[slot] >= 0 && cellKeys_[slot] != key) slot = (slot + 1) & mask;
-                if (cellHeads_[slot] < 0) {
-                    cellKeys_[slot] = key;
-                    occupied_.push_back(uint32_t(slot));
+                while (cellHeads[slot] >= 0 && cellKeys[slot] != key) slot = (slot + 1) & mask;
+                if (cellHeads[slot] < 0) {
+                    cellKeys[slot] = key;
+                    occupied.push_back(uint32_t(slot));
                 }
-                entryNext_[size_t(used)] = cellHeads_[slot];
-                entryBox_[size_t(used)] = i;
-                cellHeads_[slot] = used++;
+                entryNext[size_t(used)] = cellHeads[slot];
+                entryBox[size_t(used)] = i;
+                cellHeads[slot] = used++;
             }
     }
+}
 
-    // Two boxes sharing cells meet in the one that holds the lower corner of their
-    // overlap: the larger of their first cells on each axis (floor keeps the order).
-    for (uint32_t slot : occupied_) {
-        auto cx = int32_t(uint32_t(cellKeys_[slot] >> 32)), cy = int32_t(uint32_t(cellKeys_[slot]));
-        for (int32_t e = cellHeads_[slot]; e >= 0; e = entryNext_[size_t(e)]) {
-            uint32_t i = entryBox_[size_t(e)];
-            for (int32_t f = entryNext_[size_t(e)]; f >= 0; f = entryNext_[size_t(f)]) {
-                uint32_t j = entryBox_[size_t(f)];
+int32_t BoxPairs::Grid::Head(int32_t x, int32_t y) const {
+    if (occupied.empty()) return -1;
+    size_t mask = cellHeads.size() - 1;
+    uint64_t key = Key(x, y);
+    for (size_t slot = Mix(key) & mask;; slot = (slot + 1) & mask) {
+        if (cellHeads[slot] < 0) return -1;
+        if (cellKeys[slot] == key) return cellHeads[slot];
+    }
+}
+
+template <class Report>
+void BoxPairs::Grid::PairsWithin(const std::vector<PairBox>& boxes, Report report) const {
+    for (uint32_t slot : occupied) {
+        auto cx = int32_t(uint32_t(cellKeys[slot] >> 32)), cy = int32_t(uint32_t(cellKeys[slot]));
+        for (int32_t e = cellHeads[slot]; e >= 0; e = entryNext[size_t(e)]) {
+            uint32_t i = entryBox[size_t(e)];
+            for (int32_t f = entryNext[size_t(e)]; f >= 0; f = entryNext[size_t(f)]) {
+                uint32_t j = entryBox[size_t(f)];
                 if (!boxes[i].marked && !boxes[j].marked) continue;
-                if (std::max(ranges_[i].x0, ranges_[j].x0) != cx || std::max(ranges_[i].y0, ranges_[j].y0) != cy)
-                    continue;
-                if (Overlap(boxes[i], boxes[j])) pairs_.emplace_back(std::min(i, j), std::max(i, j));
+                if (MeetHere(ranges[i], ranges[j], cx, cy) && Overlap(boxes[i], boxes[j])) report(i, j);
             }
         }
     }
-    // Free the cells for the next call (cheaper than clearing the whole table).
-    for (uint32_t slot : occupied_) cellHeads_[slot] = -1;
-
-    for (uint32_t big : large_)
+    auto n = uint32_t(boxes.size());
+    for (uint32_t big : large)
         for (uint32_t j = 0; j < n; ++j)
-            if (j != big && !(j < big && std::binary_search(large_.begin(), large_.end(), j))) Emit(boxes, big, j);
+            if (j != big && !(j < big && std::binary_search(large.begin(), large.end(), j)) &&
+                Pairs(boxes[big], boxes[j]))
+                report(big, j);
+}
+
+// ---- the moving boxes against the still ones --------------------------------------
+
+template <class Report>
+void BoxPairs::PairsAcross(const std::vector<PairBox>& moving, Report report) {
+    const Grid& g = stillGrid_;
+    around_.resize(moving.size());
+    aroundStill_.resize(moving.size() * kKeptPerMover);
+    for (uint32_t m = 0; m < moving.size(); ++m) {
+        const PairBox& b = moving[m];
+        if (!b.marked && !stillMarked_) continue;
+        Around& kept = around_[m];
+        uint32_t* keptStill = &aroundStill_[size_t(m) * kKeptPerMover];
+        if (kept.count != kNotKept && kept.minX <= b.minX && b.maxX <= kept.maxX && kept.minY <= b.minY &&
+            b.maxY <= kept.maxY) {
+            for (uint32_t k = 0; k < kept.count; ++k)
+                if (Pairs(b, still_[keptStill[k]])) report(m, keptStill[k]);
+        } else {
+            // Search around the grown box: each still box overlapping it once.
+            float grow = 0.5f * std::max(b.maxX - b.minX, b.maxY - b.minY);
+            PairBox grown{b.minX - grow, b.minY - grow, b.maxX + grow, b.maxY + grow, b.marked};
+            CellRange r = RangeOf(grown, g.perCell);
+            kept.count = kNotKept;
+            if (CellCount(grown, r) > kMaxCellsPerBox) {
+                for (uint32_t s = 0; s < still_.size(); ++s)
+                    if (Pairs(b, still_[s])) report(m, s);
+                continue;  // large stills included
+            }
+            uint32_t found = 0;
+            for (int32_t x = r.x0; x <= r.x1; ++x)
+                for (int32_t y = r.y0; y <= r.y1; ++y)
+                    for (int32_t e = g.Head(x, y); e >= 0; e = g.entryNext[size_t(e)]) {
+                        uint32_t s = g.entryBox[size_t(e)];
+                        if (!MeetHere(r, g.ranges[s], x, y) || !Overlap(grown, still_[s])) continue;
+                        if (found < kKeptPerMover) keptStill[found] = s;
+                        ++found;
+                        if (Pairs(b, still_[s])) report(m, s);
+                    }
+            if (found <= kKeptPerMover) kept = {grown.minX, grown.minY, grown.maxX, grown.maxY, found};
+        }
+        for (uint32_t s : g.large)
+            if (Pairs(b, still_[s])) report(m, s);
+    }
+}
+
+// ---- the call ----------------------------------------------------------------------
+
+const std::vector<std::pair<uint32_t, uint32_t>>& BoxPairs::Find(const std::vector<PairBox>& still,
+                                                                 const std::vector<PairBox>& moving) {
+    pairs_.clear();
+    auto marked = [](const PairBox& b) { return b.marked; };
+    bool movingMarked = std::any_of(moving.begin(), moving.end(), marked);
+    if (still != still_) {
+        still_ = still;
+        stillGrid_.Build(still_);
+        stillPairs_.clear();
+        stillGrid_.PairsWithin(still_, [this](uint32_t i, uint32_t j) { stillPairs_.push_back(std::minmax(i, j)); });
+        stillMarked_ = std::any_of(still_.begin(), still_.end(), marked);
+        ++stillBuilds_;
+        around_.clear();  // found in the old grid
+    }
+    pairs_.assign(stillPairs_.begin(), stillPairs_.end());
+
+    auto first = uint32_t(still.size());
+    if (movingMarked) {
+        movingGrid_.Build(moving);
+        movingGrid_.PairsWithin(moving, [this, first](uint32_t i, uint32_t j) { Add(first + i, first + j); });
+        movingGrid_.Clear();
+    }
+    if (!moving.empty() && !still.empty() && (movingMarked || stillMarked_))
+        PairsAcross(moving, [this, first](uint32_t m, uint32_t s) { Add(s, first + m); });
     return pairs_;
 }
 

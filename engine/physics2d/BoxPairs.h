@@ -1,10 +1,17 @@
 #pragma once
 // Internal to engine/physics2d: finds, among many axis-aligned boxes, the pairs that
 // overlap where at least one box is marked (the trigger pass: a trigger against
-// anything). A uniform grid is rebuilt at each call, its cells about twice the
-// boxes' mean size, so the cost follows the number of boxes and of close pairs,
-// not their product; boxes that would cover too many cells are paired by hand. The
-// buffers are kept from call to call, so a steady call allocates nothing.
+// anything). Boxes sit in uniform grids, their cells about twice the boxes' mean
+// size, so the cost follows the number of boxes and of close pairs, not their
+// product; boxes that would cover too many cells are paired by hand.
+// The boxes come in two lists. The still ones (static bodies') keep their grid, and
+// their pairs among themselves, from call to call for as long as the list stays
+// exactly the same; the moving ones are gridded anew at each call and meet the still
+// ones through the kept grid. Each place in the moving list also keeps the few still
+// boxes found around a box grown by half its size: while the box there stays inside
+// that grown box, those are the only still boxes it can meet. The buffers are kept
+// too, so a steady call allocates nothing.
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -14,6 +21,7 @@ namespace engine::detail {
 struct PairBox {
     float minX, minY, maxX, maxY;
     bool marked;
+    bool operator==(const PairBox&) const = default;
 };
 
 class BoxPairs {
@@ -23,20 +31,54 @@ public:
     };
 
     // Every pair (i, j), i < j, of boxes that overlap or touch with either one
-    // marked, once each, in an order that depends only on the boxes.
-    const std::vector<std::pair<uint32_t, uint32_t>>& Find(const std::vector<PairBox>& boxes);
+    // marked, once each, in an order that depends only on the boxes. A box is
+    // numbered by its place in still, or by still.size() plus its place in moving.
+    const std::vector<std::pair<uint32_t, uint32_t>>& Find(const std::vector<PairBox>& still,
+                                                           const std::vector<PairBox>& moving);
+
+    // How many times the still boxes' grid has been built.
+    int stillBuilds() const { return stillBuilds_; }
 
 private:
-    void Emit(const std::vector<PairBox>& boxes, uint32_t i, uint32_t j);
+    // Boxes in the cells they cover: a hash table of the occupied cells (open addressing).
+    struct Grid {
+        float perCell = 1;               // cells per unit length
+        std::vector<CellRange> ranges;   // per box
+        std::vector<uint32_t> large;     // boxes over too many cells, paired by hand
+        std::vector<uint64_t> cellKeys;
+        std::vector<int32_t> cellHeads;  // first entry of each cell, -1 for a free slot
+        std::vector<int32_t> entryNext;  // next entry in the same cell, -1 at the end
+        std::vector<uint32_t> entryBox;  // the box of each entry
+        std::vector<uint32_t> occupied;  // slots in use, in the order they were taken
+
+        void Build(const std::vector<PairBox>& boxes);
+        void Clear();
+        int32_t Head(int32_t x, int32_t y) const;  // first entry of a cell, -1 if empty
+        template <class Report>
+        void PairsWithin(const std::vector<PairBox>& boxes, Report report) const;
+    };
+    template <class Report>
+    void PairsAcross(const std::vector<PairBox>& moving, Report report);
+
+    // Per place in the moving list: the grown box and how many still boxes were found
+    // around it (kNotKept when too many, or none searched yet).
+    static constexpr uint32_t kKeptPerMover = 6;
+    static constexpr uint32_t kNotKept = ~0u;
+    struct Around {
+        float minX, minY, maxX, maxY;
+        uint32_t count = kNotKept;
+    };
+    void Add(uint32_t i, uint32_t j) { pairs_.emplace_back(std::min(i, j), std::max(i, j)); }
 
     std::vector<std::pair<uint32_t, uint32_t>> pairs_;
-    std::vector<CellRange> ranges_;      // per box
-    std::vector<uint32_t> large_;        // boxes paired with every other
-    std::vector<uint64_t> cellKeys_;     // hash table of occupied cells (open addressing)
-    std::vector<int32_t> cellHeads_;     // first entry of each cell, -1 for a free slot
-    std::vector<int32_t> entryNext_;     // next entry in the same cell, -1 at the end
-    std::vector<uint32_t> entryBox_;     // the box of each entry
-    std::vector<uint32_t> occupied_;     // slots in use, in the order they were taken
+    std::vector<PairBox> still_;                             // as the kept grid was built
+    std::vector<std::pair<uint32_t, uint32_t>> stillPairs_;  // among them
+    bool stillMarked_ = false;                               // any of them marked
+    Grid stillGrid_;
+    int stillBuilds_ = 0;
+    std::vector<Around> around_;            // per place in the moving list
+    std::vector<uint32_t> aroundStill_;     // kKeptPerMover still boxes per place
+    Grid movingGrid_;
 };
 
 }  // namespace engine::detail

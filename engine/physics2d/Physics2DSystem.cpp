@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -30,10 +31,13 @@ Vec2 V2(b2Vec2 v) { return {v.x, v.y}; }
 struct Pose {
     float x, y, angle;  // radians
 };
+float AngleOf(Quat q) {
+    Vec3 r = q * Vec3(1, 0, 0);
+    return std::atan2(r.y, r.x);
+}
 Pose PoseOf(const Transform& t) {
     Vec3 p = t.position();
-    Vec3 r = t.rotation() * Vec3(1, 0, 0);
-    return {p.x, p.y, std::atan2(r.y, r.x)};
+    return {p.x, p.y, AngleOf(t.rotation())};
 }
 // The same turn as angle, as close as possible to reference (Box2D angles wind up).
 float AngleNear(float angle, float reference) { return reference + std::remainder(angle - reference, kTwoPi); }
@@ -374,8 +378,20 @@ void Physics2DSystem::SyncTransforms() {
         uint64_t v = t.worldVersion();
         if (v == rb->seenVersion_) continue;
         rb->seenVersion_ = v;
-        Pose pose = PoseOf(t);
-        float angle = AngleNear(pose.angle, rb->lastAngle_);
+        Vec3 position = t.position();
+        Pose pose{position.x, position.y, 0};
+        Quat rotation = t.rotation();
+        Rigidbody2D::TurnRead& read = rb->turnRead_;
+        static_assert(sizeof read.rotation == sizeof rotation);
+        auto reference = std::bit_cast<uint32_t>(rb->lastAngle_);
+        if (!read.valid || std::memcmp(read.rotation, &rotation, sizeof read.rotation) != 0 ||
+            read.reference != reference) {
+            std::memcpy(read.rotation, &rotation, sizeof read.rotation);
+            read.reference = reference;
+            read.angle = AngleNear(AngleOf(rotation), rb->lastAngle_);
+            read.valid = true;
+        }
+        float angle = read.angle;
         if (pose.x == rb->lastX_ && pose.y == rb->lastY_ && std::fabs(angle - rb->lastAngle_) < 1e-6f) continue;
         // Moved by its transform (or a parent's): static and kinematic bodies follow,
         // a dynamic body is teleported and keeps its velocity.
@@ -508,28 +524,36 @@ void Physics2DSystem::FinishBodies(float dt) {
 void Physics2DSystem::FindStaticTriggerPairs() {
     // Box2D only pairs shapes when one body is dynamic. Triggers on static and
     // kinematic bodies must still meet the other static and kinematic colliders: the
-    // boxes of all such fixtures are paired on a grid (a query of the broad phase per
-    // trigger costs far more once hundreds of triggers move each step), and the
-    // shapes themselves decide.
-    triggerFixtures_.clear();
-    triggerBoxes_.clear();
+    // boxes of all such fixtures are paired on grids (a query of the broad phase per
+    // trigger costs far more once hundreds of triggers move each step), the static
+    // bodies' grid kept while their boxes stay the same, and the shapes themselves
+    // decide.
+    stillFixtures_.clear();
+    movingFixtures_.clear();
+    stillBoxes_.clear();
+    movingBoxes_.clear();
     for (Collider2D* c : colliders_) {
         if (c->fixtures_.empty()) continue;
         b2Body* b = c->body_;
         if (b->GetType() == b2_dynamicBody || !b->IsEnabled()) continue;
+        bool still = b->GetType() == b2_staticBody;
         for (b2Fixture* f : c->fixtures_) {
             // The box Box2D keeps for the shape: exact after a placement, and covering
             // the last step's sweep for a body that moved in it.
             const b2AABB& box = f->GetAABB(0);
             constexpr float m = kTriggerBoxMargin;
-            triggerFixtures_.push_back({c, f});
-            triggerBoxes_.push_back({box.lowerBound.x - m, box.lowerBound.y - m, box.upperBound.x + m,
-                                     box.upperBound.y + m, c->isTrigger_});
+            (still ? stillFixtures_ : movingFixtures_).push_back({c, f});
+            (still ? stillBoxes_ : movingBoxes_)
+                .push_back({box.lowerBound.x - m, box.lowerBound.y - m, box.upperBound.x + m, box.upperBound.y + m,
+                            c->isTrigger_});
         }
     }
-    for (auto [i, j] : boxPairs_.Find(triggerBoxes_)) {
-        auto [pc, pf] = triggerFixtures_[i];
-        auto [qc, qf] = triggerFixtures_[j];
+    auto fixture = [this](uint32_t i) {
+        return i < stillFixtures_.size() ? stillFixtures_[i] : movingFixtures_[i - stillFixtures_.size()];
+    };
+    for (auto [i, j] : boxPairs_.Find(stillBoxes_, movingBoxes_)) {
+        auto [pc, pf] = fixture(i);
+        auto [qc, qf] = fixture(j);
         b2Body* pb = pf->GetBody();
         b2Body* qb = qf->GetBody();
         if (pc == qc || pb == qb) continue;
@@ -575,6 +599,34 @@ bool CachedHasListener(const SceneObject& o, Cache& cache) {
 }
 }  // namespace
 
+namespace {
+// Sorts (key, index) items, listed by index, as std::sort sorts the pairs. Short or
+// nearly sorted lists (the trigger pass finds its pairs nearly in key order) are left
+// to std::sort; the others (a pile's contacts) go through a byte-wise radix sort:
+// stable, so equal keys keep their index order, skipping the bytes all keys share;
+// scratch is as long.
+void SortByKey(std::vector<std::pair<uint64_t, uint32_t>>& items, std::vector<std::pair<uint64_t, uint32_t>>& scratch) {
+    size_t descents = 0;
+    for (size_t i = 1; i < items.size(); ++i) descents += items[i].first < items[i - 1].first;
+    if (items.size() < 64 || descents < items.size() / 16) {
+        std::sort(items.begin(), items.end());
+        return;
+    }
+    uint64_t some = 0, every = ~uint64_t(0);
+    for (const auto& item : items) some |= item.first, every &= item.first;
+    uint64_t varying = some ^ every;
+    scratch.resize(items.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (((varying >> shift) & 0xff) == 0) continue;
+        uint32_t next[257] = {};
+        for (const auto& item : items) ++next[((item.first >> shift) & 0xff) + 1];
+        for (int b = 0; b < 256; ++b) next[b + 1] += next[b];
+        for (const auto& item : items) scratch[next[(item.first >> shift) & 0xff]++] = item;
+        items.swap(scratch);
+    }
+}
+}  // namespace
+
 bool Physics2DSystem::Listens(Collider2D& c) {
     if (CachedHasListener(c.sceneObject(), c.objectListeners_)) return true;
     return c.rigidbody_ && &c.rigidbody_->sceneObject() != &c.sceneObject() &&
@@ -584,7 +636,7 @@ bool Physics2DSystem::Listens(Collider2D& c) {
 void Physics2DSystem::BuildPairs() {
     order_.clear();
     for (size_t i = 0; i < found_.size(); ++i) order_.emplace_back(found_[i].key, uint32_t(i));
-    std::sort(order_.begin(), order_.end());
+    SortByKey(order_, orderScratch_);
     pairs_.BeginStep();
     points_.clear();
     for (size_t i = 0; i < order_.size();) {
@@ -680,47 +732,51 @@ void Physics2DSystem::Deliver(ContactPhase phase, const Pair& pair, bool aSide) 
     uint32_t otherRegistration = aSide ? pair.registrationB : pair.registrationA;
     if (!Live(self, selfRegistration) || !Live(other, otherRegistration)) return;
 
-    Collision2D collision;
-    if (!pair.trigger) {
-        collision.collider = other;
-        collision.otherCollider = self;
-        collision.rigidbody = other->rigidbody_;
-        collision.otherRigidbody = self->rigidbody_;
-        collision.relativeVelocity = aSide ? pair.relativeVelocity : -pair.relativeVelocity;
-        collision.contactCount = int(pair.pointCount);
-        for (uint32_t k = 0; k < pair.pointCount; ++k) {
-            ContactPoint2D cp = points_[pair.firstPoint + k];
-            if (aSide) cp.normal = -cp.normal;  // stored from a to b; a's normal points from b to a
-            collision.contacts[k] = cp;
-        }
-    }
-
+    // Each component of the collider's object and then of its body's object hears it.
     // Raw object pointers are safe here: memory lives to the end of the frame, and
     // each is checked alive before use.
-    SceneObject* targets[2] = {&self->sceneObject(), nullptr};
-    if (self->rigidbody_ && &self->rigidbody_->sceneObject() != &self->sceneObject())
-        targets[1] = &self->rigidbody_->sceneObject();
-    for (SceneObject* target : targets) {
-        // As in the engine we follow, disabled components hear contacts too.
-        for (size_t k = 0; target && target->IsAlive() && k < target->components().size(); ++k) {
-            if (!Live(self, selfRegistration) || !Live(other, otherRegistration)) return;
-            Component* comp = target->components()[k].get();
-            if (!comp->IsAlive()) continue;
-            if (pair.trigger) {
-                switch (phase) {
-                    case ContactPhase::Enter: comp->OnTriggerEnter2D(*other); break;
-                    case ContactPhase::Stay: comp->OnTriggerStay2D(*other); break;
-                    case ContactPhase::Exit: comp->OnTriggerExit2D(*other); break;
-                }
-            } else {
-                switch (phase) {
-                    case ContactPhase::Enter: comp->OnCollisionEnter2D(collision); break;
-                    case ContactPhase::Stay: comp->OnCollisionStay2D(collision); break;
-                    case ContactPhase::Exit: comp->OnCollisionExit2D(collision); break;
-                }
+    auto toEach = [&](auto&& hear) {
+        SceneObject* targets[2] = {&self->sceneObject(), nullptr};
+        if (self->rigidbody_ && &self->rigidbody_->sceneObject() != &self->sceneObject())
+            targets[1] = &self->rigidbody_->sceneObject();
+        for (SceneObject* target : targets) {
+            // As in the engine we follow, disabled components hear contacts too.
+            for (size_t k = 0; target && target->IsAlive() && k < target->components().size(); ++k) {
+                if (!Live(self, selfRegistration) || !Live(other, otherRegistration)) return;
+                Component* comp = target->components()[k].get();
+                if (comp->IsAlive()) hear(*comp);
             }
         }
+    };
+    if (pair.trigger) {
+        toEach([&](Component& comp) {
+            switch (phase) {
+                case ContactPhase::Enter: comp.OnTriggerEnter2D(*other); break;
+                case ContactPhase::Stay: comp.OnTriggerStay2D(*other); break;
+                case ContactPhase::Exit: comp.OnTriggerExit2D(*other); break;
+            }
+        });
+        return;
     }
+    Collision2D collision;
+    collision.collider = other;
+    collision.otherCollider = self;
+    collision.rigidbody = other->rigidbody_;
+    collision.otherRigidbody = self->rigidbody_;
+    collision.relativeVelocity = aSide ? pair.relativeVelocity : -pair.relativeVelocity;
+    collision.contactCount = int(pair.pointCount);
+    for (uint32_t k = 0; k < pair.pointCount; ++k) {
+        ContactPoint2D cp = points_[pair.firstPoint + k];
+        if (aSide) cp.normal = -cp.normal;  // stored from a to b; a's normal points from b to a
+        collision.contacts[k] = cp;
+    }
+    toEach([&](Component& comp) {
+        switch (phase) {
+            case ContactPhase::Enter: comp.OnCollisionEnter2D(collision); break;
+            case ContactPhase::Stay: comp.OnCollisionStay2D(collision); break;
+            case ContactPhase::Exit: comp.OnCollisionExit2D(collision); break;
+        }
+    });
 }
 
 // ---- queries ---------------------------------------------------------------------

@@ -140,12 +140,18 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
 
-    // The trigger pass: every static and kinematic fixture and its widened box.
-    std::vector<std::pair<Collider2D*, b2Fixture*>> triggerFixtures_;
-    std::vector<detail::PairBox> triggerBoxes_;
+    // The trigger pass: every static and kinematic fixture and its widened box, those
+    // on static bodies apart (their boxes are paired on a grid kept between steps).
+    struct TriggerFixture {
+        Collider2D* collider;
+        b2Fixture* fixture;
+    };
+    std::vector<TriggerFixture> stillFixtures_, movingFixtures_;
+    std::vector<detail::PairBox> stillBoxes_, movingBoxes_;
     detail::BoxPairs boxPairs_;
     std::vector<Found> found_;
     std::vector<std::pair<uint64_t, uint32_t>> order_;  // (key, index into found_), sorted
+    std::vector<std::pair<uint64_t, uint32_t>> orderScratch_;
     std::vector<Began> began_;
     ContactPairs<Pair> pairs_;
     std::vector<ContactPoint2D> points_;  // contact points of this step's pairs

@@ -132,6 +132,14 @@ private:
     uint64_t seenVersion_ = 0;
     // The pose last exchanged with the transform (radians for the angle).
     float lastX_ = 0, lastY_ = 0, lastAngle_ = 0;
+    // The last turn read from the transform and the angle it gave near lastAngle_: the
+    // same two (bit for bit) give the same angle again, without the trigonometry.
+    struct TurnRead {
+        uint32_t rotation[4] = {};
+        uint32_t reference = 0;
+        float angle = 0;
+        bool valid = false;
+    } turnRead_;
     bool hasMoveTarget_ = false, hasRotationTarget_ = false;
     Vec2 moveTarget_{0};
     float rotationTarget_ = 0;  // radians

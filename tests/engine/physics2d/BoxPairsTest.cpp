@@ -26,13 +26,27 @@ PairSet BruteForce(const std::vector<PairBox>& boxes) {
     return out;
 }
 
-// Every pair once (no duplicates), i < j, and exactly the brute-force set.
-void ExpectSamePairs(BoxPairs& finder, const std::vector<PairBox>& boxes, const std::string& what) {
-    const auto& found = finder.Find(boxes);
+// Every pair once (no duplicates), i < j, and exactly the brute-force set over the
+// still boxes followed by the moving ones.
+void ExpectSamePairs(BoxPairs& finder, const std::vector<PairBox>& still, const std::vector<PairBox>& moving,
+                     const std::string& what) {
+    const auto& found = finder.Find(still, moving);
     PairSet got(found.begin(), found.end());
     EXPECT_EQ(got.size(), found.size()) << what << ": a pair was reported twice";
     for (auto [i, j] : found) EXPECT_LT(i, j) << what;
-    EXPECT_EQ(got, BruteForce(boxes)) << what;
+    std::vector<PairBox> all = still;
+    all.insert(all.end(), moving.begin(), moving.end());
+    EXPECT_EQ(got, BruteForce(all)) << what;
+}
+
+// The same boxes all moving, all still, and split between the two lists.
+void ExpectSamePairsHoweverSplit(BoxPairs& finder, const std::vector<PairBox>& boxes, const std::string& what) {
+    ExpectSamePairs(finder, {}, boxes, what + ", all moving");
+    ExpectSamePairs(finder, boxes, {}, what + ", all still");
+    size_t half = boxes.size() / 2;
+    std::vector<PairBox> still(boxes.begin(), boxes.begin() + long(half)), moving(boxes.begin() + long(half), boxes.end());
+    ExpectSamePairs(finder, still, moving, what + ", split");
+    ExpectSamePairs(finder, still, moving, what + ", split, again");
 }
 
 PairBox Box(float x, float y, float w, float h, bool marked) { return {x, y, x + w, y + h, marked}; }
@@ -65,7 +79,7 @@ TEST(BoxPairs, FindsExactlyTheOverlapsWithAMarkedSide) {
             float w = large ? big(rng) : size(rng), h = large ? size(rng) : size(rng);
             boxes.push_back(Box(pos(rng), pos(rng), w, h, share(rng) < c.markedShare));
         }
-        ExpectSamePairs(finder, boxes, c.what);
+        ExpectSamePairsHoweverSplit(finder, boxes, c.what);
     }
 }
 
@@ -88,7 +102,68 @@ TEST(BoxPairs, EdgeCases) {
         {"a box at infinity pairs with nothing, the rest still pair",
          {Box(0, 0, 1, 1, true), {INFINITY, 0, INFINITY, 1, true}, Box(0.5f, 0.5f, 1, 1, false)}},
     };
-    for (const Case& c : cases) ExpectSamePairs(finder, c.boxes, c.what);
+    for (const Case& c : cases) ExpectSamePairsHoweverSplit(finder, c.boxes, c.what);
+}
+
+TEST(BoxPairs, KeptStillGridFollowsEveryChangeToTheStillBoxes) {
+    // Marked movers over a row of still boxes; each change below is made to the still
+    // list of the last one. The pairs must follow at once, the grid being built again
+    // once per change and not at all while nothing changes.
+    std::vector<PairBox> moving = {Box(0.2f, 0.2f, 0.6f, 0.6f, true), Box(3.2f, 0.2f, 0.6f, 0.6f, true),
+                                   Box(20, 20, 0.6f, 0.6f, true), Box(6.2f, 5, 0.6f, 0.6f, false)};
+    std::vector<PairBox> still;
+    for (int i = 0; i < 8; ++i) still.push_back(Box(float(i), 0, 0.8f, 0.8f, false));
+    struct Change {
+        const char* what;
+        void (*apply)(std::vector<PairBox>&);
+    } changes[] = {
+        {"a box moved onto a far mover", [](std::vector<PairBox>& s) { s[5] = Box(20.1f, 20.1f, 0.8f, 0.8f, false); }},
+        {"that box moved away again", [](std::vector<PairBox>& s) { s[5] = Box(40, 40, 0.8f, 0.8f, false); }},
+        {"a box under a mover removed", [](std::vector<PairBox>& s) { s.erase(s.begin()); }},
+        {"a box added under a mover", [](std::vector<PairBox>& s) { s.push_back(Box(0.5f, 0.5f, 0.2f, 0.2f, false)); }},
+        {"a box grown into a long floor", [](std::vector<PairBox>& s) { s[2] = Box(-100, -1, 200, 1.5f, false); }},
+        {"a box marked, meeting an unmarked mover",
+         [](std::vector<PairBox>& s) { s[3] = Box(6, 4.9f, 1, 1, true); }},
+        {"two boxes swapped in the list", [](std::vector<PairBox>& s) { std::swap(s[0], s[3]); }},
+        {"every box removed", [](std::vector<PairBox>& s) { s.clear(); }},
+    };
+    BoxPairs finder;
+    ExpectSamePairs(finder, still, moving, "at first");
+    for (const Change& c : changes) {
+        int builds = finder.stillBuilds();
+        c.apply(still);
+        ExpectSamePairs(finder, still, moving, c.what);
+        EXPECT_EQ(finder.stillBuilds(), builds + 1) << c.what;
+        moving[0].minX += 0.01f;  // the movers moving alone leave the kept grid as it is
+        ExpectSamePairs(finder, still, moving, std::string(c.what) + ", then a mover moved");
+        EXPECT_EQ(finder.stillBuilds(), builds + 1) << c.what;
+    }
+}
+
+TEST(BoxPairs, MoversWanderingOverKeptStillBoxes) {
+    // The still boxes stay; the movers wander by small and large steps, change size,
+    // change places in their list and come and go. Each place keeps the still boxes
+    // around its last grown box, which must never hide a pair.
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> pos(0, 30), size(0.2f, 1.5f), share(0, 1), step(-0.3f, 0.3f);
+    std::vector<PairBox> still, moving;
+    for (int i = 0; i < 300; ++i) still.push_back(Box(pos(rng), pos(rng), size(rng), size(rng), share(rng) < 0.2f));
+    still.push_back(Box(-5, 10, 50, 0.5f, false));  // a long floor, paired by hand
+    for (int i = 0; i < 120; ++i) moving.push_back(Box(pos(rng), pos(rng), size(rng), size(rng), share(rng) < 0.7f));
+    BoxPairs finder;
+    for (int call = 0; call < 60; ++call) {
+        for (PairBox& b : moving) {
+            float scale = share(rng) < 0.1f ? 20.0f : 1.0f;  // now and then a long jump
+            float dx = step(rng) * scale, dy = step(rng) * scale;
+            b.minX += dx, b.maxX += dx, b.minY += dy, b.maxY += dy;
+            if (share(rng) < 0.05f) b.maxX = b.minX + size(rng) * 3;
+        }
+        if (call % 7 == 3) std::swap(moving[5], moving[40]);
+        if (call % 11 == 5) moving.pop_back();
+        if (call % 13 == 8) moving.push_back(Box(pos(rng), pos(rng), size(rng), size(rng), true));
+        ExpectSamePairs(finder, still, moving, "call " + std::to_string(call));
+    }
+    EXPECT_EQ(finder.stillBuilds(), 1);
 }
 
 }  // namespace

@@ -350,4 +350,63 @@ TEST(Contacts2D, BadLayersAreRefusedWithAMessage) {
     Log::SetEcho(true);
 }
 
+TEST(Contacts2D, ChangedStaticCollidersAreSeenByTriggersThatStayPut) {
+    // The trigger pass keeps the static colliders' boxes from step to step: every
+    // change to a static collider must reach a trigger that does not move, whether
+    // the trigger is kinematic or static itself. Other statics stand around so that
+    // the kept boxes are many.
+    struct Case {
+        const char* what;
+        Kind crateKind;
+        Vec2 at, size;                    // where the crate starts (none when size is 0)
+        void (*change)(SceneObject*& crate);
+        bool enters, touchesAfter;
+    } cases[] = {
+        {"moved onto the trigger", Kind::Collider, {5, 0}, {1, 1}, [](SceneObject*& c) { MoveTo(c, {0.5f, 0}); },
+         true, true},
+        {"moved off the trigger", Kind::Collider, {0.5f, 0}, {1, 1}, [](SceneObject*& c) { MoveTo(c, {5, 0}); },
+         false, false},
+        {"a static body moved onto the trigger", Kind::StaticBody, {5, 0}, {1, 1},
+         [](SceneObject*& c) { MoveTo(c, {0.5f, 0}); }, true, true},
+        {"grown to reach the trigger", Kind::Collider, {2, 0}, {1, 1},
+         [](SceneObject*& c) { c->GetComponent<BoxCollider2D>()->SetSize({4, 1}); }, true, true},
+        {"shrunk away from the trigger", Kind::Collider, {1.5f, 0}, {3, 1},
+         [](SceneObject*& c) { c->GetComponent<BoxCollider2D>()->SetSize({1, 1}); }, false, false},
+        {"disabled on the trigger", Kind::Collider, {0.5f, 0}, {1, 1},
+         [](SceneObject*& c) { c->GetComponent<Collider2D>()->SetEnabled(false); }, false, false},
+        {"deactivated on the trigger", Kind::Collider, {0.5f, 0}, {1, 1},
+         [](SceneObject*& c) { c->SetActive(false); }, false, false},
+        {"destroyed on the trigger", Kind::Collider, {0.5f, 0}, {1, 1},
+         [](SceneObject*& c) {
+             Destroy(c);
+             c = nullptr;
+         },
+         false, false},
+        {"added on the trigger mid-game", Kind::Collider, {0, 0}, {0, 0},
+         [](SceneObject*& c) { c = MakeBox("Crate", Kind::Collider, {0.5f, 0}); }, true, true},
+    };
+    for (Kind triggerKind : {Kind::Kinematic, Kind::Collider})
+        for (const Case& c : cases) {
+            std::string what = std::string(c.what) + ", trigger " + KindName(triggerKind);
+            World w;
+            Physics2D::SetGravity({0, 0});
+            SceneObject* trigger = MakeBox("Trigger", triggerKind, {0, 0}, {1, 1}, true);
+            for (int i = 0; i < 30; ++i) MakeBox("Other", Kind::Collider, {float(i % 6) * 3 - 6, float(i / 6) * 3 + 4});
+            SceneObject* crate = c.size.x > 0 ? MakeBox("Crate", c.crateKind, c.at, c.size) : nullptr;
+            w.Steps(3);
+            Events(trigger).events.clear();
+            c.change(crate);
+            w.Steps(1);
+            EXPECT_EQ(Events(trigger).Count("TriggerEnter:Crate"), c.enters ? 1 : 0) << what;
+            Events(trigger).events.clear();
+            if (crate) Events(crate).events.clear();
+            w.Steps(1);
+            EXPECT_EQ(Events(trigger).Count("TriggerStay:Crate"), c.touchesAfter ? 1 : 0) << what;
+            EXPECT_FALSE(Events(trigger).Heard("TriggerStay:Other")) << what << ": the others stay apart";
+            if (crate && crate->activeSelf()) {
+                EXPECT_EQ(Events(crate).Count("TriggerStay:Trigger"), c.touchesAfter ? 1 : 0) << what;
+            }
+        }
+}
+
 }  // namespace
