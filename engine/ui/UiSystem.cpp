@@ -49,20 +49,21 @@ void UiSystem::Unregister(Canvas* canvas) {
     std::erase_if(canvases_, [canvas](const Ref<Canvas>& c) { return !c || c.Get() == canvas; });
 }
 
-const std::vector<UiSystem::Item>& UiSystem::Collect() {
-    items_.clear();
+void UiSystem::FindRoots() {
     roots_.clear();
     for (auto& ref : canvases_) {
         Canvas* c = ref.Get();
         if (!c || !c->isActiveAndEnabled()) continue;
-        if (c->isRootCanvas() || c->overrideSorting) roots_.push_back(c);
+        if (c->isRootCanvas() || c->overrideSorting) roots_.push_back({c});
     }
-    StableSortInPlace(roots_.begin(), roots_.end(), [](Canvas* a, Canvas* b) {
+    StableSortInPlace(roots_.begin(), roots_.end(), [](const RootWalk& ra, const RootWalk& rb) {
+        const Canvas *a = ra.canvas, *b = rb.canvas;
         return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->sequence() < b->sequence();
     });
-    for (Canvas* root : roots_) {
+    for (RootWalk& walk : roots_) {
+        Canvas* root = walk.canvas;
         root->FitToScreen();
-        WalkState state;
+        WalkState& state = walk.state;
         state.canvasPointer = state.raycast = root->receivesPointer;
         // A nested canvas drawn on its own still fades and gates with the groups above.
         if (!root->isRootCanvas()) {
@@ -72,8 +73,21 @@ const std::vector<UiSystem::Item>& UiSystem::Collect() {
             state.raycast = g.blocksRaycasts && root->receivesPointer;
         }
         state.world = root->rootCanvas()->renderMode == RenderMode::WorldSpace;
-        Walk(root->sceneObject(), *root, state, nullptr);
+        if (Transform* parent = root->transform().parent()) {
+            walk.parentMatrix = parent->localToWorldMatrix();
+            if (auto* parentRect = parent->sceneObject().GetComponent<RectTransform>()) walk.parentRect = parentRect->rect();
+        }
     }
+}
+
+const std::vector<UiSystem::Item>& UiSystem::Collect() {
+    FindRoots();
+    if (walked_.StillHolds(roots_)) return items_;
+    items_.clear();
+    ++walkCount_;
+    walked_.Begin(roots_);
+    for (const RootWalk& walk : roots_) Walk(walk.canvas->sceneObject(), *walk.canvas, walk.state, nullptr);
+    walked_.End();
     return items_;
 }
 
@@ -82,6 +96,7 @@ void UiSystem::Walk(SceneObject& object, const Canvas& root, WalkState state, co
     // Copied out: looking up the children's nodes may move the cache's entries.
     const UiNode& node = nodes_.Of(object);
     RectTransform& rt = *node.rect;
+    walked_.Visit(object.transform(), node);
     Canvas* canvas = node.canvas && node.canvas->enabled() ? node.canvas : nullptr;
     CanvasGroup* g = node.group && node.group->enabled() ? node.group : nullptr;
     bool masks = node.mask && node.mask->enabled();
@@ -174,6 +189,7 @@ void UiSystem::Render() {
 void UiSystem::SceneUnloading() {
     events_.Reset();
     nodes_.Clear();
+    walked_.Clear();
     page_.Reset();
 }
 

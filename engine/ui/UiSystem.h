@@ -8,6 +8,7 @@
 // copied into one sprite page (SpritePage.h) and
 // quads are ordered into runs (QuadBatches.h), so a screen of widgets batches into a
 // few draw calls.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "engine/ui/QuadBatches.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiNodes.h"
+#include "engine/ui/WalkRecord.h"
 
 namespace engine {
 
@@ -67,21 +69,19 @@ public:
         bool interactable;
         bool raycast;  // its canvas takes the pointer and no group lets it through
     };
-    // Lays out every canvas and lists its graphics, bottom first.
+    // Lays out every canvas and lists its graphics, bottom first. The list is kept
+    // while nothing the walk read has changed, so every hit test and the drawing of
+    // a frame share one walk.
     const std::vector<Item>& Collect();
+    // Walks of the UI tree so far: a call of Collect after which nothing changed adds none.
+    uint64_t walkCount() const { return walkCount_; }
 
     void Register(Canvas* canvas);
     void Unregister(Canvas* canvas);
 
 private:
-    struct WalkState {
-        float alpha = 1;
-        bool interactable = true;
-        bool raycast = true;
-        bool canvasPointer = true;  // the nearest canvas takes the pointer
-        Vec4 clip{0, 0, -1, -1};
-        bool world = false;  // the root canvas is drawn in the world
-    };
+    // The canvases drawn as roots, in drawing order, each fitted to the screen.
+    void FindRoots();
     // parentRect: the parent's rect(), null at the root of the walk.
     void Walk(SceneObject& object, const Canvas& root, WalkState state, const Vec4* parentRect);
     // Turns every collected graphic into quads.
@@ -94,8 +94,11 @@ private:
     SpritePage page_{1024, 256};
     QuadBatches batches_;
     std::vector<Ref<Canvas>> canvases_;
-    std::vector<Canvas*> roots_;
+    std::vector<RootWalk> roots_;
     std::vector<Item> items_;
+    // What the walk behind items_ read: while it holds, Collect reuses items_.
+    WalkRecord walked_;
+    uint64_t walkCount_ = 0;
     std::vector<ScreenQuad> quads_;
     int drawCalls_ = 0;
 };
