@@ -51,7 +51,8 @@ public:
     EventSystem& events() { return events_; }
 
     // Lays out and builds this frame's quads without submitting them (benchmarks,
-    // tests); Render does this and submits.
+    // tests); Render does this and submits. The last build's quads are kept while
+    // the walk, every graphic and every texture they come from stay the same.
     const std::vector<ScreenQuad>& BuildQuads();
     // The quads of the last build, in drawing order.
     const std::vector<ScreenQuad>& quads() const { return quads_; }
@@ -86,6 +87,10 @@ private:
     void Walk(SceneObject& object, const Canvas& root, WalkState state, const Vec4* parentRect);
     // Turns every collected graphic into quads.
     void PopulateQuads(TextureAtlas& atlas);
+    // Would a build now make the quads the last one made?
+    bool LastBuildHolds() const;
+    // Notes the textures the populated quads come from (before any remapping).
+    void NoteSources();
 
     EventSystem events_;
     UiNodes nodes_;
@@ -101,6 +106,13 @@ private:
     uint64_t walkCount_ = 0;
     std::vector<ScreenQuad> quads_;
     int drawCalls_ = 0;
+    // A texture the last build's quads come from, and its version then.
+    struct Source {
+        TextureId texture;
+        uint32_t version;
+    };
+    std::vector<Source> sources_;
+    uint64_t builtAtWalk_ = 0;  // walkCount_ at the last build; 0 = none since the scene loaded
 };
 
 }  // namespace engine
