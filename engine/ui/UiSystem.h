@@ -7,7 +7,9 @@
 // shapes share one atlas texture (AtlasMasks.h), other small painted sprites are
 // copied into one sprite page (SpritePage.h) and
 // quads are ordered into runs (QuadBatches.h), so a screen of widgets batches into a
-// few draw calls.
+// few draw calls. The walk of the tree (layout and the hit-test list) is kept while
+// nothing it read has changed (WalkRecord.h), so the events step, every hit test and
+// the drawing share it; a still UI also keeps its quads.
 #include <cstdint>
 #include <memory>
 #include <vector>
