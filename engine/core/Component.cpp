@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/core/StructureVersion.h"
 
 namespace engine {
 
@@ -18,6 +19,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    detail::StructureChanged();
     if (Runtime::Exists()) Runtime::Current().Refresh(*this);
     if (!IsAlive() || destroying_ || !awoken_ || !object_->activeInHierarchy()) return;
     if (enabled && !enabledCalled_) {

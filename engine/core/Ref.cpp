@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/core/Event.h"
+#include "engine/core/StructureVersion.h"
 
 namespace engine {
 namespace detail {
@@ -56,7 +57,10 @@ EventToken NextEventToken() {
 }
 }  // namespace detail
 
-Object::Object() { slot_ = detail::HandleTable::Acquire(this, generation_); }
+Object::Object() {
+    slot_ = detail::HandleTable::Acquire(this, generation_);
+    detail::StructureChanged();
+}
 
 Object::~Object() { ReleaseHandle(); }
 
@@ -64,6 +68,7 @@ void Object::ReleaseHandle() {
     if (!alive_) return;
     alive_ = false;
     detail::HandleTable::Release(slot_);
+    detail::StructureChanged();
 }
 
 }  // namespace engine

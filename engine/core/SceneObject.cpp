@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/StructureVersion.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c, uint8_t callbacks) {
     raw->object_ = this;
     raw->callbacks_ = callbacks;
     components_.push_back(std::move(c));
+    detail::StructureChanged();
     Runtime::Current().RegisterComponent(raw);
 }
 
@@ -29,6 +31,7 @@ void SceneObject::PropagateActive(bool parentActive, std::vector<SceneObject*>& 
     bool now = parentActive && activeSelf_;
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
+        detail::StructureChanged();
         changed.push_back(this);
     }
     for (Transform* c : transform_.children()) c->sceneObject().PropagateActive(now, changed);

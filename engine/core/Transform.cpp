@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/StructureVersion.h"
 
 namespace engine {
 
@@ -113,7 +114,10 @@ Vec3 Transform::InverseTransformVector(Vec3 world) const {
     return Vec3(glm::inverse(localToWorldMatrix()) * Vec4(world, 0));
 }
 
-void Transform::RemoveChild(Transform* child) { std::erase(children_, child); }
+void Transform::RemoveChild(Transform* child) {
+    std::erase(children_, child);
+    detail::StructureChanged();
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
@@ -126,6 +130,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) parent_->RemoveChild(this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    detail::StructureChanged();
     if (worldPositionStays) {
         Vec3 ps = parent_ ? parent_->lossyScale() : Vec3(1);
         localScale_ = Vec3(ps.x ? ws.x / ps.x : ws.x, ps.y ? ws.y / ps.y : ws.y, ps.z ? ws.z / ps.z : ws.z);
@@ -160,6 +165,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(s, this);
     index = std::clamp(index, 0, int(s.size()));
     s.insert(s.begin() + index, this);
+    detail::StructureChanged();
 }
 
 void Transform::DetachChildren() {

@@ -53,6 +53,10 @@ public:
     virtual void Populate(const GraphicContext& context, std::vector<ScreenQuad>& out) = 0;
     // Whether the screen point hits this graphic, whose rect() is rect.
     virtual bool Raycast(Vec2 screen, const UiSpace& space, Vec4 rect) const;
+    // Whether Populate, given the same context, would append what its last call did:
+    // nothing it reads from this graphic has changed since. A graphic that cannot
+    // tell answers false and is populated again every frame.
+    virtual bool DrawsAsLastPopulated() const { return false; }
 };
 
 // Appends a quad for the local rectangle lo..hi with texture coordinates uvLo..uvHi.

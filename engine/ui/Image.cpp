@@ -40,7 +40,22 @@ void Image::SetNativeSize() {
     rectTransform().SetSize(Vec2(s->rect.z, s->rect.w) * (kReferencePixelsPerUnit / s->pixelsPerUnit));
 }
 
+Image::Look Image::Current() const {
+    const Sprite* s = activeSprite();
+    Look look{color, tint, visibility, s != nullptr, 0, Vec4(0), Vec4(0), 0, type, fillMethod, fillAmount, fillOrigin,
+              fillClockwise, pixelsPerUnitMultiplier};
+    if (s) {
+        look.texture = s->texture;
+        look.spriteRect = s->rect;
+        look.spriteBorder = s->border;
+        look.spritePixelsPerUnit = s->pixelsPerUnit;
+    }
+    return look;
+}
+
 void Image::Populate(const GraphicContext& c, std::vector<ScreenQuad>& out) {
+    drawn_ = Current();
+    populated_ = true;
     Color col = FinalColor(c.alpha);
     if (col.a <= 0) return;
     Vec4 r = c.rect;

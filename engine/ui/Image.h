@@ -32,12 +32,34 @@ public:
     void SetNativeSize();
 
     void Populate(const GraphicContext& context, std::vector<ScreenQuad>& out) override;
+    bool DrawsAsLastPopulated() const override { return populated_ && Current() == drawn_; }
 
 private:
+    // Everything Populate reads from the image and its sprite.
+    struct Look {
+        Color color, tint;
+        float visibility;
+        bool hasSprite;
+        TextureId texture;
+        Vec4 spriteRect, spriteBorder;
+        float spritePixelsPerUnit;
+        ImageType type;
+        FillMethod fillMethod;
+        float fillAmount;
+        int fillOrigin;
+        bool fillClockwise;
+        float pixelsPerUnitMultiplier;
+        bool operator==(const Look&) const = default;
+    };
+    Look Current() const;
+
     void PopulateSliced(const GraphicContext& c, std::vector<ScreenQuad>& out, Vec4 r, Vec4 uv, TextureId tex,
                         Color color) const;
     void PopulateFilled(const GraphicContext& c, std::vector<ScreenQuad>& out, Vec4 r, Vec4 uv, TextureId tex,
                         Color color) const;
+
+    Look drawn_{};  // at the last Populate
+    bool populated_ = false;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@ void Text::SetText(std::string_view text) {
     if (text == text_) return;
     text_.assign(text.data(), text.size());
     dirty_ = true;
+    ++edits_;
 }
 
 void Text::SetText(long long value) {
@@ -49,7 +50,14 @@ Vec2 Text::preferredSize() const {
     return MeasureText(text_, s, 1e30f);
 }
 
+Text::Look Text::Current() const {
+    return {color,    tint,     visibility, edits_,      fontStyle, fontSize,    alignment,  wrap,
+            bestFit, minSize, maxSize,    lineSpacing, effect,    effectColor, effectDistance};
+}
+
 void Text::Populate(const GraphicContext& c, std::vector<ScreenQuad>& out) {
+    drawn_ = Current();
+    populated_ = true;
     Color col = FinalColor(c.alpha);
     if (col.a <= 0 || text_.empty()) return;
     Vec4 r = c.rect;

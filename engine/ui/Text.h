@@ -3,6 +3,7 @@
 // wrapping, best fit, line spacing and an outline or drop shadow. Layout runs again
 // only when the text or a setting changes; text that changes every frame (a score,
 // a timer) reuses its buffers, so digits cost no allocation.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,8 +50,27 @@ public:
     Vec2 preferredSize() const;
 
     void Populate(const GraphicContext& context, std::vector<ScreenQuad>& out) override;
+    bool DrawsAsLastPopulated() const override { return populated_ && Current() == drawn_; }
 
 private:
+    // Everything Populate reads from the text; `edits` counts the text's changes.
+    struct Look {
+        Color color, tint;
+        float visibility;
+        uint64_t edits;
+        FontStyle fontStyle;
+        float fontSize;
+        TextAnchor alignment;
+        bool wrap, bestFit;
+        int minSize, maxSize;
+        float lineSpacing;
+        TextEffect effect;
+        Color effectColor;
+        Vec2 effectDistance;
+        bool operator==(const Look&) const = default;
+    };
+    Look Current() const;
+
     // The layout inside a box of this size (the rect's).
     const TextLayoutInfo& LayoutIn(Vec2 box);
 
@@ -61,6 +81,9 @@ private:
     TextSettings laidSettings_;
     Vec2 laidBox_{-1};
     bool dirty_ = true;
+    uint64_t edits_ = 0;
+    Look drawn_{};  // at the last Populate
+    bool populated_ = false;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/Texture.h"
 #include "engine/render/font/Atlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -24,6 +25,11 @@ Vec4 Intersect(Vec4 a, Vec4 b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     float x1 = std::min(a.x + a.z, b.x + b.z), y1 = std::min(a.y + a.w, b.y + b.w);
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+uint32_t VersionOf(TextureId id) {
+    const detail::TextureData* t = detail::FindTexture(id);
+    return t ? t->version : 0;
 }
 
 }  // namespace
@@ -49,20 +55,21 @@ void UiSystem::Unregister(Canvas* canvas) {
     std::erase_if(canvases_, [canvas](const Ref<Canvas>& c) { return !c || c.Get() == canvas; });
 }
 
-const std::vector<UiSystem::Item>& UiSystem::Collect() {
-    items_.clear();
+void UiSystem::FindRoots() {
     roots_.clear();
     for (auto& ref : canvases_) {
         Canvas* c = ref.Get();
         if (!c || !c->isActiveAndEnabled()) continue;
-        if (c->isRootCanvas() || c->overrideSorting) roots_.push_back(c);
+        if (c->isRootCanvas() || c->overrideSorting) roots_.push_back({c});
     }
-    StableSortInPlace(roots_.begin(), roots_.end(), [](Canvas* a, Canvas* b) {
+    StableSortInPlace(roots_.begin(), roots_.end(), [](const RootWalk& ra, const RootWalk& rb) {
+        const Canvas *a = ra.canvas, *b = rb.canvas;
         return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->sequence() < b->sequence();
     });
-    for (Canvas* root : roots_) {
+    for (RootWalk& walk : roots_) {
+        Canvas* root = walk.canvas;
         root->FitToScreen();
-        WalkState state;
+        WalkState& state = walk.state;
         state.canvasPointer = state.raycast = root->receivesPointer;
         // A nested canvas drawn on its own still fades and gates with the groups above.
         if (!root->isRootCanvas()) {
@@ -72,8 +79,21 @@ const std::vector<UiSystem::Item>& UiSystem::Collect() {
             state.raycast = g.blocksRaycasts && root->receivesPointer;
         }
         state.world = root->rootCanvas()->renderMode == RenderMode::WorldSpace;
-        Walk(root->sceneObject(), *root, state, nullptr);
+        if (Transform* parent = root->transform().parent()) {
+            walk.parentMatrix = parent->localToWorldMatrix();
+            if (auto* parentRect = parent->sceneObject().GetComponent<RectTransform>()) walk.parentRect = parentRect->rect();
+        }
     }
+}
+
+const std::vector<UiSystem::Item>& UiSystem::Collect() {
+    FindRoots();
+    if (walked_.StillHolds(roots_)) return items_;
+    items_.clear();
+    ++walkCount_;
+    walked_.Begin(roots_);
+    for (const RootWalk& walk : roots_) Walk(walk.canvas->sceneObject(), *walk.canvas, walk.state, nullptr);
+    walked_.End();
     return items_;
 }
 
@@ -82,6 +102,7 @@ void UiSystem::Walk(SceneObject& object, const Canvas& root, WalkState state, co
     // Copied out: looking up the children's nodes may move the cache's entries.
     const UiNode& node = nodes_.Of(object);
     RectTransform& rt = *node.rect;
+    walked_.Visit(object.transform(), node);
     Canvas* canvas = node.canvas && node.canvas->enabled() ? node.canvas : nullptr;
     CanvasGroup* g = node.group && node.group->enabled() ? node.group : nullptr;
     bool masks = node.mask && node.mask->enabled();
@@ -134,10 +155,38 @@ void UiSystem::PopulateQuads(TextureAtlas& atlas) {
     }
 }
 
+void UiSystem::NoteSources() {
+    sources_.clear();
+    TextureId last = 0;
+    for (const ScreenQuad& q : quads_) {
+        if (q.texture == last && !sources_.empty()) continue;
+        last = q.texture;
+        bool known = false;
+        for (const Source& s : sources_) known = known || s.texture == q.texture;
+        if (!known) sources_.push_back({q.texture, 0});
+    }
+}
+
+bool UiSystem::LastBuildHolds() const {
+    // No walk since: the same graphics, each in the same place, alpha and clip.
+    if (builtAtWalk_ == 0 || builtAtWalk_ != walkCount_) return false;
+    for (const Item& item : items_)
+        if (!item.graphic->DrawsAsLastPopulated()) return false;
+    // A texture changed in place (or grown, as the atlas does) maps its quads anew.
+    for (const Source& s : sources_)
+        if (VersionOf(s.texture) != s.version) return false;
+    return true;
+}
+
 const std::vector<ScreenQuad>& UiSystem::BuildQuads() {
     Collect();
     TextureAtlas& atlas = SharedAtlas();
+    if (LastBuildHolds()) {
+        atlas.Flush();  // glyphs others added meanwhile still go up
+        return quads_;
+    }
     PopulateQuads(atlas);
+    NoteSources();
     glm::ivec2 atlasSize = atlas.size();
     masks_.Remap(quads_, atlas);
     if (atlas.size() != atlasSize) {
@@ -149,6 +198,8 @@ const std::vector<ScreenQuad>& UiSystem::BuildQuads() {
     page_.Remap(quads_);
     batches_.Sort(quads_);
     drawCalls_ = CountDrawCalls(quads_);
+    for (Source& s : sources_) s.version = VersionOf(s.texture);
+    builtAtWalk_ = walkCount_;
     return quads_;
 }
 
@@ -174,6 +225,8 @@ void UiSystem::Render() {
 void UiSystem::SceneUnloading() {
     events_.Reset();
     nodes_.Clear();
+    walked_.Clear();
+    builtAtWalk_ = 0;
     page_.Reset();
 }
 
