@@ -64,7 +64,10 @@ protected:
 };
 
 TEST_F(LauncherRun, ShowsTheBanner) {
-    Result r = Run({"--seconds", "2"});
+    // The probe's answer comes back in real time, while a headless run's clock is
+    // virtual and its frames are quick: 20 seconds of frames leave a loaded machine
+    // time to answer.
+    Result r = Run({"--seconds", "20"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("\nBannerOk\n"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("\nNoInternet\n"), std::string::npos) << r.err;
