@@ -7,7 +7,8 @@
 // A first entry is the first visit in a process with nothing made yet: each is run in
 // a forked child of this process, which itself never loads a scene, so fonts, glyphs
 // and the resource cache all start empty. A later entry returns to the scene from the
-// launcher after a first visit. The time reported is the slowest frame's CPU time.
+// launcher after a first visit; a return to the launcher follows a first visit to the
+// launcher and then to the scene. The time reported is the slowest frame's CPU time.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,15 +54,34 @@ double SlowestEntryFrame(const std::string& scene, bool again) {
     return *std::max_element(cpu.begin() + std::ptrdiff_t(before), cpu.end());
 }
 
-// Runs SlowestEntryFrame in a child process and hands back its figure (-1 on failure).
-double SlowestEntryFrameInChild(const std::string& scene, bool again) {
+// The slowest frame of coming back to the launcher from `scene`, as a player does after
+// a first visit to the launcher and then to the scene.
+double SlowestReturnFrame(const std::string& scene) {
+    engine::Log::SetEcho(false);
+    engine::testing::Harness game(funfair::RegisterAllScenes);
+    engine::Runtime& rt = game.runtime();
+    game.Load("Menu");
+    game.RunFrames(kFramesAfterLoad);
+    game.Load(scene);
+    game.RunFrames(kFramesAfterLoad);
+    rt.SetRecordFrameCpu(true);
+    size_t before = rt.FrameCpuSeconds().size();
+    engine::SceneManager::LoadScene("Menu");
+    game.RunFrames(1 + kFramesAfterLoad);
+    const std::vector<float>& cpu = rt.FrameCpuSeconds();
+    return *std::max_element(cpu.begin() + std::ptrdiff_t(before), cpu.end());
+}
+
+// Runs measure in a child process and hands back its figure (-1 on failure).
+template <class Measure>
+double InChild(const Measure& measure) {
     int fds[2];
     if (pipe(fds) != 0) return -1;
     pid_t child = fork();
     if (child < 0) return -1;
     if (child == 0) {
         close(fds[0]);
-        double seconds = SlowestEntryFrame(scene, again);
+        double seconds = measure();
         ssize_t written = write(fds[1], &seconds, sizeof seconds);
         _exit(written == sizeof seconds ? 0 : 1);
     }
@@ -76,7 +96,18 @@ double SlowestEntryFrameInChild(const std::string& scene, bool again) {
 
 void BM_SceneEntry(benchmark::State& state, std::string scene, bool again) {
     for (auto _ : state) {
-        double seconds = SlowestEntryFrameInChild(scene, again);
+        double seconds = InChild([&] { return SlowestEntryFrame(scene, again); });
+        if (seconds < 0) {
+            state.SkipWithError("the scene did not load");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+void BM_ReturnToLauncher(benchmark::State& state, std::string scene) {
+    for (auto _ : state) {
+        double seconds = InChild([&] { return SlowestReturnFrame(scene); });
         if (seconds < 0) {
             state.SkipWithError("the scene did not load");
             break;
@@ -138,7 +169,8 @@ void BM_SynthesiseMusic(benchmark::State& state) {
 }
 BENCHMARK(BM_SynthesiseMusic)->Unit(benchmark::kMicrosecond);
 
-// One first and one later entry for every player-facing scene of the catalogue.
+// One first and one later entry for every player-facing scene of the catalogue, and
+// the return to the launcher from each.
 void RegisterSceneEntries() {
     engine::SceneCatalogue catalogue;
     funfair::RegisterAllScenes(catalogue);
@@ -147,6 +179,11 @@ void RegisterSceneEntries() {
         for (bool again : {false, true})
             benchmark::RegisterBenchmark(("BM_SceneEntry/" + info->name + (again ? "/again" : "/first")).c_str(),
                                          BM_SceneEntry, info->name, again)
+                ->UseManualTime()
+                ->Iterations(8)
+                ->Unit(benchmark::kMillisecond);
+        if (info->name != "Menu")
+            benchmark::RegisterBenchmark(("BM_ReturnToLauncher/" + info->name).c_str(), BM_ReturnToLauncher, info->name)
                 ->UseManualTime()
                 ->Iterations(8)
                 ->Unit(benchmark::kMillisecond);

@@ -29,24 +29,83 @@ Palette UiPalette() {
     };
 }
 
-SpriteRef PixelSprite(const char* name, std::span<const char* const> rows, std::initializer_list<Ink> inks,
-                      float pixelsPerUnit) {
-    int height = int(rows.size());
+namespace {
+// The ink of the grid's character at (x, y), y from the bottom; clear where none.
+Color InkAt(std::span<const char* const> rows, std::span<const Ink> inks, int x, int y) {
+    const int height = int(rows.size());
+    if (y < 0 || y >= height || x < 0) return engine::Colors::Clear;
+    std::string_view row = rows[size_t(height - 1 - y)];
+    if (x >= int(row.size())) return engine::Colors::Clear;
+    for (const Ink& ink : inks)
+        if (ink.key == row[size_t(x)]) return ink.color;
+    return engine::Colors::Clear;
+}
+
+int GridWidth(std::span<const char* const> rows) {
     int width = 0;
     for (const char* row : rows) width = std::max(width, int(std::string_view(row).size()));
-    std::vector<std::string> grid(rows.begin(), rows.end());
-    std::vector<Ink> palette(inks);
-    auto shade = [grid, palette, height](Vec2 p) {
-        int x = int(p.x), y = height - 1 - int(p.y);
-        if (y < 0 || y >= height || x < 0 || x >= int(grid[size_t(y)].size())) return engine::Colors::Clear;
-        char key = grid[size_t(y)][size_t(x)];
-        for (const Ink& ink : palette)
-            if (ink.key == key) return ink.color;
-        return engine::Colors::Clear;
-    };
+    return width;
+}
+}  // namespace
+
+SpriteRef PixelSprite(const char* name, std::span<const char* const> rows, std::initializer_list<Ink> inks,
+                      float pixelsPerUnit) {
+    // Painted within this call: the shade may keep the caller's rows and inks.
+    std::span<const Ink> palette(inks.begin(), inks.size());
+    auto shade = [rows, palette](Vec2 p) { return InkAt(rows, palette, int(p.x), int(p.y)); };
     return PaintSprite(BasicSpritePaint<decltype(shade)>{
-        .name = name, .width = width, .height = height, .pixelsPerUnit = pixelsPerUnit, .smooth = false,
-        .shade = shade});
+        .name = name, .width = GridWidth(rows), .height = int(rows.size()), .pixelsPerUnit = pixelsPerUnit,
+        .smooth = false, .shade = shade});
+}
+
+std::vector<SpriteRef> PixelSheet(const std::string& name, std::span<const PixelPart> parts, float pixelsPerUnit) {
+    if (parts.empty()) return {};
+    // The first part sits at the origin and the sheet's sides are its own times powers
+    // of two: its texture coordinates are its own texture's scaled by a power of two,
+    // which nearest sampling rounds alike, texel for texel. Its border wraps round the
+    // sheet's far edges. The others follow it side by side, each in a block with its
+    // border.
+    const int firstWidth = GridWidth(parts[0].rows), firstHeight = int(parts[0].rows.size());
+    int blocksWidth = firstWidth + 1, blocksHeight = firstHeight + 2;
+    for (const PixelPart& part : parts.subspan(1)) {
+        blocksWidth += GridWidth(part.rows) + 2;
+        blocksHeight = std::max(blocksHeight, int(part.rows.size()) + 2);
+    }
+    int sheetWidth = firstWidth, sheetHeight = firstHeight;
+    while (sheetWidth < blocksWidth + 1) sheetWidth *= 2;  // + 1: the first part's wrapped border
+    while (sheetHeight < blocksHeight) sheetHeight *= 2;
+    std::vector<uint8_t> rgba(size_t(sheetWidth) * size_t(sheetHeight) * 4, 0);
+    std::vector<Vec4> rects;
+    for (int left = -1; const PixelPart& part : parts) {
+        const int w = GridWidth(part.rows), h = int(part.rows.size());
+        const int bottom = rects.empty() ? -1 : 0;
+        for (int y = 0; y < h + 2; ++y)
+            for (int x = 0; x < w + 2; ++x) {
+                // The border repeats the far edges, as the part's own texture would wrap.
+                Color c = InkAt(part.rows, part.inks, (x - 1 + w) % w, (y - 1 + h) % h);
+                const int sx = (left + x + sheetWidth) % sheetWidth, sy = (bottom + y + sheetHeight) % sheetHeight;
+                uint8_t* out = &rgba[(size_t(sy) * size_t(sheetWidth) + size_t(sx)) * 4];
+                for (int k = 0; k < 4; ++k) out[k] = engine::detail::ColorByte(c[k]);
+            }
+        rects.push_back({float(left + 1), float(bottom + 1), float(w), float(h)});
+        left += w + 2;
+    }
+    // The sheet's texture goes with the last of its sprites.
+    auto texture = std::shared_ptr<const TextureId>(new TextureId(CreateTexture(sheetWidth, sheetHeight, rgba.data(), false)),
+                                                    [](const TextureId* id) {
+                                                        DestroyTexture(*id);
+                                                        delete id;
+                                                    });
+    std::vector<SpriteRef> sprites;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        auto* sprite = new Sprite;
+        sprite->name = name + "." + parts[i].name;
+        sprite->texture = *texture;
+        sprite->rect = rects[i];
+        sprite->pixelsPerUnit = pixelsPerUnit;
+        sprites.push_back(SpriteRef(sprite, [texture](const Sprite* s) { delete s; }));  // holds the texture
+    }
+    return sprites;
 }
 
 namespace {
@@ -60,20 +119,17 @@ constexpr const char* kHeroDetail[] = {
 };
 }  // namespace
 
-SpriteRef HeroBodySprite() {
-    return PixelSprite("pixelbounce.hero.body", kHeroBody, {{'B', engine::Colors::White}});
-}
-
-SpriteRef HeroDetailSprite() {
-    return PixelSprite("pixelbounce.hero.detail", kHeroDetail,
-                       {{'R', Rgb255(222, 60, 64)}, {'W', engine::Colors::White}, {'K', Rgb255(20, 24, 30)}});
-}
-
-SpriteRef SwordSprite() {
-    constexpr const char* rows[] = {".S.", "SLS", "SLS", "SLS", "SLS", "SLS", "SLS", "GGG", ".H.", ".H."};
-    return PixelSprite("pixelbounce.sword", rows,
-                       {{'S', Rgb255(150, 170, 180)}, {'L', Rgb255(232, 244, 250)}, {'G', Rgb255(255, 204, 92)},
-                        {'H', Rgb255(120, 72, 40)}});
+const HeroSprites& HeroSprites::Get() {
+    return *Resources::Get<const HeroSprites>("pixelbounce.hero", [] {
+        constexpr const char* kSword[] = {".S.", "SLS", "SLS", "SLS", "SLS", "SLS", "SLS", "GGG", ".H.", ".H."};
+        const Ink body[] = {{'B', engine::Colors::White}};
+        const Ink detail[] = {{'R', Rgb255(222, 60, 64)}, {'W', engine::Colors::White}, {'K', Rgb255(20, 24, 30)}};
+        const Ink sword[] = {{'S', Rgb255(150, 170, 180)}, {'L', Rgb255(232, 244, 250)}, {'G', Rgb255(255, 204, 92)},
+                             {'H', Rgb255(120, 72, 40)}};
+        const PixelPart parts[] = {{"body", kHeroBody, body}, {"detail", kHeroDetail, detail}, {"sword", kSword, sword}};
+        std::vector<SpriteRef> s = PixelSheet("pixelbounce.hero", parts, 12);
+        return std::make_shared<const HeroSprites>(HeroSprites{.body = s[0], .detail = s[1], .sword = s[2]});
+    });
 }
 
 SpriteRef BlobSprite(const char* name, Color body, Color dark) {

@@ -4,7 +4,9 @@
 // skins, the enemies and the title.
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
@@ -44,10 +46,26 @@ struct Ink {
 engine::SpriteRef PixelSprite(const char* name, std::span<const char* const> rows, std::initializer_list<Ink> inks,
                               float pixelsPerUnit = 12);
 
-// The hero's layers: the body (white, tinted by the skin), its fixed details, and the sword.
-engine::SpriteRef HeroBodySprite();
-engine::SpriteRef HeroDetailSprite();
-engine::SpriteRef SwordSprite();
+// Pieces of pixel art in one nearest-sampled texture, one sprite each (named
+// "<sheet>.<part>"): drawn one after another, they take one draw call. Each part keeps
+// a one-texel border repeating its far edges, so its edges sample as its own
+// texture's repeat wrap would. The first part samples exactly as from a texture of its
+// own; the others may differ where a pixel centre falls within a millionth of a texel
+// of a texel edge.
+struct PixelPart {
+    const char* name;
+    std::span<const char* const> rows;  // top row first, as for PixelSprite
+    std::span<const Ink> inks;
+};
+std::vector<engine::SpriteRef> PixelSheet(const std::string& name, std::span<const PixelPart> parts,
+                                          float pixelsPerUnit = 12);
+
+// The hero's layers, one sheet: the body (white, tinted by the skin), its fixed details
+// and the sword. Made once for the app (in the resource cache).
+struct HeroSprites {
+    engine::SpriteRef body, detail, sword;
+    static const HeroSprites& Get();
+};
 // The enemies' sprites, facing left.
 engine::SpriteRef BlobSprite(const char* name, engine::Color body, engine::Color dark);
 engine::SpriteRef WingSprite();

@@ -123,13 +123,14 @@ PB_Player* BuildHero(const Sounds& sounds) {
     auto* player = hero->AddComponent<PB_Player>();
 
     SceneObject* sprite = CreateObject("Sprite", &hero->transform());
-    Transform* body = &Draw(&sprite->transform(), "Body", HeroBodySprite(), Skins()[0].body, 50, {0, 0.1f, 0})
+    const HeroSprites& art = HeroSprites::Get();
+    Transform* body = &Draw(&sprite->transform(), "Body", art.body, Skins()[0].body, 50, {0, 0.1f, 0})
                            ->transform();
-    Draw(body, "Detail", HeroDetailSprite(), engine::Colors::White, 51, {0, 0, 0});
+    Draw(body, "Detail", art.detail, engine::Colors::White, 51, {0, 0, 0});
     // The sword turns about its hilt, at the hero's hand.
     SceneObject* sword = CreateObject("Sword", &sprite->transform());
     sword->transform().SetLocalPosition({0.35f, -0.05f, 0});
-    Draw(&sword->transform(), "Blade", SwordSprite(), engine::Colors::White, 52, {0, 0.35f, 0});
+    Draw(&sword->transform(), "Blade", art.sword, engine::Colors::White, 52, {0, 0.35f, 0});
     sprite->AddComponent<Animator>()->SetController(HeroAnimator(Skins()[0]));
 
     player->_jumpSound = sounds.jump;

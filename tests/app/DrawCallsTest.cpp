@@ -2,10 +2,7 @@
 // null backend counts them as the GL one would), on the screens a player reaches:
 // each scene is played headless by the seeded monkey, whose taps, holds, drags,
 // swipes and backs open panels, start and lose games, and follow buttons into other
-// scenes, whose frames count too. One known exception: Virid Iviziz's hero is three
-// layered pieces of pixel art, and where a texel edge falls on a pixel centre they
-// keep their own textures (nearest sampling from a shared page could pick another
-// texel there), so such frames take one more.
+// scenes, whose frames count too.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -22,8 +19,6 @@
 namespace {
 
 constexpr int kMaxDrawCalls = 8;
-
-int MaxDrawCalls(const std::string& scene) { return scene == "Virid Iviziz Game Scene" ? kMaxDrawCalls + 1 : kMaxDrawCalls; }
 
 std::vector<std::string> PlayableScenes() {
     engine::SceneCatalogue catalogue;
@@ -43,20 +38,17 @@ TEST_P(EveryScene, DrawsEachFrameInAtMostEightDrawCalls) {
         auto* render = app.runtime().GetSystem<engine::RenderSystem>();
         ASSERT_NE(render, nullptr);
         engine::Monkey monkey(seed);
-        int worst = 0, allowed = kMaxDrawCalls;
+        int worst = 0;
         std::string where;
         for (int frame = 0; frame < 60 * 12; ++frame) {
             monkey.Update(app.runtime().clock.realTime, app.input());
             app.RunFrames(1);
-            const std::string& scene = engine::SceneManager::ActiveSceneName();
-            int limit = MaxDrawCalls(scene);
-            if (render->stats().drawCalls - limit > worst - allowed) {
+            if (render->stats().drawCalls > worst) {
                 worst = render->stats().drawCalls;
-                allowed = limit;
-                where = scene + ", frame " + std::to_string(frame);
+                where = engine::SceneManager::ActiveSceneName() + ", frame " + std::to_string(frame);
             }
         }
-        EXPECT_LE(worst, allowed) << "seed " << seed << ": " << where;
+        EXPECT_LE(worst, kMaxDrawCalls) << "seed " << seed << ": " << where;
     }
 }
 
