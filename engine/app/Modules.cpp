@@ -118,7 +118,9 @@ std::unique_ptr<Modules> InstallModules(Runtime& rt, const AppOptions& options, 
 #endif
     auto modules = std::make_unique<WindowModules>(std::move(window));
     AddCommonSystems(rt, false);
-    rt.AddSystem(std::make_unique<RenderSystem>(MakeGlBackend(modules->window())));
+    // Programs linked in an earlier run load from the data folder instead of compiling.
+    rt.AddSystem(std::make_unique<RenderSystem>(
+        MakeGlBackend(modules->window(), Application::persistentDataPath() + "/gl-programs.cache")));
     return modules;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlState.h"
+#include "engine/render/gl/ProgramCache.h"
 
 namespace engine {
 namespace {
@@ -165,7 +167,7 @@ struct GpuTarget {
 
 class GlBackend final : public RenderBackend {
 public:
-    explicit GlBackend(Window& window) : window_(window) { Init(); }
+    GlBackend(Window& window, std::string programCacheFile) : window_(window) { Init(std::move(programCacheFile)); }
     ~GlBackend() override;
 
     std::string_view Name() const override { return "gl"; }
@@ -179,9 +181,14 @@ public:
     void Present() override { window_.Swap(); }
 
 private:
-    void Init();
-    GLuint Compile(GLenum type, const std::string& body);
-    GLuint Link(const std::string& vertex, const std::string& fragment);
+    void Init(std::string programCacheFile);
+    GLuint Compile(GLenum type, const std::string& source);
+    // A program from these shader bodies: loaded from the program cache when it holds
+    // it, else compiled and linked (and kept there). 0 when it does not build.
+    GLuint Link(const std::string& vertexBody, const std::string& fragmentBody);
+    GLuint LinkFromSources(const std::string& vertex, const std::string& fragment);
+    GLuint LoadCachedProgram(const std::string& vertex, const std::string& fragment);
+    void CacheProgram(GLuint program, const std::string& vertex, const std::string& fragment);
     MeshProgram* ProgramFor(const Material& m);
     MeshProgram MakeMeshProgram(GLuint id);
     DynamicProgram MakeDynamicProgram(const char* fragment);
@@ -205,6 +212,7 @@ private:
     Window& window_;
     GlState state_;
     std::string header_;
+    std::optional<ProgramCache> programCache_;
     MeshProgram meshProgram_;
     std::unordered_map<std::string, MeshProgram> variantPrograms_;
     std::unordered_map<std::string, bool> failedVariants_;
@@ -222,9 +230,8 @@ private:
     bool depthClean_ = false;
 };
 
-GLuint GlBackend::Compile(GLenum type, const std::string& body) {
-    std::string src = header_ + body;
-    const char* text = src.c_str();
+GLuint GlBackend::Compile(GLenum type, const std::string& source) {
+    const char* text = source.c_str();
     GLuint s = glCreateShader(type);
     glShaderSource(s, 1, &text, nullptr);
     glCompileShader(s);
@@ -240,7 +247,15 @@ GLuint GlBackend::Compile(GLenum type, const std::string& body) {
     return s;
 }
 
-GLuint GlBackend::Link(const std::string& vertex, const std::string& fragment) {
+GLuint GlBackend::Link(const std::string& vertexBody, const std::string& fragmentBody) {
+    const std::string vertex = header_ + vertexBody, fragment = header_ + fragmentBody;
+    if (GLuint p = LoadCachedProgram(vertex, fragment)) return p;
+    GLuint p = LinkFromSources(vertex, fragment);
+    if (p) CacheProgram(p, vertex, fragment);
+    return p;
+}
+
+GLuint GlBackend::LinkFromSources(const std::string& vertex, const std::string& fragment) {
     GLuint vs = Compile(GL_VERTEX_SHADER, vertex), fs = Compile(GL_FRAGMENT_SHADER, fragment);
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
@@ -248,6 +263,9 @@ GLuint GlBackend::Link(const std::string& vertex, const std::string& fragment) {
         return 0;
     }
     GLuint p = glCreateProgram();
+#ifndef __EMSCRIPTEN__
+    if (programCache_) glProgramParameteri(p, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+#endif
     glAttachShader(p, vs);
     glAttachShader(p, fs);
     glLinkProgram(p);
@@ -263,6 +281,55 @@ GLuint GlBackend::Link(const std::string& vertex, const std::string& fragment) {
         return 0;
     }
     return p;
+}
+
+GLuint GlBackend::LoadCachedProgram(const std::string& vertex, const std::string& fragment) {
+#ifdef __EMSCRIPTEN__
+    return 0;
+#else
+    const ProgramBinary* binary = programCache_ ? programCache_->Find(vertex, fragment) : nullptr;
+    if (!binary) return 0;
+    GLuint p = glCreateProgram();
+    glProgramBinary(p, binary->format, binary->bytes.data(), GLsizei(binary->bytes.size()));
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (ok) return p;
+    // Another build of the driver: compiled again, and the binary replaced.
+    glDeleteProgram(p);
+    programCache_->Drop(vertex, fragment);
+    return 0;
+#endif
+}
+
+void GlBackend::CacheProgram(GLuint program, const std::string& vertex, const std::string& fragment) {
+#ifndef __EMSCRIPTEN__
+    if (!programCache_) return;
+    GLint length = 0;
+    glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+    ProgramBinary binary;
+    binary.bytes.resize(size_t(std::max(length, 0)));
+    GLenum format = 0;
+    GLsizei written = 0;
+    if (length > 0) glGetProgramBinary(program, length, &written, &format, binary.bytes.data());
+    if (written <= 0) return;
+    binary.bytes.resize(size_t(written));
+    binary.format = format;
+    programCache_->Store(vertex, fragment, std::move(binary));
+#endif
+}
+
+// Whether the context can hand out and take back linked programs: OpenGL 4.1, the
+// extension, or OpenGL ES 3.0, with at least one binary format.
+bool ProgramBinariesWork(bool gles) {
+#ifdef __EMSCRIPTEN__
+    (void)gles;
+    return false;  // WebGL has none
+#else
+    if (!gles && epoxy_gl_version() < 41 && !epoxy_has_gl_extension("GL_ARB_get_program_binary")) return false;
+    GLint formats = 0;
+    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+    return formats > 0;
+#endif
 }
 
 MeshProgram GlBackend::MakeMeshProgram(GLuint id) {
@@ -302,8 +369,10 @@ std::string WithVariant(const std::string& code) {
     return v;
 }
 
-void GlBackend::Init() {
+void GlBackend::Init(std::string programCacheFile) {
     header_ = window_.isGles() ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
+    if (!programCacheFile.empty() && ProgramBinariesWork(window_.isGles()))
+        programCache_.emplace(std::move(programCacheFile), window_.rendererName());
     meshProgram_ = MakeMeshProgram(Link(kMeshVertex, kMeshFragment));
     dynamicProgram_ = MakeDynamicProgram(kDynamicFragment);
     whiteProgram_ = MakeDynamicProgram(kDynamicWhiteFragment);
@@ -713,6 +782,8 @@ bool GlBackend::ReadPixels(TextureId target, ScreenImage& out) {
 
 }  // namespace
 
-std::unique_ptr<RenderBackend> MakeGlBackend(Window& window) { return std::make_unique<GlBackend>(window); }
+std::unique_ptr<RenderBackend> MakeGlBackend(Window& window, std::string programCacheFile) {
+    return std::make_unique<GlBackend>(window, std::move(programCacheFile));
+}
 
 }  // namespace engine
