@@ -46,6 +46,8 @@ public:
 
     Window& window() { return *window_; }
 
+    void BeforeProcessExit() override { Window::KeepUntilExit(std::move(window_)); }
+
     bool PumpEvents() override {
         InputSystem* input = InputSystem::Current();
         glm::ivec2 pixels = window_->drawableSize();

@@ -49,6 +49,11 @@ public:
     const std::string& rendererName() const { return rendererName_; }
     SDL_Window* sdlWindow() const { return window_; }
 
+    // Leaves the window and its GL context open until the process ends, which frees
+    // them at once: tearing a software GL context down costs about 10 ms, and a program
+    // about to exit has no use for that. Nothing is written at teardown.
+    static void KeepUntilExit(std::unique_ptr<Window> window);
+
 private:
     Window() = default;
     SDL_Window* window_ = nullptr;

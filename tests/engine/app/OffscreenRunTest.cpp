@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tests/support/RunProgram.h"
@@ -67,6 +68,42 @@ TEST(OffscreenRun, ScreenshotsTheLauncherWithNoDisplay) {
             EXPECT_NEAR(at[2], p.want.b, 4) << p.what;
         }
     stbi_image_free(pixels);
+    std::filesystem::remove_all(dir);
+}
+
+// A run keeps the GL programs it linked in its data folder and, ending, leaves its
+// window for the process exit to free. The next start loads the programs instead of
+// compiling them and draws the same launcher to the byte; neither exit reports a leak
+// (the window left open is still held, not lost).
+TEST(OffscreenRun, ASecondStartLoadsTheProgramsTheFirstKeptAndDrawsTheSame) {
+    auto dir = std::filesystem::temp_directory_path() / ("funfair-offscreen-again-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "funfair.ini") << "connectivityProbeAddress = http://127.0.0.1:9/\n"
+                                                << "probeTimeoutSeconds = 1\n";
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("LSAN_OPTIONS", "detect_leaks=1", 1);
+    auto start = [&](const std::string& shot) {
+        return testsupport::RunProgram(FUNFAIR_BINARY,
+                                       {"--offscreen", "--scene", "Menu", "--frames", "2", "--screenshot",
+                                        (dir / shot).string(), "--data-dir", (dir / "data").string()},
+                                       dir);
+    };
+    auto bytes = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const auto cache = dir / "data" / "gl-programs.cache";
+    testsupport::ProgramResult first = start("first.png");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    ASSERT_TRUE(std::filesystem::exists(cache));
+    const std::string kept = bytes(cache);
+    testsupport::ProgramResult second = start("second.png");
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(bytes(cache), kept) << "nothing compiled again";
+    EXPECT_FALSE(bytes(dir / "first.png").empty());
+    EXPECT_EQ(bytes(dir / "second.png"), bytes(dir / "first.png"));
     std::filesystem::remove_all(dir);
 }
 
