@@ -44,6 +44,8 @@ std::optional<glm::ivec2> SpritePage::Allocate(int w, int h) {
     glm::ivec2 at(shelfX_, shelfY_);
     shelfX_ += w;
     shelfHeight_ = std::max(shelfHeight_, h);
+    dirtyLo_ = dirty_ ? glm::min(dirtyLo_, at) : at;
+    dirtyHi_ = dirty_ ? glm::max(dirtyHi_, at + glm::ivec2(w, h)) : at + glm::ivec2(w, h);
     dirty_ = true;
     return at;
 }
@@ -96,7 +98,9 @@ std::optional<Vec2> SpritePage::WhiteUv() {
 void SpritePage::Upload() {
     if (!dirty_) return;
     dirty_ = false;
-    if (detail::TextureData* t = detail::MutableTexture(texture_)) ++t->version;
+    // Only the new copies need reach the GPU, not the whole page.
+    if (detail::TextureData* t = detail::MutableTexture(texture_))
+        detail::ChangedPart(*t, {dirtyLo_, dirtyHi_ - dirtyLo_});
 }
 
 namespace {

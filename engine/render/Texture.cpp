@@ -118,6 +118,14 @@ void ResizeTargetTexture(TextureId id, int width, int height) {
     it->second.height = height;
     ++it->second.version;
 }
+void ChangedPart(TextureData& texture, glm::ivec4 rect) {
+    texture.changedPart = rect;
+    texture.changedPartVersion = ++texture.version;
+}
+std::optional<glm::ivec4> ChangeSincePrevious(const TextureData& texture) {
+    if (texture.changedPartVersion != texture.version) return std::nullopt;
+    return texture.changedPart;
+}
 std::vector<TextureId> TakeDestroyedTextures() {
     std::vector<TextureId> out;
     out.swap(store().destroyed);

@@ -3,6 +3,7 @@
 // Pixels stay in memory so that any backend, created before or after the texture,
 // can upload them; a version number tells a backend when to upload again.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/render/ScreenQuads.h"
@@ -23,7 +24,18 @@ struct TextureData {
     uint32_t version = 1;
     // Drawn into by cameras (a RenderTexture): backends keep the pixels, rgba is empty.
     bool renderTarget = false;
+    // When version came from ChangedPart: the only texels (x, y, width, height) that
+    // differ from version - 1, so a backend holding that version may upload just them.
+    glm::ivec4 changedPart{0};
+    uint32_t changedPartVersion = 0;
 };
+
+// Bumps the version of a texture whose pixels changed inside this rectangle (x, y,
+// width, height) only. Any other bump of the version means the whole texture.
+void ChangedPart(TextureData& texture, glm::ivec4 rect);
+// The rectangle by which `version` differs from the version before it, or none
+// (the whole texture may differ).
+std::optional<glm::ivec4> ChangeSincePrevious(const TextureData& texture);
 
 // The texture behind an id (0 is the built-in white pixel), or null.
 const TextureData* FindTexture(TextureId id);

@@ -194,6 +194,9 @@ private:
     DynamicProgram MakeDynamicProgram(const char* fragment);
     GpuMesh& Upload(const Mesh& mesh);
     GpuTexture& Texture(TextureId id);
+    // Uploads one rectangle (x, y, width, height) of a colour texture whose previous
+    // version the GPU holds, and updates what is known of its opacity.
+    void UploadPart(GpuTexture& texture, const detail::TextureData& data, glm::ivec4 part);
     // Binds the framebuffer of a render texture (made or resized as needed), or the
     // screen's for 0; returns the target's size in pixels ({0, 0} when unknown).
     glm::ivec2 BindTarget(GLenum binding, TextureId target);
@@ -576,6 +579,13 @@ GpuTexture& GlBackend::Texture(TextureId id) {
     }
     GpuTexture& t = textures_[id];
     if (t.id && t.version == data->version) return t;
+    if (std::optional<glm::ivec4> part = detail::ChangeSincePrevious(*data);
+        part && t.id && t.version + 1 == data->version && data->format == detail::TextureFormat::Rgba8 &&
+        !data->renderTarget && part->x >= 0 && part->y >= 0 && part->x + part->z <= data->width &&
+        part->y + part->w <= data->height) {
+        UploadPart(t, *data, *part);
+        return t;
+    }
     if (!t.id) glGenTextures(1, &t.id);
     t.version = data->version;
     state_.BindTexture(t.id);
@@ -619,6 +629,27 @@ GpuTexture& GlBackend::Texture(TextureId id) {
     t.white = t.opaque && (alpha8 || all(1, 0, 255));
     t.opaqueRegions.clear();
     return t;
+}
+
+void GlBackend::UploadPart(GpuTexture& t, const detail::TextureData& data, glm::ivec4 part) {
+    t.version = data.version;
+    if (part.z <= 0 || part.w <= 0) return;
+    state_.BindTexture(t.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, data.width);
+    const uint8_t* first = &data.pixels[(size_t(part.y) * size_t(data.width) + size_t(part.x)) * 4];
+    glTexSubImage2D(GL_TEXTURE_2D, 0, part.x, part.y, part.z, part.w, GL_RGBA, GL_UNSIGNED_BYTE, first);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    // The texels outside the part are as they were: only the part can clear the flags.
+    for (int y = 0; y < part.w && (t.opaque || t.white); ++y) {
+        const uint8_t* row = first + size_t(y) * size_t(data.width) * 4;
+        for (size_t i = 0; i < size_t(part.z) * 4; ++i)
+            if (row[i] != 255) {
+                t.white = false;
+                if (i % 4 == 3) t.opaque = false;
+            }
+    }
+    t.opaqueRegions.clear();
 }
 
 bool GlBackend::SamplesOnlyOpaque(TextureId id, GpuTexture& texture, std::span<const DynamicVertex> vertices) {

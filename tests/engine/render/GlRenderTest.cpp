@@ -643,3 +643,72 @@ TEST_F(GlRender, ProgramsFromTheCacheFileDrawTheSamePicture) {
     EXPECT_FALSE(Log::Contains("failed"));
     std::filesystem::remove_all(folder);
 }
+
+// Sprites that reach the shared page in later frames arrive by uploads of just their
+// copies; each frame must look as when the page holding the same sprites was uploaded
+// whole by a fresh backend.
+TEST_F(GlRender, SpritesAddedToThePageFrameByFrameLookAsOnAPageUploadedWhole) {
+    const SpriteRef sprites[] = {Rings(13, 7), ProceduralSprites::Circle(), Rings(5, 9), Rings(40, 3),
+                                 ProceduralSprites::Ring(64, 0.3f, 32)};
+    auto place = [&](size_t i) {
+        auto* o = CreateObject("Sprite");
+        o->transform().SetPosition({-1.8f + 0.9f * float(i), 0.6f * float(i % 2), 0});
+        o->transform().SetEulerAngles({0, 0, 11.0f * float(i)});
+        o->transform().SetLocalScale({1.6f, 1.3f, 1});
+        o->AddComponent<SpriteRenderer>(sprites[i], Color(1, 0.9f, 0.8f, 0.85f));
+    };
+    auto fresh = [&] {
+        rt_ = std::make_unique<Runtime>();
+        render_ = static_cast<RenderSystem*>(&rt_->AddSystem(std::make_unique<RenderSystem>(MakeGlBackend(*window_))));
+        MakeCamera(false, Colors::Gray);
+    };
+    std::vector<std::vector<uint8_t>> growing;
+    fresh();
+    for (size_t i = 0; i < std::size(sprites); ++i) {
+        place(i);
+        growing.push_back(Frame()->rgb);
+    }
+    for (size_t n = 1; n <= std::size(sprites); ++n) {
+        SCOPED_TRACE(n);
+        fresh();
+        for (size_t i = 0; i < n; ++i) place(i);
+        EXPECT_EQ(Frame()->rgb, growing[n - 1]);
+    }
+}
+
+// A texture changed in part (as the page is) may stop being opaque or all white:
+// blending and sampling must follow, as they do for a texture set again whole.
+TEST_F(GlRender, BlendingAndSamplingFollowAChangeToPartOfATexture) {
+    const struct {
+        const char* what;
+        uint8_t r, g, b, a;
+        Color want;
+    } cases[] = {
+        {"a red part of a white texture", 255, 0, 0, 255, Colors::Red},
+        {"a half see-through part of an opaque one", 255, 255, 255, 128, Color(0.75f, 0.75f, 1.0f, 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Camera* cam = MakeCamera(true, Color(0.5f, 0.5f, 1, 1));
+        // Too large for the shared pages: drawn from its own texture.
+        constexpr int kSize = 160;
+        std::vector<uint8_t> white(kSize * kSize * 4, 255);
+        std::shared_ptr<Sprite> sprite = MakeSprite("part", kSize, kSize, white.data(), kSize / 4.0f, false);
+        auto* o = CreateObject("Quad");
+        o->AddComponent<SpriteRenderer>(sprite);
+        auto img = Frame();
+        ExpectColor(At(*img, cam->WorldToScreenPoint({1, 1, 0})), Colors::White, "all white first");
+        detail::TextureData* t = detail::MutableTexture(sprite->texture);
+        for (int y = kSize / 2; y < kSize; ++y)
+            for (int x = kSize / 2; x < kSize; ++x) {
+                uint8_t* texel = &t->pixels[size_t(y * kSize + x) * 4];
+                texel[0] = c.r, texel[1] = c.g, texel[2] = c.b, texel[3] = c.a;
+            }
+        detail::ChangedPart(*t, {kSize / 2, kSize / 2, kSize / 2, kSize / 2});
+        img = Frame();
+        ExpectColor(At(*img, cam->WorldToScreenPoint({1, 1, 0})), c.want, "in the changed part");
+        ExpectColor(At(*img, cam->WorldToScreenPoint({-1, -1, 0})), Colors::White, "outside it");
+        DestroyNow(o);
+        DestroyNow(&cam->sceneObject());
+    }
+}

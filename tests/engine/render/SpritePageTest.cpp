@@ -79,4 +79,37 @@ TEST(SpritePage, AResetCopiesTheTexturesStillDrawnAgain) {
     EXPECT_EQ(Texel(page.texture(), second[0].uv[0], {1, 1}), glm::u8vec4(1, 1, 7, 255));
 }
 
+// Backends upload only the part a version names: it must hold every texel written
+// since the previous version, across shelves, and nothing outside it may have changed.
+TEST(SpritePage, EachUploadNamesThePartThatHoldsEveryNewCopy) {
+    SpritePage page(64, 32);
+    std::vector<ScreenQuad> first{On(Numbered(20, 10))};
+    page.Remap(first);
+    const detail::TextureData* t = detail::FindTexture(page.texture());
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(detail::ChangeSincePrevious(*t));
+    EXPECT_EQ(*detail::ChangeSincePrevious(*t), glm::ivec4(0, 0, 22, 12)) << "the copy and its border";
+    const std::vector<uint8_t> before = t->pixels;
+    const uint32_t version = t->version;
+
+    // The second fits beside the first; the third starts a new shelf above both.
+    std::vector<ScreenQuad> more{On(Numbered(30, 5)), On(Numbered(12, 8))};
+    page.Remap(more);
+    EXPECT_EQ(t->version, version + 1);
+    ASSERT_TRUE(detail::ChangeSincePrevious(*t));
+    const glm::ivec4 part = *detail::ChangeSincePrevious(*t);
+    EXPECT_EQ(part, glm::ivec4(0, 0, 54, 22)) << "from the second copy's shelf to the top of the third";
+    for (int y = 0; y < t->height; ++y)
+        for (int x = 0; x < t->width; ++x) {
+            const bool inside = x >= part.x && x < part.x + part.z && y >= part.y && y < part.y + part.w;
+            for (int c = 0; c < 4 && !inside; ++c)
+                ASSERT_EQ(t->pixels[(size_t(y) * 64 + size_t(x)) * 4 + c], before[(size_t(y) * 64 + size_t(x)) * 4 + c])
+                    << "texel " << x << ", " << y << " changed outside the part";
+        }
+
+    std::vector<ScreenQuad> seen{On(first[0].texture)};
+    page.Remap(seen);
+    EXPECT_EQ(t->version, version + 1) << "nothing new: no upload";
+}
+
 }  // namespace engine::testing
