@@ -98,9 +98,17 @@ std::optional<Vec2> SpritePage::WhiteUv() {
 void SpritePage::Upload() {
     if (!dirty_) return;
     dirty_ = false;
-    // Only the new copies need reach the GPU, not the whole page.
-    if (detail::TextureData* t = detail::MutableTexture(texture_))
-        detail::ChangedPart(*t, {dirtyLo_, dirtyHi_ - dirtyLo_});
+    // Only the new copies need reach the GPU, not the whole page; nothing samples its
+    // free space.
+    detail::TextureData* t = detail::MutableTexture(texture_);
+    if (!t) return;
+    detail::ChangedPart(*t, {dirtyLo_, dirtyHi_ - dirtyLo_});
+    glm::ivec2 lo = dirtyLo_, hi = dirtyHi_;
+    if (t->sampledPart) {
+        lo = glm::min(lo, glm::ivec2(t->sampledPart->x, t->sampledPart->y));
+        hi = glm::max(hi, glm::ivec2(t->sampledPart->x + t->sampledPart->z, t->sampledPart->y + t->sampledPart->w));
+    }
+    t->sampledPart = glm::ivec4(lo, hi - lo);
 }
 
 namespace {

@@ -28,6 +28,9 @@ struct TextureData {
     // differ from version - 1, so a backend holding that version may upload just them.
     glm::ivec4 changedPart{0};
     uint32_t changedPartVersion = 0;
+    // When set, the only texels ever sampled (x, y, width, height): a backend need not
+    // upload the rest, which may stay undefined on the GPU (a sprite page's free space).
+    std::optional<glm::ivec4> sampledPart;
 };
 
 // Bumps the version of a texture whose pixels changed inside this rectangle (x, y,

@@ -197,6 +197,8 @@ private:
     // Uploads one rectangle (x, y, width, height) of a colour texture whose previous
     // version the GPU holds, and updates what is known of its opacity.
     void UploadPart(GpuTexture& texture, const detail::TextureData& data, glm::ivec4 part);
+    // Replaces a rectangle of the bound texture's RGBA texels with the data's.
+    void SubImage(const detail::TextureData& data, glm::ivec4 part);
     // Binds the framebuffer of a render texture (made or resized as needed), or the
     // screen's for 0; returns the target's size in pixels ({0, 0} when unknown).
     glm::ivec2 BindTarget(GLenum binding, TextureId target);
@@ -579,10 +581,12 @@ GpuTexture& GlBackend::Texture(TextureId id) {
     }
     GpuTexture& t = textures_[id];
     if (t.id && t.version == data->version) return t;
+    auto fits = [&](glm::ivec4 r) {
+        return r.x >= 0 && r.y >= 0 && r.z >= 0 && r.w >= 0 && r.x + r.z <= data->width && r.y + r.w <= data->height;
+    };
+    const bool rgba = data->format == detail::TextureFormat::Rgba8 && !data->renderTarget;
     if (std::optional<glm::ivec4> part = detail::ChangeSincePrevious(*data);
-        part && t.id && t.version + 1 == data->version && data->format == detail::TextureFormat::Rgba8 &&
-        !data->renderTarget && part->x >= 0 && part->y >= 0 && part->x + part->z <= data->width &&
-        part->y + part->w <= data->height) {
+        part && rgba && t.id && t.version + 1 == data->version && fits(*part)) {
         UploadPart(t, *data, *part);
         return t;
     }
@@ -608,6 +612,10 @@ GpuTexture& GlBackend::Texture(TextureId id) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
 #endif
+    } else if (rgba && data->sampledPart && fits(*data->sampledPart)) {
+        // Storage for every texel, and texels for the part that is sampled.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, data->width, data->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        SubImage(*data, *data->sampledPart);
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, data->width, data->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     }
@@ -631,15 +639,21 @@ GpuTexture& GlBackend::Texture(TextureId id) {
     return t;
 }
 
-void GlBackend::UploadPart(GpuTexture& t, const detail::TextureData& data, glm::ivec4 part) {
-    t.version = data.version;
+void GlBackend::SubImage(const detail::TextureData& data, glm::ivec4 part) {
     if (part.z <= 0 || part.w <= 0) return;
-    state_.BindTexture(t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, data.width);
     const uint8_t* first = &data.pixels[(size_t(part.y) * size_t(data.width) + size_t(part.x)) * 4];
     glTexSubImage2D(GL_TEXTURE_2D, 0, part.x, part.y, part.z, part.w, GL_RGBA, GL_UNSIGNED_BYTE, first);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+void GlBackend::UploadPart(GpuTexture& t, const detail::TextureData& data, glm::ivec4 part) {
+    t.version = data.version;
+    if (part.z <= 0 || part.w <= 0) return;
+    state_.BindTexture(t.id);
+    SubImage(data, part);
+    const uint8_t* first = &data.pixels[(size_t(part.y) * size_t(data.width) + size_t(part.x)) * 4];
     // The texels outside the part are as they were: only the part can clear the flags.
     for (int y = 0; y < part.w && (t.opaque || t.white); ++y) {
         const uint8_t* row = first + size_t(y) * size_t(data.width) * 4;

@@ -645,9 +645,9 @@ TEST_F(GlRender, ProgramsFromTheCacheFileDrawTheSamePicture) {
 }
 
 // Sprites that reach the shared page in later frames arrive by uploads of just their
-// copies; each frame must look as when the page holding the same sprites was uploaded
-// whole by a fresh backend.
-TEST_F(GlRender, SpritesAddedToThePageFrameByFrameLookAsOnAPageUploadedWhole) {
+// copies; each frame must look as when a fresh backend uploaded the page holding the
+// same sprites at once.
+TEST_F(GlRender, SpritesAddedToThePageFrameByFrameLookAsOnAPageUploadedAtOnce) {
     const SpriteRef sprites[] = {Rings(13, 7), ProceduralSprites::Circle(), Rings(5, 9), Rings(40, 3),
                                  ProceduralSprites::Ring(64, 0.3f, 32)};
     auto place = [&](size_t i) {

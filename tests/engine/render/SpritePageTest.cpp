@@ -81,6 +81,7 @@ TEST(SpritePage, AResetCopiesTheTexturesStillDrawnAgain) {
 
 // Backends upload only the part a version names: it must hold every texel written
 // since the previous version, across shelves, and nothing outside it may have changed.
+// A new backend uploads only the part that is ever sampled.
 TEST(SpritePage, EachUploadNamesThePartThatHoldsEveryNewCopy) {
     SpritePage page(64, 32);
     std::vector<ScreenQuad> first{On(Numbered(20, 10))};
@@ -110,6 +111,16 @@ TEST(SpritePage, EachUploadNamesThePartThatHoldsEveryNewCopy) {
     std::vector<ScreenQuad> seen{On(first[0].texture)};
     page.Remap(seen);
     EXPECT_EQ(t->version, version + 1) << "nothing new: no upload";
+
+    // Backends may leave the rest of the page undefined: what is sampled must cover
+    // every copy made since the page was created, a reset's included.
+    ASSERT_TRUE(t->sampledPart);
+    EXPECT_EQ(*t->sampledPart, glm::ivec4(0, 0, 54, 22));
+    page.Reset();
+    std::vector<ScreenQuad> afresh{On(Numbered(3, 3))};
+    page.Remap(afresh);
+    EXPECT_EQ(*detail::ChangeSincePrevious(*t), glm::ivec4(0, 0, 5, 5));
+    EXPECT_EQ(*t->sampledPart, glm::ivec4(0, 0, 54, 22)) << "the copies drawn before the reset may still be on screen";
 }
 
 }  // namespace engine::testing
