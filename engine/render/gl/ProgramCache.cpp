@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace engine {
 namespace {
@@ -73,9 +72,14 @@ void ProgramCache::Drop(std::string_view vertex, std::string_view fragment) {
 
 void ProgramCache::Read() {
     if (path_.empty()) return;
-    std::ifstream in(path_, std::ios::binary);
+    // Read through stdio, which reports a folder in the file's place as a failed read
+    // where a stream would throw.
+    std::FILE* in = std::fopen(path_.c_str(), "rb");
     if (!in) return;
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<uint8_t> bytes;
+    uint8_t chunk[1 << 14];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;) bytes.insert(bytes.end(), chunk, chunk + n);
+    std::fclose(in);
     Reader r(bytes);
     std::string_view magic, driver;
     uint32_t count = 0;

@@ -106,14 +106,26 @@ TEST_F(ProgramCacheFile, ADamagedFileReadsAsEmpty) {
     }
 }
 
-TEST_F(ProgramCacheFile, NoFileOrAnUnwritableOneKeepsProgramsForThisRunOnly) {
-    for (const std::string& path : {std::string(), (folder_ / "missing" / "gl-programs.cache").string()}) {
-        SCOPED_TRACE(path.empty() ? "no file" : "a folder that does not exist");
-        ProgramCache cache(path, "gpu");
+TEST_F(ProgramCacheFile, NoFileOrAnUnusableOneKeepsProgramsForThisRunOnly) {
+    std::filesystem::create_directories(folder_ / "a folder");
+    const struct {
+        const char* what;
+        std::string path;
+    } places[] = {
+        {"no file", ""},
+        {"in a folder that does not exist", (folder_ / "missing" / "gl-programs.cache").string()},
+        {"a folder where the file would be", (folder_ / "a folder").string()},
+    };
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.what);
+        ProgramCache cache(p.path, "gpu");
+        EXPECT_EQ(cache.size(), 0u);
         cache.Store("v", "f", Binary(1, {1}));
         EXPECT_NE(cache.Find("v", "f"), nullptr);
-        EXPECT_FALSE(std::filesystem::exists(folder_ / "missing"));
+        EXPECT_FALSE(std::filesystem::exists(p.path + ".new")) << "no temporary file left";
     }
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "missing"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder_ / "a folder")) << "left as it was";
     EXPECT_FALSE(std::filesystem::exists(path_));
 }
 
