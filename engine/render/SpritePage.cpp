@@ -27,10 +27,14 @@ void SpritePage::Reset() {
 }
 
 uint8_t* SpritePage::Pixels() {
-    // Written in place: the page keeps no copy of its own.
-    if (!texture_) texture_ = CreateTexture(size_, size_, nullptr, smooth_);
+    // Written in place: the page keeps no copy of its own, and holds rows only up to
+    // the top of its shelves (a 1024-texel page takes 4 MiB when full).
+    if (!texture_) texture_ = detail::CreateSparseTexture(size_, size_, smooth_);
     detail::TextureData* t = detail::MutableTexture(texture_);
-    return t ? t->pixels.data() : nullptr;
+    if (!t) return nullptr;
+    const size_t rows = size_t(shelfY_ + shelfHeight_);
+    if (t->pixels.size() < rows * size_t(size_) * 4) t->pixels.resize(rows * size_t(size_) * 4, 0);
+    return t->pixels.data();
 }
 
 std::optional<glm::ivec2> SpritePage::Allocate(int w, int h) {
@@ -104,7 +108,7 @@ void SpritePage::Upload() {
     if (!t) return;
     detail::ChangedPart(*t, {dirtyLo_, dirtyHi_ - dirtyLo_});
     glm::ivec2 lo = dirtyLo_, hi = dirtyHi_;
-    if (t->sampledPart) {
+    if (t->sampledPart && t->sampledPart->z > 0) {
         lo = glm::min(lo, glm::ivec2(t->sampledPart->x, t->sampledPart->y));
         hi = glm::max(hi, glm::ivec2(t->sampledPart->x + t->sampledPart->z, t->sampledPart->y + t->sampledPart->w));
     }

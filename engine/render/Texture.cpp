@@ -98,6 +98,19 @@ TextureId CreateAlphaTexture(int width, int height, bool smooth) {
     t.pixels.assign(size_t(width) * height, 0);
     return s.next++;
 }
+TextureId CreateSparseTexture(int width, int height, bool smooth) {
+    if (!ValidSize(width, height)) {
+        LogError("CreateSparseTexture: bad size {} x {}", width, height);
+        return 0;
+    }
+    Store& s = store();
+    TextureData& t = s.textures[s.next];
+    t.width = width;
+    t.height = height;
+    t.smooth = smooth;
+    t.sampledPart = glm::ivec4(0);
+    return s.next++;
+}
 TextureData* MutableTexture(TextureId id) {
     auto it = store().textures.find(id);
     if (id == 0 || it == store().textures.end() || it->second.renderTarget) return nullptr;

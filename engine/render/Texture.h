@@ -19,7 +19,9 @@ enum class TextureFormat {
 struct TextureData {
     int width = 0, height = 0;
     TextureFormat format = TextureFormat::Rgba8;
-    std::vector<uint8_t> pixels;  // rows from the bottom
+    // Rows from the bottom: all of them, except in a texture with a sampledPart, which
+    // holds only the rows up to the top of that part (the rest are never read).
+    std::vector<uint8_t> pixels;
     bool smooth = true;
     uint32_t version = 1;
     // Drawn into by cameras (a RenderTexture): backends keep the pixels, rgba is empty.
@@ -45,6 +47,10 @@ const TextureData* FindTexture(TextureId id);
 // A width x height one-channel texture, all clear, for its owner to write into in
 // place (MutableTexture) rather than keep a copy of its own.
 TextureId CreateAlphaTexture(int width, int height, bool smooth = true);
+// A width x height RGBA texture of which nothing is sampled yet (an empty sampledPart)
+// and no pixel rows are held: its owner adds rows as it writes them and widens the
+// sampled part, so space it never uses costs no memory (a sprite page).
+TextureId CreateSparseTexture(int width, int height, bool smooth = true);
 // The texture made in code behind an id, for its owner to change in place (size and
 // pixels); bump its version after a change so backends upload again. Null for
 // unknown ids, the white pixel and render textures.

@@ -689,7 +689,9 @@ bool GlBackend::SamplesOnlyOpaque(TextureId id, GpuTexture& texture, std::span<c
     for (int dy = 0; added && dy < span.y && at->second; ++dy)
         for (int dx = 0; dx < span.x; ++dx) {
             size_t x = size_t(wrap(first.x + dx, data->width)), y = size_t(wrap(first.y + dy, data->height));
-            if (data->pixels[(y * size_t(data->width) + x) * 4 + 3] != 255) {
+            const size_t alpha = (y * size_t(data->width) + x) * 4 + 3;
+            // A row a sparse texture does not hold is never sampled; not opaque, to be safe.
+            if (alpha >= data->pixels.size() || data->pixels[alpha] != 255) {
                 at->second = false;
                 break;
             }

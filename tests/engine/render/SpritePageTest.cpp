@@ -88,6 +88,7 @@ TEST(SpritePage, EachUploadNamesThePartThatHoldsEveryNewCopy) {
     page.Remap(first);
     const detail::TextureData* t = detail::FindTexture(page.texture());
     ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->pixels.size(), size_t(12) * 64 * 4) << "the rows of the first shelf only";
     ASSERT_TRUE(detail::ChangeSincePrevious(*t));
     EXPECT_EQ(*detail::ChangeSincePrevious(*t), glm::ivec4(0, 0, 22, 12)) << "the copy and its border";
     const std::vector<uint8_t> before = t->pixels;
@@ -100,13 +101,14 @@ TEST(SpritePage, EachUploadNamesThePartThatHoldsEveryNewCopy) {
     ASSERT_TRUE(detail::ChangeSincePrevious(*t));
     const glm::ivec4 part = *detail::ChangeSincePrevious(*t);
     EXPECT_EQ(part, glm::ivec4(0, 0, 54, 22)) << "from the second copy's shelf to the top of the third";
-    for (int y = 0; y < t->height; ++y)
-        for (int x = 0; x < t->width; ++x) {
-            const bool inside = x >= part.x && x < part.x + part.z && y >= part.y && y < part.y + part.w;
-            for (int c = 0; c < 4 && !inside; ++c)
-                ASSERT_EQ(t->pixels[(size_t(y) * 64 + size_t(x)) * 4 + c], before[(size_t(y) * 64 + size_t(x)) * 4 + c])
-                    << "texel " << x << ", " << y << " changed outside the part";
-        }
+    // The page holds rows up to the top of its shelves only; rows it adds are new.
+    ASSERT_GE(t->pixels.size(), size_t(part.y + part.w) * 64 * 4);
+    for (size_t i = 0; i < t->pixels.size(); ++i) {
+        const int x = int(i / 4 % 64), y = int(i / 4 / 64);
+        if (x >= part.x && x < part.x + part.z && y >= part.y && y < part.y + part.w) continue;
+        const uint8_t was = i < before.size() ? before[i] : 0;  // added rows start clear
+        ASSERT_EQ(t->pixels[i], was) << "texel " << x << ", " << y << " changed outside the part";
+    }
 
     std::vector<ScreenQuad> seen{On(first[0].texture)};
     page.Remap(seen);
