@@ -37,6 +37,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     }
 
     std::unique_ptr<Window> w(new Window());
+    w->offscreen_ = driverName == "offscreen";
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     struct Attempt {
@@ -98,7 +99,7 @@ void Window::KeepUntilExit(std::unique_ptr<Window> window) {
     // Never destroyed (a static's destructor would tear it down at exit after all), and
     // held from a static, so leak checkers at exit see it as still in use, as it is.
     static auto* kept = new std::vector<std::unique_ptr<Window>>;
-    if (window) kept->push_back(std::move(window));
+    if (window && window->offscreen_) kept->push_back(std::move(window));
 }
 
 void Window::Swap() { SDL_GL_SwapWindow(window_); }
