@@ -218,7 +218,9 @@ private:
     GlState state_;
     std::string header_;
     std::optional<ProgramCache> programCache_;
+    // Built by the first mesh draw: a screen of sprites and UI never links it.
     MeshProgram meshProgram_;
+    bool meshProgramBuilt_ = false;
     std::unordered_map<std::string, MeshProgram> variantPrograms_;
     std::unordered_map<std::string, bool> failedVariants_;
     DynamicProgram dynamicProgram_, whiteProgram_;
@@ -378,7 +380,6 @@ void GlBackend::Init(std::string programCacheFile) {
     header_ = window_.isGles() ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
     if (!programCacheFile.empty() && ProgramBinariesWork(window_.isGles()))
         programCache_.emplace(std::move(programCacheFile), window_.rendererName());
-    meshProgram_ = MakeMeshProgram(Link(kMeshVertex, kMeshFragment));
     dynamicProgram_ = MakeDynamicProgram(kDynamicFragment);
     whiteProgram_ = MakeDynamicProgram(kDynamicWhiteFragment);
     glGenBuffers(1, &instanceVbo_);
@@ -505,6 +506,10 @@ void GlBackend::BeginPass(const PassInfo& pass) {
 }
 
 MeshProgram* GlBackend::ProgramFor(const Material& m) {
+    if (!meshProgramBuilt_) {
+        meshProgramBuilt_ = true;
+        meshProgram_ = MakeMeshProgram(Link(kMeshVertex, kMeshFragment));
+    }
     if (m.vertexVariant.empty() || failedVariants_.count(m.vertexVariant)) return &meshProgram_;
     if (auto it = variantPrograms_.find(m.vertexVariant); it != variantPrograms_.end()) return &it->second;
     const std::string* code = FindVertexVariant(m.vertexVariant);

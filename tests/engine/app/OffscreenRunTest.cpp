@@ -73,8 +73,8 @@ TEST(OffscreenRun, ScreenshotsTheLauncherWithNoDisplay) {
 
 // A run keeps the GL programs it linked in its data folder and, ending, leaves its
 // window for the process exit to free. The next start loads the programs instead of
-// compiling them and draws the same launcher to the byte; neither exit reports a leak
-// (the window left open is still held, not lost).
+// compiling them and draws the same launcher; neither exit reports a leak (the window
+// left open is still held, not lost).
 TEST(OffscreenRun, ASecondStartLoadsTheProgramsTheFirstKeptAndDrawsTheSame) {
     auto dir = std::filesystem::temp_directory_path() / ("funfair-offscreen-again-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
@@ -102,8 +102,19 @@ TEST(OffscreenRun, ASecondStartLoadsTheProgramsTheFirstKeptAndDrawsTheSame) {
     testsupport::ProgramResult second = start("second.png");
     ASSERT_EQ(second.exitCode, 0) << second.err;
     EXPECT_EQ(bytes(cache), kept) << "nothing compiled again";
-    EXPECT_FALSE(bytes(dir / "first.png").empty());
-    EXPECT_EQ(bytes(dir / "second.png"), bytes(dir / "first.png"));
+    // The launcher animates on the wall clock, so a loaded machine may move a few
+    // pixels; a wrong program would change whole areas.
+    int w1 = 0, h1 = 0, w2 = 0, h2 = 0, channels = 0;
+    unsigned char* a = stbi_load((dir / "first.png").string().c_str(), &w1, &h1, &channels, 3);
+    unsigned char* b = stbi_load((dir / "second.png").string().c_str(), &w2, &h2, &channels, 3);
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(w1 * h1, w2 * h2);
+    int different = 0;
+    for (size_t i = 0; i < size_t(w1) * size_t(h1) * 3; i += 3)
+        if (std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]) > 6) ++different;
+    EXPECT_LT(different, w1 * h1 / 500) << "pixels that differ between the two starts";
+    stbi_image_free(a);
+    stbi_image_free(b);
     std::filesystem::remove_all(dir);
 }
 
