@@ -20,7 +20,7 @@ struct TextureData {
     int width = 0, height = 0;
     TextureFormat format = TextureFormat::Rgba8;
     // Rows from the bottom: all of them, except in a texture with a sampledPart, which
-    // holds only the rows up to the top of that part (the rest are never read).
+    // may hold only the rows up to the top of that part (the rest are never read).
     std::vector<uint8_t> pixels;
     bool smooth = true;
     uint32_t version = 1;
