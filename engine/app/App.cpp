@@ -38,6 +38,8 @@ struct App::State {
     // --stats: each frame's draw calls and allocations.
     FrameCounts counts;
     int exitCode = 0;
+    // Run's shutdown ends the process: what the exit frees need not be torn down.
+    bool processExitsAfterShutdown = false;
 };
 
 App::App(AppOptions options, SceneRegistration registerScenes) : s_(std::make_unique<State>()) {
@@ -53,6 +55,7 @@ int App::Run() {
     if (auto code = Init()) return *code;
     while (Frame()) {
     }
+    s_->processExitsAfterShutdown = true;
     return Shutdown();
 }
 
@@ -184,6 +187,7 @@ int App::Shutdown() {
     if (o.stats) PrintStats(s_->runtime->FrameCpuSeconds(), s_->counts, stdout);
     std::fflush(stdout);
     s_->runtime.reset();
+    if (s_->processExitsAfterShutdown) s_->modules->BeforeProcessExit();
     s_->modules.reset();
     Prefs::Close();
     Log::SetFile("");

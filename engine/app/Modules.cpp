@@ -46,6 +46,8 @@ public:
 
     Window& window() { return *window_; }
 
+    void BeforeProcessExit() override { Window::KeepUntilExit(std::move(window_)); }
+
     bool PumpEvents() override {
         InputSystem* input = InputSystem::Current();
         glm::ivec2 pixels = window_->drawableSize();
@@ -118,7 +120,9 @@ std::unique_ptr<Modules> InstallModules(Runtime& rt, const AppOptions& options, 
 #endif
     auto modules = std::make_unique<WindowModules>(std::move(window));
     AddCommonSystems(rt, false);
-    rt.AddSystem(std::make_unique<RenderSystem>(MakeGlBackend(modules->window())));
+    // Programs linked in an earlier run load from the data folder instead of compiling.
+    rt.AddSystem(std::make_unique<RenderSystem>(
+        MakeGlBackend(modules->window(), Application::persistentDataPath() + "/gl-programs.cache")));
     return modules;
 }
 

@@ -22,6 +22,8 @@ public:
     virtual bool Click(const std::string& name);
     // Saves a PNG of the frame at the end of the current or next frame.
     virtual bool Screenshot(const std::string& file);
+    // The process is about to end: the window may be left for the exit to free.
+    virtual void BeforeProcessExit() {}
 };
 
 // Adds every module's system to the runtime for these options; null and an error

@@ -27,10 +27,14 @@ void SpritePage::Reset() {
 }
 
 uint8_t* SpritePage::Pixels() {
-    // Written in place: the page keeps no copy of its own.
-    if (!texture_) texture_ = CreateTexture(size_, size_, nullptr, smooth_);
+    // Written in place: the page keeps no copy of its own, and holds rows only up to
+    // the top of its shelves (a 1024-texel page takes 4 MiB when full).
+    if (!texture_) texture_ = detail::CreateSparseTexture(size_, size_, smooth_);
     detail::TextureData* t = detail::MutableTexture(texture_);
-    return t ? t->pixels.data() : nullptr;
+    if (!t) return nullptr;
+    const size_t rows = size_t(shelfY_ + shelfHeight_);
+    if (t->pixels.size() < rows * size_t(size_) * 4) t->pixels.resize(rows * size_t(size_) * 4, 0);
+    return t->pixels.data();
 }
 
 std::optional<glm::ivec2> SpritePage::Allocate(int w, int h) {
@@ -44,6 +48,8 @@ std::optional<glm::ivec2> SpritePage::Allocate(int w, int h) {
     glm::ivec2 at(shelfX_, shelfY_);
     shelfX_ += w;
     shelfHeight_ = std::max(shelfHeight_, h);
+    dirtyLo_ = dirty_ ? glm::min(dirtyLo_, at) : at;
+    dirtyHi_ = dirty_ ? glm::max(dirtyHi_, at + glm::ivec2(w, h)) : at + glm::ivec2(w, h);
     dirty_ = true;
     return at;
 }
@@ -96,7 +102,17 @@ std::optional<Vec2> SpritePage::WhiteUv() {
 void SpritePage::Upload() {
     if (!dirty_) return;
     dirty_ = false;
-    if (detail::TextureData* t = detail::MutableTexture(texture_)) ++t->version;
+    // Only the new copies need reach the GPU, not the whole page; nothing samples its
+    // free space.
+    detail::TextureData* t = detail::MutableTexture(texture_);
+    if (!t) return;
+    detail::ChangedPart(*t, {dirtyLo_, dirtyHi_ - dirtyLo_});
+    glm::ivec2 lo = dirtyLo_, hi = dirtyHi_;
+    if (t->sampledPart && t->sampledPart->z > 0) {
+        lo = glm::min(lo, glm::ivec2(t->sampledPart->x, t->sampledPart->y));
+        hi = glm::max(hi, glm::ivec2(t->sampledPart->x + t->sampledPart->z, t->sampledPart->y + t->sampledPart->w));
+    }
+    t->sampledPart = glm::ivec4(lo, hi - lo);
 }
 
 namespace {

@@ -60,7 +60,9 @@ private:
     std::optional<Vec2> whiteUv_;
     bool whiteTried_ = false;
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+    // Texels written since the last Upload: from dirtyLo_ (inclusive) to dirtyHi_ (not).
     bool dirty_ = false;
+    glm::ivec2 dirtyLo_{0}, dirtyHi_{0};
 };
 
 }  // namespace engine

@@ -98,6 +98,19 @@ TextureId CreateAlphaTexture(int width, int height, bool smooth) {
     t.pixels.assign(size_t(width) * height, 0);
     return s.next++;
 }
+TextureId CreateSparseTexture(int width, int height, bool smooth) {
+    if (!ValidSize(width, height)) {
+        LogError("CreateSparseTexture: bad size {} x {}", width, height);
+        return 0;
+    }
+    Store& s = store();
+    TextureData& t = s.textures[s.next];
+    t.width = width;
+    t.height = height;
+    t.smooth = smooth;
+    t.sampledPart = glm::ivec4(0);
+    return s.next++;
+}
 TextureData* MutableTexture(TextureId id) {
     auto it = store().textures.find(id);
     if (id == 0 || it == store().textures.end() || it->second.renderTarget) return nullptr;
@@ -117,6 +130,14 @@ void ResizeTargetTexture(TextureId id, int width, int height) {
     it->second.width = width;
     it->second.height = height;
     ++it->second.version;
+}
+void ChangedPart(TextureData& texture, glm::ivec4 rect) {
+    texture.changedPart = rect;
+    texture.changedPartVersion = ++texture.version;
+}
+std::optional<glm::ivec4> ChangeSincePrevious(const TextureData& texture) {
+    if (texture.changedPartVersion != texture.version) return std::nullopt;
+    return texture.changedPart;
 }
 std::vector<TextureId> TakeDestroyedTextures() {
     std::vector<TextureId> out;

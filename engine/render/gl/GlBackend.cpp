@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlState.h"
+#include "engine/render/gl/ProgramCache.h"
 
 namespace engine {
 namespace {
@@ -165,7 +167,7 @@ struct GpuTarget {
 
 class GlBackend final : public RenderBackend {
 public:
-    explicit GlBackend(Window& window) : window_(window) { Init(); }
+    GlBackend(Window& window, std::string programCacheFile) : window_(window) { Init(std::move(programCacheFile)); }
     ~GlBackend() override;
 
     std::string_view Name() const override { return "gl"; }
@@ -179,14 +181,24 @@ public:
     void Present() override { window_.Swap(); }
 
 private:
-    void Init();
-    GLuint Compile(GLenum type, const std::string& body);
-    GLuint Link(const std::string& vertex, const std::string& fragment);
+    void Init(std::string programCacheFile);
+    GLuint Compile(GLenum type, const std::string& source);
+    // A program from these shader bodies: loaded from the program cache when it holds
+    // it, else compiled and linked (and kept there). 0 when it does not build.
+    GLuint Link(const std::string& vertexBody, const std::string& fragmentBody);
+    GLuint LinkFromSources(const std::string& vertex, const std::string& fragment);
+    GLuint LoadCachedProgram(const std::string& vertex, const std::string& fragment);
+    void CacheProgram(GLuint program, const std::string& vertex, const std::string& fragment);
     MeshProgram* ProgramFor(const Material& m);
     MeshProgram MakeMeshProgram(GLuint id);
     DynamicProgram MakeDynamicProgram(const char* fragment);
     GpuMesh& Upload(const Mesh& mesh);
     GpuTexture& Texture(TextureId id);
+    // Uploads one rectangle (x, y, width, height) of a colour texture whose previous
+    // version the GPU holds, and updates what is known of its opacity.
+    void UploadPart(GpuTexture& texture, const detail::TextureData& data, glm::ivec4 part);
+    // Replaces a rectangle of the bound texture's RGBA texels with the data's.
+    void SubImage(const detail::TextureData& data, glm::ivec4 part);
     // Binds the framebuffer of a render texture (made or resized as needed), or the
     // screen's for 0; returns the target's size in pixels ({0, 0} when unknown).
     glm::ivec2 BindTarget(GLenum binding, TextureId target);
@@ -205,7 +217,10 @@ private:
     Window& window_;
     GlState state_;
     std::string header_;
+    std::optional<ProgramCache> programCache_;
+    // Built by the first mesh draw: a screen of sprites and UI never links it.
     MeshProgram meshProgram_;
+    bool meshProgramBuilt_ = false;
     std::unordered_map<std::string, MeshProgram> variantPrograms_;
     std::unordered_map<std::string, bool> failedVariants_;
     DynamicProgram dynamicProgram_, whiteProgram_;
@@ -222,9 +237,8 @@ private:
     bool depthClean_ = false;
 };
 
-GLuint GlBackend::Compile(GLenum type, const std::string& body) {
-    std::string src = header_ + body;
-    const char* text = src.c_str();
+GLuint GlBackend::Compile(GLenum type, const std::string& source) {
+    const char* text = source.c_str();
     GLuint s = glCreateShader(type);
     glShaderSource(s, 1, &text, nullptr);
     glCompileShader(s);
@@ -240,7 +254,15 @@ GLuint GlBackend::Compile(GLenum type, const std::string& body) {
     return s;
 }
 
-GLuint GlBackend::Link(const std::string& vertex, const std::string& fragment) {
+GLuint GlBackend::Link(const std::string& vertexBody, const std::string& fragmentBody) {
+    const std::string vertex = header_ + vertexBody, fragment = header_ + fragmentBody;
+    if (GLuint p = LoadCachedProgram(vertex, fragment)) return p;
+    GLuint p = LinkFromSources(vertex, fragment);
+    if (p) CacheProgram(p, vertex, fragment);
+    return p;
+}
+
+GLuint GlBackend::LinkFromSources(const std::string& vertex, const std::string& fragment) {
     GLuint vs = Compile(GL_VERTEX_SHADER, vertex), fs = Compile(GL_FRAGMENT_SHADER, fragment);
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
@@ -248,6 +270,9 @@ GLuint GlBackend::Link(const std::string& vertex, const std::string& fragment) {
         return 0;
     }
     GLuint p = glCreateProgram();
+#ifndef __EMSCRIPTEN__
+    if (programCache_) glProgramParameteri(p, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+#endif
     glAttachShader(p, vs);
     glAttachShader(p, fs);
     glLinkProgram(p);
@@ -263,6 +288,55 @@ GLuint GlBackend::Link(const std::string& vertex, const std::string& fragment) {
         return 0;
     }
     return p;
+}
+
+GLuint GlBackend::LoadCachedProgram(const std::string& vertex, const std::string& fragment) {
+#ifdef __EMSCRIPTEN__
+    return 0;
+#else
+    const ProgramBinary* binary = programCache_ ? programCache_->Find(vertex, fragment) : nullptr;
+    if (!binary) return 0;
+    GLuint p = glCreateProgram();
+    glProgramBinary(p, binary->format, binary->bytes.data(), GLsizei(binary->bytes.size()));
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (ok) return p;
+    // Another build of the driver: compiled again, and the binary replaced.
+    glDeleteProgram(p);
+    programCache_->Drop(vertex, fragment);
+    return 0;
+#endif
+}
+
+void GlBackend::CacheProgram(GLuint program, const std::string& vertex, const std::string& fragment) {
+#ifndef __EMSCRIPTEN__
+    if (!programCache_) return;
+    GLint length = 0;
+    glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+    ProgramBinary binary;
+    binary.bytes.resize(size_t(std::max(length, 0)));
+    GLenum format = 0;
+    GLsizei written = 0;
+    if (length > 0) glGetProgramBinary(program, length, &written, &format, binary.bytes.data());
+    if (written <= 0) return;
+    binary.bytes.resize(size_t(written));
+    binary.format = format;
+    programCache_->Store(vertex, fragment, std::move(binary));
+#endif
+}
+
+// Whether the context can hand out and take back linked programs: OpenGL 4.1, the
+// extension, or OpenGL ES 3.0, with at least one binary format.
+bool ProgramBinariesWork(bool gles) {
+#ifdef __EMSCRIPTEN__
+    (void)gles;
+    return false;  // WebGL has none
+#else
+    if (!gles && epoxy_gl_version() < 41 && !epoxy_has_gl_extension("GL_ARB_get_program_binary")) return false;
+    GLint formats = 0;
+    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+    return formats > 0;
+#endif
 }
 
 MeshProgram GlBackend::MakeMeshProgram(GLuint id) {
@@ -302,9 +376,10 @@ std::string WithVariant(const std::string& code) {
     return v;
 }
 
-void GlBackend::Init() {
+void GlBackend::Init(std::string programCacheFile) {
     header_ = window_.isGles() ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
-    meshProgram_ = MakeMeshProgram(Link(kMeshVertex, kMeshFragment));
+    if (!programCacheFile.empty() && ProgramBinariesWork(window_.isGles()))
+        programCache_.emplace(std::move(programCacheFile), window_.rendererName());
     dynamicProgram_ = MakeDynamicProgram(kDynamicFragment);
     whiteProgram_ = MakeDynamicProgram(kDynamicWhiteFragment);
     glGenBuffers(1, &instanceVbo_);
@@ -431,6 +506,10 @@ void GlBackend::BeginPass(const PassInfo& pass) {
 }
 
 MeshProgram* GlBackend::ProgramFor(const Material& m) {
+    if (!meshProgramBuilt_) {
+        meshProgramBuilt_ = true;
+        meshProgram_ = MakeMeshProgram(Link(kMeshVertex, kMeshFragment));
+    }
     if (m.vertexVariant.empty() || failedVariants_.count(m.vertexVariant)) return &meshProgram_;
     if (auto it = variantPrograms_.find(m.vertexVariant); it != variantPrograms_.end()) return &it->second;
     const std::string* code = FindVertexVariant(m.vertexVariant);
@@ -507,6 +586,15 @@ GpuTexture& GlBackend::Texture(TextureId id) {
     }
     GpuTexture& t = textures_[id];
     if (t.id && t.version == data->version) return t;
+    auto fits = [&](glm::ivec4 r) {
+        return r.x >= 0 && r.y >= 0 && r.z >= 0 && r.w >= 0 && r.x + r.z <= data->width && r.y + r.w <= data->height;
+    };
+    const bool rgba = data->format == detail::TextureFormat::Rgba8 && !data->renderTarget;
+    if (std::optional<glm::ivec4> part = detail::ChangeSincePrevious(*data);
+        part && rgba && t.id && t.version + 1 == data->version && fits(*part)) {
+        UploadPart(t, *data, *part);
+        return t;
+    }
     if (!t.id) glGenTextures(1, &t.id);
     t.version = data->version;
     state_.BindTexture(t.id);
@@ -529,6 +617,10 @@ GpuTexture& GlBackend::Texture(TextureId id) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
 #endif
+    } else if (rgba && data->sampledPart && fits(*data->sampledPart)) {
+        // Storage for every texel, and texels for the part that is sampled.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, data->width, data->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        SubImage(*data, *data->sampledPart);
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, data->width, data->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     }
@@ -550,6 +642,33 @@ GpuTexture& GlBackend::Texture(TextureId id) {
     t.white = t.opaque && (alpha8 || all(1, 0, 255));
     t.opaqueRegions.clear();
     return t;
+}
+
+void GlBackend::SubImage(const detail::TextureData& data, glm::ivec4 part) {
+    if (part.z <= 0 || part.w <= 0) return;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, data.width);
+    const uint8_t* first = &data.pixels[(size_t(part.y) * size_t(data.width) + size_t(part.x)) * 4];
+    glTexSubImage2D(GL_TEXTURE_2D, 0, part.x, part.y, part.z, part.w, GL_RGBA, GL_UNSIGNED_BYTE, first);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+void GlBackend::UploadPart(GpuTexture& t, const detail::TextureData& data, glm::ivec4 part) {
+    t.version = data.version;
+    if (part.z <= 0 || part.w <= 0) return;
+    state_.BindTexture(t.id);
+    SubImage(data, part);
+    const uint8_t* first = &data.pixels[(size_t(part.y) * size_t(data.width) + size_t(part.x)) * 4];
+    // The texels outside the part are as they were: only the part can clear the flags.
+    for (int y = 0; y < part.w && (t.opaque || t.white); ++y) {
+        const uint8_t* row = first + size_t(y) * size_t(data.width) * 4;
+        for (size_t i = 0; i < size_t(part.z) * 4; ++i)
+            if (row[i] != 255) {
+                t.white = false;
+                if (i % 4 == 3) t.opaque = false;
+            }
+    }
+    t.opaqueRegions.clear();
 }
 
 bool GlBackend::SamplesOnlyOpaque(TextureId id, GpuTexture& texture, std::span<const DynamicVertex> vertices) {
@@ -575,7 +694,9 @@ bool GlBackend::SamplesOnlyOpaque(TextureId id, GpuTexture& texture, std::span<c
     for (int dy = 0; added && dy < span.y && at->second; ++dy)
         for (int dx = 0; dx < span.x; ++dx) {
             size_t x = size_t(wrap(first.x + dx, data->width)), y = size_t(wrap(first.y + dy, data->height));
-            if (data->pixels[(y * size_t(data->width) + x) * 4 + 3] != 255) {
+            const size_t alpha = (y * size_t(data->width) + x) * 4 + 3;
+            // A row a sparse texture does not hold is never sampled; not opaque, to be safe.
+            if (alpha >= data->pixels.size() || data->pixels[alpha] != 255) {
                 at->second = false;
                 break;
             }
@@ -713,6 +834,8 @@ bool GlBackend::ReadPixels(TextureId target, ScreenImage& out) {
 
 }  // namespace
 
-std::unique_ptr<RenderBackend> MakeGlBackend(Window& window) { return std::make_unique<GlBackend>(window); }
+std::unique_ptr<RenderBackend> MakeGlBackend(Window& window, std::string programCacheFile) {
+    return std::make_unique<GlBackend>(window, std::move(programCacheFile));
+}
 
 }  // namespace engine

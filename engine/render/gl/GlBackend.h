@@ -4,6 +4,7 @@
 // One draw call per batch: meshes with glDrawElementsInstanced, dynamic geometry with
 // one streamed vertex buffer.
 #include <memory>
+#include <string>
 
 #include "engine/render/Backend.h"
 #include "engine/render/gl/Window.h"
@@ -11,6 +12,8 @@
 namespace engine {
 
 // The window must outlive the backend (and so the render system that owns it).
-std::unique_ptr<RenderBackend> MakeGlBackend(Window& window);
+// programCacheFile keeps the linked programs between runs (see ProgramCache.h);
+// empty keeps none, and every program is compiled.
+std::unique_ptr<RenderBackend> MakeGlBackend(Window& window, std::string programCacheFile = {});
 
 }  // namespace engine

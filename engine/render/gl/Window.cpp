@@ -1,6 +1,7 @@
 #include "engine/render/gl/Window.h"
 
 #include <cstring>
+#include <vector>
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
@@ -36,6 +37,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     }
 
     std::unique_ptr<Window> w(new Window());
+    w->offscreen_ = driverName == "offscreen";
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     struct Attempt {
@@ -91,6 +93,13 @@ Window::~Window() {
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(window_);
     if (context_ || window_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::KeepUntilExit(std::unique_ptr<Window> window) {
+    // Never destroyed (a static's destructor would tear it down at exit after all), and
+    // held from a static, so leak checkers at exit see it as still in use, as it is.
+    static auto* kept = new std::vector<std::unique_ptr<Window>>;
+    if (window && window->offscreen_) kept->push_back(std::move(window));
 }
 
 void Window::Swap() { SDL_GL_SwapWindow(window_); }

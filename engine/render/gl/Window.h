@@ -49,11 +49,19 @@ public:
     const std::string& rendererName() const { return rendererName_; }
     SDL_Window* sdlWindow() const { return window_; }
 
+    // For a program about to exit: a window with no display server behind it (the
+    // offscreen driver) is left open, with its GL context, for the exit to free at
+    // once, as tearing a software context down costs about 10 ms; nothing is written
+    // at teardown. A window on a display is closed now: its server would otherwise do
+    // that work after the exit, in the way of whatever starts next.
+    static void KeepUntilExit(std::unique_ptr<Window> window);
+
 private:
     Window() = default;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool gles_ = false;
+    bool offscreen_ = false;  // on SDL's offscreen driver: no display server
     std::string rendererName_;
 };
 

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tests/support/RunProgram.h"
@@ -67,6 +68,53 @@ TEST(OffscreenRun, ScreenshotsTheLauncherWithNoDisplay) {
             EXPECT_NEAR(at[2], p.want.b, 4) << p.what;
         }
     stbi_image_free(pixels);
+    std::filesystem::remove_all(dir);
+}
+
+// A run keeps the GL programs it linked in its data folder and, ending, leaves its
+// window for the process exit to free. The next start loads the programs instead of
+// compiling them and draws the same launcher; neither exit reports a leak (the window
+// left open is still held, not lost).
+TEST(OffscreenRun, ASecondStartLoadsTheProgramsTheFirstKeptAndDrawsTheSame) {
+    auto dir = std::filesystem::temp_directory_path() / ("funfair-offscreen-again-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "funfair.ini") << "connectivityProbeAddress = http://127.0.0.1:9/\n"
+                                                << "probeTimeoutSeconds = 1\n";
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("LSAN_OPTIONS", "detect_leaks=1", 1);
+    auto start = [&](const std::string& shot) {
+        return testsupport::RunProgram(FUNFAIR_BINARY,
+                                       {"--offscreen", "--scene", "Menu", "--frames", "2", "--screenshot",
+                                        (dir / shot).string(), "--data-dir", (dir / "data").string()},
+                                       dir);
+    };
+    auto bytes = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const auto cache = dir / "data" / "gl-programs.cache";
+    testsupport::ProgramResult first = start("first.png");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    ASSERT_TRUE(std::filesystem::exists(cache));
+    const std::string kept = bytes(cache);
+    testsupport::ProgramResult second = start("second.png");
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(bytes(cache), kept) << "nothing compiled again";
+    // The launcher animates on the wall clock, so a loaded machine may move a few
+    // pixels; a wrong program would change whole areas.
+    int w1 = 0, h1 = 0, w2 = 0, h2 = 0, channels = 0;
+    unsigned char* a = stbi_load((dir / "first.png").string().c_str(), &w1, &h1, &channels, 3);
+    unsigned char* b = stbi_load((dir / "second.png").string().c_str(), &w2, &h2, &channels, 3);
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(w1 * h1, w2 * h2);
+    int different = 0;
+    for (size_t i = 0; i < size_t(w1) * size_t(h1) * 3; i += 3)
+        if (std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]) > 6) ++different;
+    EXPECT_LT(different, w1 * h1 / 500) << "pixels that differ between the two starts";
+    stbi_image_free(a);
+    stbi_image_free(b);
     std::filesystem::remove_all(dir);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/Application.h"
 #include "engine/render/DemoScenes.h"
@@ -571,4 +572,143 @@ TEST_F(GlRender, MergedMeshesLookAsTheyDoDrawnOneByOne) {
     // a vertex may round a hair apart, and with it the odd pixel on an edge.
     EXPECT_EQ(DifferentPixels(*merged, *apart, 1), 0);
     EXPECT_LE(DifferentPixels(*merged, *apart), 20);
+}
+
+// Each program the backend builds is kept in the cache file; a later backend loads them
+// from there, and one whose stored binary the driver rejects compiles it again. The
+// pictures stay the same to the byte, whichever way the programs came.
+TEST_F(GlRender, ProgramsFromTheCacheFileDrawTheSamePicture) {
+    const auto folder = std::filesystem::temp_directory_path() / "funfair_gl_program_cache";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "gl-programs.cache").string();
+    RegisterVertexVariant("test-cache-lift", R"(
+        uniform vec4 _LiftV;
+        void Bend(inout vec3 worldPos, inout vec4 color) { worldPos.y += _LiftV.y; })");
+    // The three built-in programs and a vertex variant, lit and fogged.
+    auto draw = [&](const std::string& cacheFile) {
+        rt_ = std::make_unique<Runtime>();
+        render_ = static_cast<RenderSystem*>(
+            &rt_->AddSystem(std::make_unique<RenderSystem>(MakeGlBackend(*window_, cacheFile))));
+        MakeCamera(false, Color(0, 0, 0.3f, 1));
+        auto* sun = CreateObject("Sun");
+        sun->transform().SetEulerAngles({30, 20, 0});
+        sun->AddComponent<Light>();
+        RenderSettings::fog = true;
+        RenderSettings::fogMode = FogMode::Linear;
+        RenderSettings::fogStartDistance = 8;
+        RenderSettings::fogEndDistance = 14;
+        CreateObject("Lit")->AddComponent<MeshRenderer>(Meshes::Box(), MakeMaterial("Lit", Colors::White));
+        auto* bent = CreateObject("Bent");
+        bent->transform().SetPosition({-2, 0, 0});
+        MaterialRef lift = Unlit(Colors::Green);
+        lift->vertexVariant = "test-cache-lift";
+        lift->SetVector("_LiftV", {0, 1.5f, 0, 0});
+        bent->AddComponent<MeshRenderer>(Meshes::Box(Vec3(0.6f)), lift);
+        auto* white = CreateObject("White");
+        white->transform().SetPosition({2, 1, 0});
+        white->AddComponent<SpriteRenderer>(ProceduralSprites::Square(8, 8), Colors::White);
+        auto* ring = CreateObject("Ring");
+        ring->transform().SetPosition({2, -1.5f, 0});
+        ring->AddComponent<SpriteRenderer>(ProceduralSprites::Ring(64, 0.3f, 32), Color(1, 0.5f, 0, 0.7f));
+        auto picture = Frame()->rgb;
+        RenderSettings::fog = false;
+        return picture;
+    };
+    const auto compiled = draw("");
+    EXPECT_FALSE(std::filesystem::exists(file)) << "no file named: nothing kept";
+
+    EXPECT_EQ(draw(file), compiled) << "compiled and stored";
+    const auto size = std::filesystem::file_size(file);
+    EXPECT_GT(size, 0u);
+    EXPECT_EQ(draw(file), compiled) << "loaded from the file";
+    EXPECT_EQ(std::filesystem::file_size(file), size) << "nothing new to store";
+
+    // Damage the last stored binary (the file's last bytes) as another driver build's would look.
+    const std::string junk(32, '\x5a');
+    {
+        std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(-32, std::ios::end);
+        f.write(junk.data(), std::streamsize(junk.size()));
+    }
+    EXPECT_EQ(draw(file), compiled) << "the rejected program compiled again";
+    {
+        std::ifstream f(file, std::ios::binary);
+        f.seekg(-32, std::ios::end);
+        std::string tail(32, '\0');
+        f.read(tail.data(), std::streamsize(tail.size()));
+        EXPECT_NE(tail, junk) << "its binary replaced";
+    }
+    EXPECT_EQ(draw(file), compiled) << "loaded again";
+    EXPECT_FALSE(Log::Contains("failed"));
+    std::filesystem::remove_all(folder);
+}
+
+// Sprites that reach the shared page in later frames arrive by uploads of just their
+// copies; each frame must look as when a fresh backend uploaded the page holding the
+// same sprites at once.
+TEST_F(GlRender, SpritesAddedToThePageFrameByFrameLookAsOnAPageUploadedAtOnce) {
+    const SpriteRef sprites[] = {Rings(13, 7), ProceduralSprites::Circle(), Rings(5, 9), Rings(40, 3),
+                                 ProceduralSprites::Ring(64, 0.3f, 32)};
+    auto place = [&](size_t i) {
+        auto* o = CreateObject("Sprite");
+        o->transform().SetPosition({-1.8f + 0.9f * float(i), 0.6f * float(i % 2), 0});
+        o->transform().SetEulerAngles({0, 0, 11.0f * float(i)});
+        o->transform().SetLocalScale({1.6f, 1.3f, 1});
+        o->AddComponent<SpriteRenderer>(sprites[i], Color(1, 0.9f, 0.8f, 0.85f));
+    };
+    auto fresh = [&] {
+        rt_ = std::make_unique<Runtime>();
+        render_ = static_cast<RenderSystem*>(&rt_->AddSystem(std::make_unique<RenderSystem>(MakeGlBackend(*window_))));
+        MakeCamera(false, Colors::Gray);
+    };
+    std::vector<std::vector<uint8_t>> growing;
+    fresh();
+    for (size_t i = 0; i < std::size(sprites); ++i) {
+        place(i);
+        growing.push_back(Frame()->rgb);
+    }
+    for (size_t n = 1; n <= std::size(sprites); ++n) {
+        SCOPED_TRACE(n);
+        fresh();
+        for (size_t i = 0; i < n; ++i) place(i);
+        EXPECT_EQ(Frame()->rgb, growing[n - 1]);
+    }
+}
+
+// A texture changed in part (as the page is) may stop being opaque or all white:
+// blending and sampling must follow, as they do for a texture set again whole.
+TEST_F(GlRender, BlendingAndSamplingFollowAChangeToPartOfATexture) {
+    const struct {
+        const char* what;
+        uint8_t r, g, b, a;
+        Color want;
+    } cases[] = {
+        {"a red part of a white texture", 255, 0, 0, 255, Colors::Red},
+        {"a half see-through part of an opaque one", 255, 255, 255, 128, Color(0.75f, 0.75f, 1.0f, 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Camera* cam = MakeCamera(true, Color(0.5f, 0.5f, 1, 1));
+        // Too large for the shared pages: drawn from its own texture.
+        constexpr int kSize = 160;
+        std::vector<uint8_t> white(kSize * kSize * 4, 255);
+        std::shared_ptr<Sprite> sprite = MakeSprite("part", kSize, kSize, white.data(), kSize / 4.0f, false);
+        auto* o = CreateObject("Quad");
+        o->AddComponent<SpriteRenderer>(sprite);
+        auto img = Frame();
+        ExpectColor(At(*img, cam->WorldToScreenPoint({1, 1, 0})), Colors::White, "all white first");
+        detail::TextureData* t = detail::MutableTexture(sprite->texture);
+        for (int y = kSize / 2; y < kSize; ++y)
+            for (int x = kSize / 2; x < kSize; ++x) {
+                uint8_t* texel = &t->pixels[size_t(y * kSize + x) * 4];
+                texel[0] = c.r, texel[1] = c.g, texel[2] = c.b, texel[3] = c.a;
+            }
+        detail::ChangedPart(*t, {kSize / 2, kSize / 2, kSize / 2, kSize / 2});
+        img = Frame();
+        ExpectColor(At(*img, cam->WorldToScreenPoint({1, 1, 0})), c.want, "in the changed part");
+        ExpectColor(At(*img, cam->WorldToScreenPoint({-1, -1, 0})), Colors::White, "outside it");
+        DestroyNow(o);
+        DestroyNow(&cam->sceneObject());
+    }
 }

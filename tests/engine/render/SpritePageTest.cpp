@@ -79,4 +79,50 @@ TEST(SpritePage, AResetCopiesTheTexturesStillDrawnAgain) {
     EXPECT_EQ(Texel(page.texture(), second[0].uv[0], {1, 1}), glm::u8vec4(1, 1, 7, 255));
 }
 
+// Backends upload only the part a version names: it must hold every texel written
+// since the previous version, across shelves, and nothing outside it may have changed.
+// A new backend uploads only the part that is ever sampled.
+TEST(SpritePage, EachUploadNamesThePartThatHoldsEveryNewCopy) {
+    SpritePage page(64, 32);
+    std::vector<ScreenQuad> first{On(Numbered(20, 10))};
+    page.Remap(first);
+    const detail::TextureData* t = detail::FindTexture(page.texture());
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->pixels.size(), size_t(12) * 64 * 4) << "the rows of the first shelf only";
+    ASSERT_TRUE(detail::ChangeSincePrevious(*t));
+    EXPECT_EQ(*detail::ChangeSincePrevious(*t), glm::ivec4(0, 0, 22, 12)) << "the copy and its border";
+    const std::vector<uint8_t> before = t->pixels;
+    const uint32_t version = t->version;
+
+    // The second fits beside the first; the third starts a new shelf above both.
+    std::vector<ScreenQuad> more{On(Numbered(30, 5)), On(Numbered(12, 8))};
+    page.Remap(more);
+    EXPECT_EQ(t->version, version + 1);
+    ASSERT_TRUE(detail::ChangeSincePrevious(*t));
+    const glm::ivec4 part = *detail::ChangeSincePrevious(*t);
+    EXPECT_EQ(part, glm::ivec4(0, 0, 54, 22)) << "from the second copy's shelf to the top of the third";
+    // The page holds rows up to the top of its shelves only; rows it adds are new.
+    ASSERT_GE(t->pixels.size(), size_t(part.y + part.w) * 64 * 4);
+    for (size_t i = 0; i < t->pixels.size(); ++i) {
+        const int x = int(i / 4 % 64), y = int(i / 4 / 64);
+        if (x >= part.x && x < part.x + part.z && y >= part.y && y < part.y + part.w) continue;
+        const uint8_t was = i < before.size() ? before[i] : 0;  // added rows start clear
+        ASSERT_EQ(t->pixels[i], was) << "texel " << x << ", " << y << " changed outside the part";
+    }
+
+    std::vector<ScreenQuad> seen{On(first[0].texture)};
+    page.Remap(seen);
+    EXPECT_EQ(t->version, version + 1) << "nothing new: no upload";
+
+    // Backends may leave the rest of the page undefined: what is sampled must cover
+    // every copy made since the page was created, a reset's included.
+    ASSERT_TRUE(t->sampledPart);
+    EXPECT_EQ(*t->sampledPart, glm::ivec4(0, 0, 54, 22));
+    page.Reset();
+    std::vector<ScreenQuad> afresh{On(Numbered(3, 3))};
+    page.Remap(afresh);
+    EXPECT_EQ(*detail::ChangeSincePrevious(*t), glm::ivec4(0, 0, 5, 5));
+    EXPECT_EQ(*t->sampledPart, glm::ivec4(0, 0, 54, 22)) << "the copies drawn before the reset may still be on screen";
+}
+
 }  // namespace engine::testing
