@@ -150,9 +150,13 @@ void Runtime::OnDeactivated(SceneObject& o) {
 void Runtime::DestroyObjectNow(SceneObject* o) {
     if (!o || !o->IsAlive() || o->destroying_) return;
     o->destroying_ = true;
-    // Children first.
-    std::vector<Transform*> kids = o->transform_.children();
-    for (Transform* k : kids) DestroyObjectNow(&k->sceneObject());
+    // Children first: those it had now, whatever their callbacks re-parent.
+    size_t first = destroyedChildren_.size();
+    const std::vector<Transform*>& kids = o->transform_.children();
+    destroyedChildren_.insert(destroyedChildren_.end(), kids.begin(), kids.end());
+    size_t end = destroyedChildren_.size();
+    for (size_t i = first; i < end; ++i) DestroyObjectNow(&destroyedChildren_[i]->sceneObject());
+    destroyedChildren_.resize(first);
     auto& comps = o->components_;
     for (size_t i = 0; i < comps.size(); ++i) {
         Component& c = *comps[i];

@@ -29,6 +29,7 @@ namespace engine {
 
 class Component;
 class SceneObject;
+class Transform;
 
 namespace detail {
 struct RoutineRecord {
@@ -176,6 +177,9 @@ private:
     std::vector<Component*> unstarted_;
     std::vector<Component*> pendingWake_;
     std::vector<SceneObject*> deadObjects_;  // freed at the end of the frame
+    // The children each object being destroyed had when its destruction began, one
+    // run per object on the stack of DestroyObjectNow calls; kept between calls.
+    std::vector<Transform*> destroyedChildren_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
     int constructionDepth_ = 0;
 

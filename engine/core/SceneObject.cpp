@@ -157,10 +157,15 @@ SceneObject* SceneObject::FindWithTag(std::string_view tag) {
 
 std::vector<SceneObject*> SceneObject::FindObjectsWithTag(std::string_view tag) {
     std::vector<SceneObject*> out;
-    if (!Runtime::Exists()) return out;
+    FindObjectsWithTag(tag, out);
+    return out;
+}
+
+void SceneObject::FindObjectsWithTag(std::string_view tag, std::vector<SceneObject*>& out) {
+    out.clear();
+    if (!Runtime::Exists()) return;
     for (SceneObject* o : Runtime::Current().Objects())
         if (o && o->IsAlive() && o->activeInHierarchy_ && o->tag == tag) out.push_back(o);
-    return out;
 }
 
 SceneObject* CreateObject(std::string name, Transform* parent) {

@@ -98,6 +98,8 @@ public:
     static SceneObject* Find(std::string_view nameOrPath);
     static SceneObject* FindWithTag(std::string_view tag);
     static std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag);
+    // The same into the caller's list (cleared first), which keeps its room between calls.
+    static void FindObjectsWithTag(std::string_view tag, std::vector<SceneObject*>& out);
     // "Root/Child/Name" from the scene root.
     std::string Path() const;
 

@@ -36,7 +36,9 @@ CollisionFlags CharacterController::Move(Vec3 delta) {
     float skin = std::max(skinWidth_, 1e-3f);
     float moveLength = glm::length(delta);
     CollisionFlags flags = CollisionFlags::None;
-    std::vector<std::pair<ControllerColliderHit, Ref<Collider>>> hits;
+    // This move's contacts go on the kept list after those of any move it runs inside
+    // (a handler may move this controller again), and come off it when reported.
+    size_t firstHit = hits_.size();
 
     // One pass: sweep, stop a skin short of what is hit, slide along it, up to four
     // times. Returns how far it got along the pass's own direction.
@@ -61,7 +63,7 @@ CollisionFlags CharacterController::Move(Vec3 delta) {
             h.normal = hit.normal;
             h.moveDirection = dir;
             h.moveLength = moveLength;
-            if (hit.collider) hits.emplace_back(h, Ref<Collider>(hit.collider));
+            if (hit.collider) hits_.emplace_back(h, Ref<Collider>(hit.collider));
             bool ground = hit.normal.y >= walkable;
             if (kind == Pass::Up) {
                 if (hit.normal.y < -0.1f) flags |= CollisionFlags::Above;
@@ -115,16 +117,24 @@ CollisionFlags CharacterController::Move(Vec3 delta) {
 
     // Contacts are reported after the move, so a handler may move or destroy freely.
     Ref<CharacterController> self(this);
-    for (auto& [h, other] : hits) {
+    size_t endHit = hits_.size();
+    for (size_t k = firstHit; k < endHit; ++k) {
+        // A copy: a handler's own move may add to the list and move it in memory.
+        auto [h, other] = hits_[k];
         SceneObject& o = sceneObject();
         for (size_t i = 0; i < o.components().size(); ++i) {
-            if (!self || !isActiveAndEnabled()) return flags;
+            if (!self) return flags;
+            if (!isActiveAndEnabled()) {
+                hits_.erase(hits_.begin() + long(firstHit), hits_.end());
+                return flags;
+            }
             if (!other || !other->isActiveAndEnabled()) break;
             h.rigidbody = other->attachedRigidbody();
             Component* c = o.components()[i].get();
             if (c && c->IsAlive()) c->OnControllerColliderHit(h);
         }
     }
+    hits_.erase(hits_.begin() + long(firstHit), hits_.end());
     return flags;
 }
 

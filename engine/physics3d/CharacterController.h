@@ -3,6 +3,10 @@
 // what it meets, climbs steps up to stepOffset and walks slopes up to slopeLimit. It
 // is not pushed by physics; other bodies and triggers see it as a collider. Setting
 // the transform between moves teleports it.
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
 #include "engine/physics3d/Collider.h"
 
 namespace engine {
@@ -48,6 +52,8 @@ private:
     CollisionFlags flags_ = CollisionFlags::None;
     Vec3 velocity_{0};
     float fallSpeed_ = 0;  // SimpleMove's gravity
+    // Contacts found by Move, reported when it ends; kept between moves.
+    std::vector<std::pair<ControllerColliderHit, Ref<Collider>>> hits_;
 };
 
 }  // namespace engine

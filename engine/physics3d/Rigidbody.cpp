@@ -12,10 +12,8 @@ using p3d::ToQuat;
 using p3d::ToVec;
 
 Rigidbody::Rigidbody() : state_(std::make_unique<p3d::BodyState>()) {
-    auto empty = std::make_unique<btEmptyShape>();
-    btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, empty.get());
+    btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &state_->emptyShape);
     state_->rb = std::make_unique<btRigidBody>(info);
-    state_->ownShape = std::move(empty);
 }
 
 Rigidbody::~Rigidbody() {

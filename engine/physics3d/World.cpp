@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -195,14 +196,24 @@ void World::AddBody(Rigidbody& b) {
     s.seenVersion = CleanVersion(b.transform());
     s.appliedKinematic = b.isKinematic();
     // Colliders below that now belong to this body (or were static) re-attach.
-    std::vector<Collider*> adopt;
-    for (Collider* c : b.sceneObject().GetComponentsInChildren<Collider>())
-        if (c->state_->registered && FindBody(*c) != c->state_->body) adopt.push_back(c);
+    moving_.clear();
+    AdoptedColliders(b.sceneObject(), moving_);
     RebuildBody(b);
-    for (Collider* c : adopt) {
+    for (Collider* c : moving_) {
         Detach(*c);
         Attach(*c);
     }
+}
+
+// The registered colliders under o whose nearest body has changed, depth first through
+// the active objects as GetComponentsInChildren walks, into a list the caller keeps.
+void World::AdoptedColliders(const SceneObject& o, std::vector<Collider*>& out) const {
+    if (!o.activeInHierarchy()) return;
+    for (auto& comp : o.components())
+        if (auto* c = dynamic_cast<Collider*>(comp.get());
+            c && c->IsAlive() && c->state_->registered && FindBody(*c) != c->state_->body)
+            out.push_back(c);
+    for (const Transform* child : o.transform().children()) AdoptedColliders(child->sceneObject(), out);
 }
 
 void World::RemoveBody(Rigidbody& b) {
@@ -215,10 +226,10 @@ void World::RemoveBody(Rigidbody& b) {
     bodies_[s.slot]->state_->slot = s.slot;
     bodies_.pop_back();
     // Its colliders go to the next body up, or become static.
-    std::vector<Collider*> orphans;
+    moving_.clear();
     for (Collider* c : colliders_)
-        if (c->state_->body == &b) orphans.push_back(c);
-    for (Collider* c : orphans) {
+        if (c->state_->body == &b) moving_.push_back(c);
+    for (Collider* c : moving_) {
         Detach(*c);
         Attach(*c);
     }
@@ -248,8 +259,7 @@ void World::RebuildBody(Rigidbody& b) {
     std::unique_ptr<btCollisionShape> old = std::move(s.ownShape);
     s.info.empty = s.solids.empty();
     if (s.solids.empty()) {
-        s.ownShape = std::make_unique<btEmptyShape>();
-        s.rb->setCollisionShape(s.ownShape.get());
+        s.rb->setCollisionShape(&s.emptyShape);
     } else if (s.solids.size() == 1 && &s.solids[0]->sceneObject() == &b.sceneObject() &&
                s.solids[0]->center() == Vec3(0)) {
         // One shape at the body's origin: no compound needed.
@@ -352,6 +362,12 @@ void World::ApplyBodyParams(Rigidbody& b) {
 
 // ---- colliders ---------------------------------------------------------------
 
+// A mesh on a moving body collides as its hull.
+bool World::WantsHull(const MeshCollider& m) const {
+    const Rigidbody* body = m.state_->body;
+    return body && !body->isKinematic() && !m.isTrigger();
+}
+
 Rigidbody* World::FindBody(const Collider& c) const {
     for (const Transform* t = &c.transform(); t; t = t->parent())
         for (auto& comp : t->sceneObject().components())
@@ -378,8 +394,7 @@ void World::RemoveCollider(Collider& c) {
 
 void World::BuildShape(Collider& c, bool rebuildBody) {
     auto& s = *c.state_;
-    if (auto* m = dynamic_cast<MeshCollider*>(&c))
-        m->forceConvex_ = s.body && !s.body->isKinematic() && !c.isTrigger() && !dynamic_cast<CharacterController*>(&c);
+    if (auto* m = dynamic_cast<MeshCollider*>(&c)) m->forceConvex_ = WantsHull(*m);
     Vec3 scale = glm::abs(c.transform().lossyScale());
     std::unique_ptr<btCollisionShape> shape = c.BuildShape(scale);
     s.appliedScale = c.transform().lossyScale();
@@ -392,6 +407,22 @@ void World::BuildShape(Collider& c, bool rebuildBody) {
         PlaceOwnObject(c);
     } else if (rebuildBody && s.body && s.childIndex >= 0 && old) {
         RebuildBody(*s.body);
+    }
+}
+
+// A collider re-attached (re-enabled, pooled, moved between bodies) keeps the shape
+// of its last stay unless something it is built from has changed since.
+void World::AttachShape(Collider& c) {
+    auto& s = *c.state_;
+    bool current = s.shape && s.shapeVersion == c.shapeVersion() && s.appliedScale == c.transform().lossyScale();
+    if (auto* m = dynamic_cast<MeshCollider*>(&c)) current = current && m->forceConvex_ == WantsHull(*m);
+    if (!current) {
+        BuildShape(c);
+        return;
+    }
+    if (s.object) {
+        s.object->setCollisionShape(s.shape.get());
+        PlaceOwnObject(c);
     }
 }
 
@@ -418,13 +449,21 @@ void World::Attach(Collider& c) {
         s.info.kind = Kind::Static;
 
     if (s.info.kind == Kind::Body) {
-        BuildShape(c);
+        AttachShape(c);
         s.body->state_->solids.push_back(&c);
         RebuildBody(*s.body);
     } else {
-        s.object = std::make_unique<btCollisionObject>();
+        if (s.spareObject) {
+            // A fresh object in the kept storage: nothing of Bullet's from the last stay
+            // (islands, sleep timers) carries over.
+            s.object = std::move(s.spareObject);
+            std::destroy_at(s.object.get());
+            std::construct_at(s.object.get());
+        } else {
+            s.object = std::make_unique<btCollisionObject>();
+        }
         s.object->setUserPointer(&s.info);
-        BuildShape(c);
+        AttachShape(c);
         int flags = btCollisionObject::CF_STATIC_OBJECT;
         if (s.info.kind == Kind::Trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         if (s.info.kind == Kind::Controller) flags = btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -442,14 +481,13 @@ void World::Detach(Collider& c) {
     s.registered = false;
     if (s.object) {
         world_->removeCollisionObject(s.object.get());
-        s.object.reset();
+        s.spareObject = std::move(s.object);
     }
     if (s.info.kind == Kind::Body && s.body) {
         auto& solids = s.body->state_->solids;
         solids.erase(std::remove(solids.begin(), solids.end(), &c), solids.end());
         if (s.body->state_->registered) RebuildBody(*s.body);
     }
-    s.shape.reset();
     s.body = nullptr;
     s.childIndex = -1;
 }

@@ -1,5 +1,6 @@
 #include "games/herorunner/Level.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <map>
@@ -65,23 +66,53 @@ std::vector<std::vector<int>> ParseLayout(std::string_view text) {
     return rows;
 }
 
+// A pooled block builds again at every reuse, in steady frames: its layouts are read,
+// and room made for the longest of them, when the block is made.
+void mapCreator::Awake() {
+    size_t longest = 0, mostLines = 0, longestLine = 0;
+    for (const std::string& text : mapTextA) {
+        ReadOnce(text);
+        longest = std::max(longest, text.size());
+        size_t lines = 0;
+        for (size_t begin = 0; begin <= text.size(); ++lines) {
+            size_t end = std::min(text.find('\n', begin), text.size());
+            longestLine = std::max(longestLine, end - begin);
+            begin = end + 1;
+        }
+        mostLines = std::max(mostLines, lines);
+    }
+    allText.reserve(longest);
+    eachline.reserve(mostLines);
+    spareLines_.resize(mostLines);
+    for (std::string& line : spareLines_) line.reserve(longestLine);
+}
+
 void mapCreator::Build() {
     if (built_ || mapTextA.empty()) return;
     built_ = true;
     size_t pick = size_t(Random::Range(0, int(mapTextA.size())));
     allText = mapTextA[pick];
-    // A pooled block builds again at every reuse: its line strings keep their buffers.
+    // Its line strings keep their buffers from build to build.
     size_t lines = 0;
     for (size_t begin = 0;;) {
         size_t end = std::string_view(allText).find('\n', begin);
         std::string_view line = std::string_view(allText).substr(begin, end == std::string_view::npos ? end : end - begin);
-        if (lines < eachline.size()) eachline[lines].assign(line);
-        else eachline.emplace_back(line);
+        if (lines == eachline.size()) {
+            if (spareLines_.empty()) eachline.emplace_back();
+            else {
+                eachline.push_back(std::move(spareLines_.back()));
+                spareLines_.pop_back();
+            }
+        }
+        eachline[lines].assign(line);
         ++lines;
         if (end == std::string_view::npos) break;
         begin = end + 1;
     }
-    eachline.resize(lines);
+    while (eachline.size() > lines) {
+        spareLines_.push_back(std::move(eachline.back()));
+        eachline.pop_back();
+    }
     const std::vector<std::vector<int>>& rows = ReadOnce(allText);
     Vec3 origin = transform().position();
     for (size_t i = 0; i < rows.size(); ++i)

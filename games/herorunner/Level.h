@@ -28,6 +28,7 @@ public:
     // How far the hero may get from the block before it goes back to the pool (units).
     float recycleDistance = 50;
 
+    void Awake() override;
     void OnEnable() override { built_ = false; }
     void Start() override { Build(); }
     void FixedUpdate() override;
@@ -40,6 +41,7 @@ public:
 private:
     void Place(int code, engine::Vec3 cell);
     bool built_ = false;
+    std::vector<std::string> spareLines_;  // rows dropped from eachline, kept for their room
 };
 
 // On a floor block: brings the next floor and content block when the hero enters.

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "games/skyjump/GoldControllersky.h"
 #include "games/skyjump/PlaneControllersky.h"
 #include "games/skyjump/SpawnerControllersky.h"
 #include "games/skyjump/UIManagersky.h"
@@ -31,8 +32,10 @@ void GameManagersky::OnPrepare() {
     if (!reuseObjects) maxFreeSpawners = maxFreePlanes = 0;
     freeSpawners.clear();
     freePlanes.clear();
+    freeGold.clear();
     freeSpawners.reserve(size_t(maxFreeSpawners));
     freePlanes.reserve(size_t(maxFreePlanes));
+    freeGold.reserve(size_t(maxFreePlanes));
     StartRoutine(CRPrepare(initialRows));
 }
 
@@ -117,8 +120,8 @@ Routine GameManagersky::MoveRowBack(Ref<SpawnerControllersky> row) {
     }
     if (!row) co_return;
     // Its planes retired themselves on the way; they stay free wherever they are.
-    std::vector<Transform*> children = row->transform().children();
-    for (Transform* child : children) child->SetParent(nullptr, true);
+    const std::vector<Transform*>& children = row->transform().children();
+    while (!children.empty()) children.front()->SetParent(nullptr, true);
     bool held = std::find(freeSpawners.begin(), freeSpawners.end(), row) != freeSpawners.end();
     if (!held && int(freeSpawners.size()) < maxFreeSpawners) freeSpawners.push_back(row);
     else if (!held) Destroy(&row->sceneObject());
@@ -132,6 +135,14 @@ PlaneControllersky* GameManagersky::TakeFreePlane() {
     PlaneControllersky* plane = freePlanes[pick].Get();
     freePlanes.erase(freePlanes.begin() + long(pick));
     return plane;
+}
+
+GoldControllersky* GameManagersky::TakeFreeGold() {
+    std::erase_if(freeGold, [](const Ref<GoldControllersky>& g) { return !g; });
+    if (freeGold.empty()) return nullptr;
+    GoldControllersky* gold = freeGold.back().Get();
+    freeGold.pop_back();
+    return gold;
 }
 
 void GameManagersky::PlayerController_PlayerDied(PlayerControllersky::DeathType deathType) {

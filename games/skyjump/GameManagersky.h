@@ -12,6 +12,7 @@
 
 namespace games::skyjump {
 
+class GoldControllersky;
 class PlaneControllersky;
 class SpawnerControllersky;
 class UIManagersky;
@@ -58,6 +59,9 @@ public:
     // destroyed entry reads null and is never handed out.
     static inline std::vector<engine::Ref<SpawnerControllersky>> freeSpawners;
     static inline std::vector<engine::Ref<PlaneControllersky>> freePlanes;
+    // Gold pieces the camera has lost, put away for the next plane that carries one
+    // (at most one a plane, so as many as planes are kept).
+    static inline std::vector<engine::Ref<GoldControllersky>> freeGold;
     static inline int maxFreeSpawners = 10, maxFreePlanes = 20;
 
     void OnEnable() override;
@@ -70,6 +74,8 @@ public:
     engine::Routine MoveRowBack(engine::Ref<SpawnerControllersky> row);
     // A free plane (removed from the list), or null when none is left.
     static PlaneControllersky* TakeFreePlane();
+    // A put-away gold piece (removed from the list, still switched off), or null.
+    static GoldControllersky* TakeFreeGold();
     // The game manager's copy, or null.
     static GameManagersky* Live() { return Instance.Get(); }
 

@@ -6,6 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "games/skyjump/Framework.h"
+#include "games/skyjump/GameManagersky.h"
 #include "games/skyjump/PlayerControllersky.h"
 
 namespace games::skyjump {
@@ -13,7 +14,12 @@ namespace games::skyjump {
 using namespace engine;
 
 void GoldControllersky::Start() {
+    started_ = true;
     if (!colors.empty()) StartRoutine(CRCycleColors());
+}
+
+void GoldControllersky::OnEnable() {
+    if (started_ && !colors.empty()) StartRoutine(CRCycleColors());
 }
 
 Routine GoldControllersky::CRCycleColors() {
@@ -41,6 +47,16 @@ void GoldControllersky::OnTriggerEnter(Collider& other) {
     Destroy(&sceneObject());
 }
 
-void GoldControllersky::OnBecameInvisible() { Destroy(&sceneObject()); }
+void GoldControllersky::OnBecameInvisible() {
+    auto& free = GameManagersky::freeGold;
+    if (int(free.size()) >= GameManagersky::maxFreePlanes) {
+        Destroy(&sceneObject());
+        return;
+    }
+    // Off first, so that leaving a switched-off plane does not switch it on.
+    sceneObject().SetActive(false);
+    transform().SetParent(nullptr, false);
+    free.push_back(this);
+}
 
 }  // namespace games::skyjump

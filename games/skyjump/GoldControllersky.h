@@ -15,11 +15,13 @@ public:
     std::vector<engine::Color> colors;
 
     void Start() override;
+    void OnEnable() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnBecameInvisible() override;
 
 private:
     engine::Routine CRCycleColors();
+    bool started_ = false;  // a put-away piece cycles afresh from the first colour when back
 };
 
 }  // namespace games::skyjump

@@ -30,9 +30,18 @@ void PlaneControllersky::GetStarted() {
     auto* manager = gameManager ? gameManager.Get() : GameManagersky::Live();
     if (!manager || !manager->gold) return;
     // A plane keeps the gold it got in an earlier use.
-    if (!sceneObject().GetComponentsInChildren<GoldControllersky>(true).empty()) return;
-    if (Random::Value() <= manager->goldFrequency)
-        Instantiate(manager->gold, transform().position() + Vec3(0, 1.5f, 0), IdentityRotation, &transform());
+    if (sceneObject().GetComponentInChildren<GoldControllersky>(true)) return;
+    if (Random::Value() > manager->goldFrequency) return;
+    Vec3 above = transform().position() + Vec3(0, 1.5f, 0);
+    if (GoldControllersky* gold = GameManagersky::TakeFreeGold()) {
+        Transform& t = gold->transform();
+        t.SetParent(&transform(), false);
+        t.SetPosition(above);
+        t.SetRotation(IdentityRotation);
+        gold->sceneObject().SetActive(true);
+    } else {
+        Instantiate(manager->gold, above, IdentityRotation, &transform());
+    }
 }
 
 void PlaneControllersky::Update() {

@@ -106,7 +106,8 @@ void GameManagerWavy::CheckAndResetCombo() {
     SceneObject* dart = player.Get();
     if (!dart) return;
     float dartX = dart->transform().position().x;
-    for (SceneObject* ring : SceneObject::FindObjectsWithTag("Score"))
+    SceneObject::FindObjectsWithTag("Score", rings_);
+    for (SceneObject* ring : rings_)
         if (ring->transform().position().x < dartX - kRingPassed && ring->transform().localScale().x > 1) {
             combo = 0;
             return;

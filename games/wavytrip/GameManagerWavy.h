@@ -65,6 +65,7 @@ private:
     void PlayerController_PlayerDied();
     engine::Routine CRUpkeep();
     engine::EventToken diedToken_ = 0;
+    std::vector<engine::SceneObject*> rings_;  // CheckAndResetCombo's list, kept between calls
 };
 
 }  // namespace games::wavytrip

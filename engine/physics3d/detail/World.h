@@ -17,6 +17,7 @@ namespace engine {
 class Collider;
 class Rigidbody;
 class CharacterController;
+class MeshCollider;
 class SceneObject;
 }  // namespace engine
 
@@ -53,8 +54,9 @@ struct ListenerCache {
 
 struct ColliderState {
     ObjInfo info;
-    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionShape> shape;    // kept while detached, for the next attach
     std::unique_ptr<btCollisionObject> object;  // Static, Trigger, Controller
+    std::unique_ptr<btCollisionObject> spareObject;  // the object of an earlier stay, for reuse
     Rigidbody* body = nullptr;                  // the attached body, if any
     int childIndex = -1;                        // index in the body's solid list
     bool registered = false;
@@ -71,7 +73,8 @@ struct ColliderState {
 struct BodyState {
     ObjInfo info;
     std::unique_ptr<btRigidBody> rb;
-    std::unique_ptr<btCollisionShape> ownShape;  // compound or empty shape, when used
+    std::unique_ptr<btCollisionShape> ownShape;  // the compound shape, when used
+    btEmptyShape emptyShape;                     // the shape while the body has no solids
     std::vector<Collider*> solids;
     bool registered = false;
     bool inWorld = false;
@@ -175,11 +178,14 @@ private:
     void Attach(Collider& c);
     void Detach(Collider& c);
     void BuildShape(Collider& c, bool rebuildBody = true);
+    void AttachShape(Collider& c);
     void PlaceOwnObject(Collider& c);
     void RebuildBody(Rigidbody& b);
     void ApplyBodyParams(Rigidbody& b);
     btTransform RelativePose(const Rigidbody& b, const Collider& c) const;
     Rigidbody* FindBody(const Collider& c) const;
+    void AdoptedColliders(const SceneObject& o, std::vector<Collider*>& out) const;
+    bool WantsHull(const MeshCollider& m) const;
     void SyncCollider(Collider& c, std::vector<Collider*>& reattach);
     void SyncBody(Rigidbody& b);
     void WriteBack();
@@ -199,6 +205,8 @@ private:
 
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
+    // The colliders a body adds or removes re-attach: listed here, kept between calls.
+    std::vector<Collider*> moving_;
     uint32_t nextSerial_ = 0;
     uint32_t ignore_[32] = {};
     Vec3 gravity_{0, -9.81f, 0};

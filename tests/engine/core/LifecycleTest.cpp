@@ -141,6 +141,38 @@ TEST_F(LifecycleTest, DestroyNowIsImmediateChildrenFirst) {
     EXPECT_EQ(Journal(), (std::vector<std::string>{"Kid.OnDisable", "Kid.OnDestroy", "Root.OnDisable", "Root.OnDestroy"}));
 }
 
+TEST_F(LifecycleTest, DestroyNowTakesTheChildrenHeldAtItsStartDepthFirst) {
+    // The first child, going, hands its younger sibling to another root: the sibling
+    // still goes, as one of the children the root had when its destruction began.
+    class Rehome : public Recorder {
+    public:
+        SceneObject* sibling = nullptr;
+        SceneObject* home = nullptr;
+        void OnDestroy() override {
+            Recorder::OnDestroy();
+            sibling->transform().SetParent(&home->transform(), false);
+        }
+    };
+    SceneObject* root = CreateObject("Root");
+    SceneObject* a = CreateObject("A", &root->transform());
+    SceneObject* b = CreateObject("B", &root->transform());
+    SceneObject* grandchild = CreateObject("A1", &a->transform());
+    SceneObject* home = CreateObject("Home");
+    auto* rehome = a->AddComponent<Rehome>();
+    rehome->sibling = b;
+    rehome->home = home;
+    b->AddComponent<Recorder>();
+    grandchild->AddComponent<Recorder>();
+    Ref<SceneObject> bRef(b), homeRef(home);
+    Journal().clear();
+    DestroyNow(root);
+    EXPECT_FALSE(bRef);
+    EXPECT_TRUE(homeRef);
+    EXPECT_TRUE(home->transform().children().empty());
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"A1.OnDisable", "A1.OnDestroy", "A.OnDisable", "A.OnDestroy",
+                                                   "B.OnDisable", "B.OnDestroy"}));
+}
+
 TEST_F(LifecycleTest, DelayedDestroyWaitsGameTime) {
     SceneObject* o = CreateObject("O");
     Ref<SceneObject> ref(o);
@@ -202,6 +234,22 @@ TEST_F(LifecycleTest, FindByNamePathAndTagSeesActiveObjectsOnly) {
     // Transform::Find sees inactive children.
     EXPECT_EQ(canvas->transform().Find("Base/TextScore"), &text->transform());
     EXPECT_EQ(SceneObject::Find("Nope"), nullptr);
+}
+
+TEST_F(LifecycleTest, FindObjectsWithTagIntoAListRefillsIt) {
+    SceneObject* a = CreateObject("A");
+    SceneObject* b = CreateObject("B");
+    CreateObject("Other")->tag = "Coin";
+    a->tag = b->tag = "Score";
+    std::vector<SceneObject*> found = {b, b, b};  // left from an earlier call
+    SceneObject::FindObjectsWithTag("Score", found);
+    EXPECT_EQ(found, (std::vector<SceneObject*>{a, b}));
+    EXPECT_EQ(found, SceneObject::FindObjectsWithTag("Score"));
+    b->SetActive(false);
+    SceneObject::FindObjectsWithTag("Score", found);
+    EXPECT_EQ(found, (std::vector<SceneObject*>{a}));
+    SceneObject::FindObjectsWithTag("None", found);
+    EXPECT_TRUE(found.empty());
 }
 
 }  // namespace

@@ -151,3 +151,42 @@ TEST(Physics3DCharacter, TriggersSeeTheControllerAndDisabledControllersStayPut) 
     EXPECT_EQ(w.cc->Move({1, 0, 0}), CollisionFlags::None);
     EXPECT_EQ(w.player->transform().position(), before);
 }
+
+TEST(Physics3DCharacter, AMoveFromAContactHandlerReportsItsOwnContactsOnce) {
+    // Standing on the floor beside a wall at x = 1.5: a move into the wall and down
+    // touches both. The handler, on the outer move's first contact, moves again (down,
+    // onto the floor only); every move reports just its own contacts, once each.
+    class MovesAgain : public Component {
+    public:
+        std::vector<std::string> names;
+        bool moved = false;
+        void OnControllerColliderHit(const ControllerColliderHit& h) override {
+            names.push_back(h.collider->name());
+            if (moved) return;
+            moved = true;
+            names.push_back("(inner)");
+            h.controller->Move({0, -0.05f, 0});
+            names.push_back("(outer)");
+        }
+    };
+    World3D w;
+    MakeFloor();
+    MakeBox("Wall", {1.5f, 1, 0}, {1, 2, 4}, BodyKind::Static);
+    SceneObject* player = CreateObject("Player");
+    player->transform().SetPosition({0, 1.05f, 0});
+    auto* cc = player->AddComponent<CharacterController>();
+    cc->SetSkinWidth(0.02f);
+    cc->Move({0, -0.1f, 0});  // settle on the floor
+    auto* log = player->AddComponent<MovesAgain>();
+    cc->Move({0.5f, -0.05f, 0});
+    ASSERT_GE(log->names.size(), 5u);
+    EXPECT_EQ(log->names[1], "(inner)");
+    EXPECT_EQ(log->names[2], "Floor") << "the inner move's own contact";
+    EXPECT_EQ(log->names[3], "(outer)");
+    std::vector<std::string> outer = {log->names[0]};
+    outer.insert(outer.end(), log->names.begin() + 4, log->names.end());
+    EXPECT_EQ(outer, (std::vector<std::string>{"Wall", "Floor"})) << "the outer move's contacts, in order";
+    log->names.clear();
+    cc->Move({-0.2f, 0, 0});  // away from the wall, touching nothing new
+    for (const std::string& n : log->names) EXPECT_NE(n, "Wall") << "nothing left over from earlier moves";
+}
