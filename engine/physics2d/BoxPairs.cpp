@@ -43,6 +43,14 @@ bool MeetHere(const BoxPairs::CellRange& a, const BoxPairs::CellRange& b, int32_
     return std::max(a.x0, b.x0) == cx && std::max(a.y0, b.y0) == cy;
 }
 bool Pairs(const PairBox& a, const PairBox& b) { return (a.marked || b.marked) && Overlap(a, b); }
+bool Within(const PairBox& b, const PairBox& outer) {
+    return outer.minX <= b.minX && b.maxX <= outer.maxX && outer.minY <= b.minY && b.maxY <= outer.maxY;
+}
+// The box grown by half its larger side on every side.
+PairBox Grown(const PairBox& b, bool marked) {
+    float grow = 0.5f * std::max(b.maxX - b.minX, b.maxY - b.minY);
+    return {b.minX - grow, b.minY - grow, b.maxX + grow, b.maxY + grow, marked};
+}
 }  // namespace
 
 // ---- one grid ------------------------------------------------------------------
@@ -145,14 +153,12 @@ void BoxPairs::PairsAcross(const std::vector<PairBox>& moving, Report report) {
         if (!b.marked && !stillMarked_) continue;
         Around& kept = around_[m];
         uint32_t* keptStill = &aroundStill_[size_t(m) * kKeptPerMover];
-        if (kept.count != kNotKept && kept.minX <= b.minX && b.maxX <= kept.maxX && kept.minY <= b.minY &&
-            b.maxY <= kept.maxY) {
+        if (kept.count != kNotKept && Within(b, {kept.minX, kept.minY, kept.maxX, kept.maxY, false})) {
             for (uint32_t k = 0; k < kept.count; ++k)
                 if (Pairs(b, still_[keptStill[k]])) report(m, keptStill[k]);
         } else {
             // Search around the grown box: each still box overlapping it once.
-            float grow = 0.5f * std::max(b.maxX - b.minX, b.maxY - b.minY);
-            PairBox grown{b.minX - grow, b.minY - grow, b.maxX + grow, b.maxY + grow, b.marked};
+            PairBox grown = Grown(b, b.marked);
             CellRange r = RangeOf(grown, g.perCell);
             kept.count = kNotKept;
             if (CellCount(grown, r) > kMaxCellsPerBox) {
@@ -177,6 +183,26 @@ void BoxPairs::PairsAcross(const std::vector<PairBox>& moving, Report report) {
     }
 }
 
+// ---- the moving boxes among themselves ---------------------------------------------
+
+template <class Report>
+void BoxPairs::PairsAmongMoving(const std::vector<PairBox>& moving, Report report) {
+    bool inside = movingGrown_.size() == moving.size();
+    for (size_t m = 0; inside && m < moving.size(); ++m) inside = Within(moving[m], movingGrown_[m]);
+    if (!inside) {
+        // Every pair of grown boxes is a candidate, whichever is marked now.
+        movingGrown_.resize(moving.size());
+        for (size_t m = 0; m < moving.size(); ++m) movingGrown_[m] = Grown(moving[m], true);
+        movingCandidates_.clear();
+        movingGrid_.Build(movingGrown_);
+        movingGrid_.PairsWithin(movingGrown_, [this](uint32_t i, uint32_t j) { movingCandidates_.emplace_back(i, j); });
+        movingGrid_.Clear();
+        ++movingBuilds_;
+    }
+    for (auto [i, j] : movingCandidates_)
+        if (Pairs(moving[i], moving[j])) report(i, j);
+}
+
 // ---- the call ----------------------------------------------------------------------
 
 const std::vector<std::pair<uint32_t, uint32_t>>& BoxPairs::Find(const std::vector<PairBox>& still,
@@ -196,11 +222,7 @@ const std::vector<std::pair<uint32_t, uint32_t>>& BoxPairs::Find(const std::vect
     pairs_.assign(stillPairs_.begin(), stillPairs_.end());
 
     auto first = uint32_t(still.size());
-    if (movingMarked) {
-        movingGrid_.Build(moving);
-        movingGrid_.PairsWithin(moving, [this, first](uint32_t i, uint32_t j) { Add(first + i, first + j); });
-        movingGrid_.Clear();
-    }
+    if (movingMarked) PairsAmongMoving(moving, [this, first](uint32_t i, uint32_t j) { Add(first + i, first + j); });
     if (!moving.empty() && !still.empty() && (movingMarked || stillMarked_))
         PairsAcross(moving, [this, first](uint32_t m, uint32_t s) { Add(s, first + m); });
     return pairs_;

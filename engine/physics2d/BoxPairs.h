@@ -6,11 +6,13 @@
 // product; boxes that would cover too many cells are paired by hand.
 // The boxes come in two lists. The still ones (static bodies') keep their grid, and
 // their pairs among themselves, from call to call for as long as the list stays
-// exactly the same; the moving ones are gridded anew at each call and meet the still
-// ones through the kept grid. Each place in the moving list also keeps the few still
-// boxes found around a box grown by half its size: while the box there stays inside
-// that grown box, those are the only still boxes it can meet. The buffers are kept
-// too, so a steady call allocates nothing.
+// exactly the same; the moving ones meet the still ones through the kept grid. Each
+// place in the moving list also keeps the few still boxes found around a box grown
+// by half its size: while the box there stays inside that grown box, those are the
+// only still boxes it can meet. In the same way the moving boxes keep the pairs of
+// their grown boxes, gridded again only once some box has left its grown box: two
+// boxes can only meet where their grown boxes do. The buffers are kept too, so a
+// steady call allocates nothing.
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -31,13 +33,15 @@ public:
     };
 
     // Every pair (i, j), i < j, of boxes that overlap or touch with either one
-    // marked, once each, in an order that depends only on the boxes. A box is
-    // numbered by its place in still, or by still.size() plus its place in moving.
+    // marked, once each, in an order that depends only on the boxes of this call
+    // and the earlier ones. A box is numbered by its place in still, or by
+    // still.size() plus its place in moving.
     const std::vector<std::pair<uint32_t, uint32_t>>& Find(const std::vector<PairBox>& still,
                                                            const std::vector<PairBox>& moving);
 
-    // How many times the still boxes' grid has been built.
+    // How many times the still boxes' grid, and the moving boxes' grown one, has been built.
     int stillBuilds() const { return stillBuilds_; }
+    int movingBuilds() const { return movingBuilds_; }
 
 private:
     // Boxes in the cells they cover: a hash table of the occupied cells (open addressing).
@@ -59,6 +63,8 @@ private:
     };
     template <class Report>
     void PairsAcross(const std::vector<PairBox>& moving, Report report);
+    template <class Report>
+    void PairsAmongMoving(const std::vector<PairBox>& moving, Report report);
 
     // Per place in the moving list: the grown box and how many still boxes were found
     // around it (kNotKept when too many, or none searched yet).
@@ -78,7 +84,10 @@ private:
     int stillBuilds_ = 0;
     std::vector<Around> around_;            // per place in the moving list
     std::vector<uint32_t> aroundStill_;     // kKeptPerMover still boxes per place
+    std::vector<PairBox> movingGrown_;      // per place in the moving list, all marked
+    std::vector<std::pair<uint32_t, uint32_t>> movingCandidates_;  // the grown boxes' pairs
     Grid movingGrid_;
+    int movingBuilds_ = 0;
 };
 
 }  // namespace engine::detail

@@ -12,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/ShapeBuilder.h"
+#include "engine/physics2d/ShapeOverlap.h"
 
 namespace engine {
 
@@ -558,7 +559,7 @@ void Physics2DSystem::FindStaticTriggerPairs() {
         b2Body* qb = qf->GetBody();
         if (pc == qc || pb == qb) continue;
         if (!LayersCollide(pc->builtLayer_, qc->builtLayer_)) continue;
-        if (!b2TestOverlap(pf->GetShape(), 0, qf->GetShape(), 0, pb->GetTransform(), qb->GetTransform())) continue;
+        if (!detail::ShapesOverlap(*pf->GetShape(), pb->GetTransform(), *qf->GetShape(), qb->GetTransform())) continue;
         Collider2D* lo = pc->id_ < qc->id_ ? pc : qc;
         Collider2D* hi = pc->id_ < qc->id_ ? qc : pc;
         found_.push_back({ContactPairKey(lo->id_, hi->id_), lo, hi, true, nullptr, -1, uint32_t(found_.size())});
@@ -910,7 +911,7 @@ const std::vector<Collider2D*>& Physics2DSystem::Overlap(int shapeKind, Vec2 cen
             if (!includeTriggers && f->IsSensor()) return true;
             if (!InMask(layerMask, c->sceneObject().layer)) return true;
             if (std::find(out->begin(), out->end(), c) != out->end()) return true;
-            bool hit = shape ? b2TestOverlap(shape, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform())
+            bool hit = shape ? detail::ShapesOverlap(*shape, identity, *f->GetShape(), f->GetBody()->GetTransform())
                              : f->TestPoint(point);
             if (hit) out->push_back(c);
             return true;

@@ -167,3 +167,45 @@ TEST(BoxPairs, MoversWanderingOverKeptStillBoxes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BoxPairs, MovingBoxesKeepTheirPairsOnlyWhileInsideTheirGrownBoxes) {
+    // Pairs of moving boxes slide towards each other by small steps until they
+    // overlap, and back apart; on the way marks flip, places in the list swap and a
+    // box jumps away. The kept pairs of the grown boxes must never hide a pair, and
+    // are found again only when some box has left its grown box.
+    std::vector<PairBox> moving;
+    for (int i = 0; i < 20; ++i) {
+        float x = float(i % 5) * 6, y = float(i / 5) * 6;
+        moving.push_back(Box(x, y, 1, 1, i % 3 != 0));
+        moving.push_back(Box(x + 1.4f, y + 0.3f, 1, 1, i % 2 == 0));
+    }
+    BoxPairs finder;
+    int calls = 0;
+    auto Check = [&](const std::string& what) {
+        ExpectSamePairs(finder, {}, moving, what + ", call " + std::to_string(calls));
+        ++calls;
+    };
+    auto Slide = [&](float dx) {
+        for (size_t k = 0; k < moving.size(); k += 2) moving[k].minX += dx, moving[k].maxX += dx;
+    };
+    Check("apart");
+    for (int s = 0; s < 12; ++s) Slide(0.05f), Check("closing");  // gap 0.4: they touch, then overlap
+    moving[4].marked = moving[5].marked = false;
+    moving[6].marked = !moving[6].marked;
+    Check("marks changed");
+    std::swap(moving[8], moving[9]);
+    Check("two boxes swapped places");
+    for (int s = 0; s < 12; ++s) Slide(-0.05f), Check("parting");
+    int builds = finder.movingBuilds();
+    EXPECT_LT(builds, calls / 3) << "the kept pairs were not used";
+    moving[12] = Box(moving[15].minX + 0.5f, moving[15].minY, 1, 1, true);  // a jump onto another box
+    Check("a box jumped onto another");
+    EXPECT_EQ(finder.movingBuilds(), builds + 1);
+    moving.pop_back();
+    Check("a box gone");
+    EXPECT_EQ(finder.movingBuilds(), builds + 2);
+}
+
+}  // namespace
