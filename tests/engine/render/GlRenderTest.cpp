@@ -206,6 +206,42 @@ TEST_F(GlRender, SkyboxGradientViewportAndScreenQuads) {
     ExpectColor(img->Pixel(515, 25), Colors::Red, "UI quad");
 }
 
+// The screen is cleared to black before the cameras only where the first camera does
+// not clear it all itself: what earlier frames drew never shows through.
+TEST_F(GlRender, NothingFromAnEarlierFrameShowsWhateverTheFirstCameraClears) {
+    struct Case {
+        const char* what;
+        CameraClearFlags flags;
+        Vec4 rect;  // the camera's rectangle in the last frame
+        Color want;
+    };
+    const Case cases[] = {
+        {"solid colour", CameraClearFlags::SolidColor, {0, 0, 1, 1}, Colors::Gray},
+        {"sky", CameraClearFlags::Skybox, {0, 0, 1, 1}, Colors::Blue},
+        {"depth only", CameraClearFlags::Depth, {0, 0, 1, 1}, Colors::Black},
+        {"nothing", CameraClearFlags::Nothing, {0, 0, 1, 1}, Colors::Black},
+        {"solid colour on the left half", CameraClearFlags::SolidColor, {0, 0, 0.5f, 1}, Colors::Black},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Camera* cam = MakeCamera(true, Colors::Gray);
+        cam->clearFlags = c.flags;
+        cam->skyTop = cam->skyBottom = Colors::Blue;
+        auto* cube = CreateObject("Cube");
+        cube->transform().SetPosition({2, 0, 0});
+        cube->AddComponent<MeshRenderer>(Meshes::Box(), Unlit(Colors::White));
+        Vec3 spot = cam->WorldToScreenPoint({2, 0, 0});
+        // Both buffers of the swap chain show the cube, then it goes.
+        Frame();
+        ExpectColor(At(*Frame(), spot), Colors::White, "the cube");
+        cube->SetActive(false);
+        cam->rect = c.rect;
+        ExpectColor(At(*Frame(), spot), c.want, "where the cube was");
+        DestroyNow(cube);
+        DestroyNow(&cam->sceneObject());
+    }
+}
+
 TEST_F(GlRender, InstancedCubesAndAVertexVariant) {
     Camera* cam = MakeCamera(true);
     MaterialRef red = Unlit(Colors::Red);
