@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlBackend.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <span>
 #include <string>
@@ -48,7 +49,15 @@ void main() {
 }
 )";
 
+// Built once per MeshShading, whose defines make each feature a constant the compiler
+// removes when off; without them (the fallback program) uniforms choose at run time.
 const char* kMeshFragment = R"(
+#ifndef LIT
+#define LIT (uLit == 1)
+#define SPECULAR true
+#define TEXTURED true
+#define FOG uFogMode
+#endif
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
@@ -66,23 +75,25 @@ uniform vec3 uFogColor;
 uniform vec3 uFogParams;
 out vec4 fragColor;
 void main() {
-    vec4 c = texture(uTex, vUv) * vColor * uTint;
-    if (uLit == 1) {
+    vec4 c = (TEXTURED ? texture(uTex, vUv) : vec4(1.0)) * vColor * uTint;
+    if (LIT) {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
         vec3 toLight = -normalize(uLightDir);
         float diffuse = max(dot(n, toLight), 0.0);
         vec3 rgb = c.rgb * (uAmbient + uLightColor * diffuse);
-        vec3 toEye = normalize(uCameraPos - vWorld);
-        float highlight = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 24.0);
-        rgb += uLightColor * highlight * uMetallic;
+        if (SPECULAR) {
+            vec3 toEye = normalize(uCameraPos - vWorld);
+            float highlight = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 24.0);
+            rgb += uLightColor * highlight * uMetallic;
+        }
         c.rgb = rgb;
     }
-    if (uFogMode > 0) {
+    if (FOG > 0) {
         float d = length(vWorld - uCameraPos);
         float f;
-        if (uFogMode == 1) f = (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 0.0001);
-        else if (uFogMode == 2) f = exp(-uFogParams.x * d);
+        if (FOG == 1) f = (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 0.0001);
+        else if (FOG == 2) f = exp(-uFogParams.x * d);
         else f = exp(-(uFogParams.x * d) * (uFogParams.x * d));
         c.rgb = mix(uFogColor, c.rgb, clamp(f, 0.0, 1.0));
     }
@@ -120,6 +131,22 @@ out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
+// What a mesh draw's fragments compute, fixed when its program is built: a software
+// driver runs every branch of a shader for every pixel, whatever the uniforms choose.
+struct MeshShading {
+    static constexpr int kCount = 32;
+    bool lit = false;
+    bool specular = false;  // a metallic highlight; without one it adds exactly nothing
+    bool textured = false;  // false for an all-white texture, whose samples are exactly 1
+    int fog = 0;            // 0 none, 1 linear, 2 exponential, 3 exponential squared
+    int Index() const { return int(lit) | int(specular) << 1 | int(textured) << 2 | fog << 3; }
+    std::string Defines() const {
+        auto flag = [](bool on) { return on ? "true\n" : "false\n"; };
+        return std::string("#define LIT ") + flag(lit) + "#define SPECULAR " + flag(specular) + "#define TEXTURED " +
+               flag(textured) + "#define FOG " + std::to_string(fog) + "\n";
+    }
+};
+
 struct MeshProgram {
     GLuint id = 0;
     GLint viewProj, texST, tint, lit, lightDir, lightColor, ambient, cameraPos, metallic, fogMode, fogColor, fogParams;
@@ -132,6 +159,8 @@ struct MeshProgram {
     float metallic_ = kNone;
     // A vertex variant's own uniforms by property name (-1: the variant has none).
     std::unordered_map<std::string, GLint> propertyLocations;
+    bool bends = false;   // built with a vertex variant
+    bool failed = false;  // did not build: the draw falls back to the run-time program
 };
 
 // The program for dynamic geometry and the pass whose view-projection it holds.
@@ -182,7 +211,8 @@ private:
     void Init();
     GLuint Compile(GLenum type, const std::string& body);
     GLuint Link(const std::string& vertex, const std::string& fragment);
-    MeshProgram* ProgramFor(const Material& m);
+    // The program for the material's vertex variant and this shading, built on first use.
+    MeshProgram* ProgramFor(const Material& m, const MeshShading& shading);
     MeshProgram MakeMeshProgram(GLuint id);
     DynamicProgram MakeDynamicProgram(const char* fragment);
     GpuMesh& Upload(const Mesh& mesh);
@@ -205,8 +235,9 @@ private:
     Window& window_;
     GlState state_;
     std::string header_;
-    MeshProgram meshProgram_;
-    std::unordered_map<std::string, MeshProgram> variantPrograms_;
+    MeshProgram meshProgram_;  // every shading chosen by uniforms: the fallback
+    // By vertex variant ("" for none), then by MeshShading::Index().
+    std::unordered_map<std::string, std::array<MeshProgram, MeshShading::kCount>> shadedPrograms_;
     std::unordered_map<std::string, bool> failedVariants_;
     DynamicProgram dynamicProgram_, whiteProgram_;
     GLuint instanceVbo_ = 0, dynVao_ = 0, dynVbo_ = 0, dynEbo_ = 0;
@@ -342,7 +373,9 @@ GlBackend::~GlBackend() {
         glDeleteRenderbuffers(1, &t.depth);
     }
     for (auto& [id, t] : textures_) glDeleteTextures(1, &t.id);
-    for (auto& [name, p] : variantPrograms_) glDeleteProgram(p.id);
+    for (auto& [name, programs] : shadedPrograms_)
+        for (MeshProgram& p : programs)
+            if (p.id) glDeleteProgram(p.id);
     glDeleteProgram(meshProgram_.id);
     glDeleteProgram(dynamicProgram_.id);
     glDeleteProgram(whiteProgram_.id);
@@ -430,17 +463,26 @@ void GlBackend::BeginPass(const PassInfo& pass) {
     if (pass.clearDepth && pass.viewport == glm::ivec4(0, 0, size.x, size.y)) depthClean_ = true;
 }
 
-MeshProgram* GlBackend::ProgramFor(const Material& m) {
-    if (m.vertexVariant.empty() || failedVariants_.count(m.vertexVariant)) return &meshProgram_;
-    if (auto it = variantPrograms_.find(m.vertexVariant); it != variantPrograms_.end()) return &it->second;
-    const std::string* code = FindVertexVariant(m.vertexVariant);
-    GLuint id = code ? Link(WithVariant(*code), kMeshFragment) : 0;
+MeshProgram* GlBackend::ProgramFor(const Material& m, const MeshShading& shading) {
+    static const std::string kNoVariant;
+    const std::string& variant = failedVariants_.count(m.vertexVariant) ? kNoVariant : m.vertexVariant;
+    MeshProgram& p = shadedPrograms_[variant][size_t(shading.Index())];
+    if (p.id) return &p;
+    if (p.failed) return &meshProgram_;
+    const std::string* code = variant.empty() ? nullptr : FindVertexVariant(variant);
+    GLuint id = variant.empty() || code ? Link(code ? WithVariant(*code) : kMeshVertex, shading.Defines() + kMeshFragment) : 0;
+    if (!id && !variant.empty()) {
+        LogError("vertex variant '{}' {}; drawing without it", variant, code ? "failed to build" : "is not registered");
+        failedVariants_[variant] = true;
+        return ProgramFor(m, shading);
+    }
     if (!id) {
-        LogError("vertex variant '{}' {}; drawing without it", m.vertexVariant, code ? "failed to build" : "is not registered");
-        failedVariants_[m.vertexVariant] = true;
+        p.failed = true;
         return &meshProgram_;
     }
-    return &(variantPrograms_[m.vertexVariant] = MakeMeshProgram(id));
+    p = MakeMeshProgram(id);
+    p.bends = code != nullptr;
+    return &p;
 }
 
 GpuMesh& GlBackend::Upload(const Mesh& mesh) {
@@ -618,7 +660,14 @@ void GlBackend::DrawMeshes(const MeshBatch& b) {
     GpuMesh& g = Upload(*b.mesh);
     if (!g.indexCount) return;
     const Material& m = *b.material;
-    MeshProgram& p = *ProgramFor(m);
+    GpuTexture& texture = Texture(m.mainTexture());
+    float metallic = m.GetFloat("_Metallic");
+    MeshShading shading;
+    shading.lit = m.shader == ShaderKind::Lit;
+    shading.specular = shading.lit && metallic != 0;
+    shading.textured = !texture.white;
+    shading.fog = !pass_.fog ? 0 : pass_.fogMode == FogMode::Linear ? 1 : pass_.fogMode == FogMode::Exponential ? 2 : 3;
+    MeshProgram& p = *ProgramFor(m, shading);
     state_.UseProgram(p.id);
     if (p.pass != passSerial_) {
         p.pass = passSerial_;
@@ -627,8 +676,7 @@ void GlBackend::DrawMeshes(const MeshBatch& b) {
         glUniform3fv(p.lightColor, 1, &pass_.lightColor[0]);
         glUniform3fv(p.ambient, 1, &pass_.ambient[0]);
         glUniform3fv(p.cameraPos, 1, &pass_.cameraPosition[0]);
-        int fogMode = !pass_.fog ? 0 : pass_.fogMode == FogMode::Linear ? 1 : pass_.fogMode == FogMode::Exponential ? 2 : 3;
-        glUniform1i(p.fogMode, fogMode);
+        glUniform1i(p.fogMode, shading.fog);
         glUniform3fv(p.fogColor, 1, &pass_.fogColor[0]);
         glUniform3f(p.fogParams, pass_.fogDensity, pass_.fogStart, pass_.fogEnd);
     }
@@ -636,11 +684,10 @@ void GlBackend::DrawMeshes(const MeshBatch& b) {
     if (texST != p.texST_) glUniform4fv(p.texST, 1, &(p.texST_ = texST)[0]);
     Vec4 tint = m.GetColor("_TintColor");
     if (tint != p.tint_) glUniform4fv(p.tint, 1, &(p.tint_ = tint)[0]);
-    int lit = m.shader == ShaderKind::Lit ? 1 : 0;
+    int lit = shading.lit ? 1 : 0;
     if (lit != p.lit_) glUniform1i(p.lit, p.lit_ = lit);
-    float metallic = m.GetFloat("_Metallic");
     if (metallic != p.metallic_) glUniform1f(p.metallic, p.metallic_ = metallic);
-    if (&p != &meshProgram_)
+    if (p.bends)
         for (const Material::Property& prop : m.properties()) {
             auto at = p.propertyLocations.find(prop.name);
             if (at == p.propertyLocations.end())
@@ -650,7 +697,7 @@ void GlBackend::DrawMeshes(const MeshBatch& b) {
             if (prop.type == Material::PropertyType::Float) glUniform1f(loc, prop.value.x);
             else if (prop.type != Material::PropertyType::Texture) glUniform4fv(loc, 1, &prop.value[0]);
         }
-    state_.BindTexture(Texture(m.mainTexture()).id);
+    state_.BindTexture(texture.id);
     SetBlend(m.blend, false);
     SetDepthTest(true, m.blend == BlendMode::Opaque);
     state_.SetCulling(!m.doubleSided);

@@ -2,6 +2,7 @@
 // pixels probed. Needs no display.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -130,6 +131,52 @@ TEST_F(GlRender, LitFacesAreShadedAndFogFadesDistantOnes) {
     RenderSettings::fogEndDistance = 5;  // the face is 9.5 away: all fog
     img = Frame();
     ExpectColor(At(*img, cam->WorldToScreenPoint({0, 0, 0})), Colors::Green, "fogged");
+}
+
+// Each mesh shading (lit or not, highlight, texture, fog mode) is its own program: one
+// material changed from frame to frame must be drawn by the program of its new settings.
+TEST_F(GlRender, ALitMaterialIsShadedByItsSettingsOfEachFrame) {
+    Camera* cam = MakeCamera(false);
+    auto* sun = CreateObject("Sun");  // shining along +Z, straight at the cube's near face
+    sun->AddComponent<Light>()->color = Colors::Gray;
+    RenderSettings::ambientLight = Colors::Black;
+    RenderSettings::fogColor = Colors::Green;
+    auto* cube = CreateObject("Cube");
+    MaterialRef lit = MakeMaterial("Lit", Colors::White);
+    cube->AddComponent<MeshRenderer>(Meshes::Box(), lit);
+    const uint8_t red[4] = {255, 0, 0, 255};
+    TextureId redTexture = CreateTexture(1, 1, red);
+    // The near face is 9.5 from the camera; the light alone gives it 0.5, the highlight
+    // seen head-on adds 0.5 times the metallic amount.
+    const float d = 9.5f, density = 0.1f;
+    auto fogged = [](float f) { return Color(0.5f * f, 0.5f * f + (1 - f), 0.5f * f, 1); };
+    struct Step {
+        const char* what;
+        float metallic;
+        TextureId texture;
+        bool fog;
+        FogMode mode;
+        Color seen;
+    } steps[] = {
+        {"lit", 0, 0, false, FogMode::Linear, Color(0.5f, 0.5f, 0.5f, 1)},
+        {"with a highlight", 0.5f, 0, false, FogMode::Linear, Color(0.75f, 0.75f, 0.75f, 1)},
+        {"textured red", 0, redTexture, false, FogMode::Linear, Color(0.5f, 0, 0, 1)},
+        {"linear fog", 0, 0, true, FogMode::Linear, fogged((19 - d) / (19 - 1))},
+        {"exponential fog", 0, 0, true, FogMode::Exponential, fogged(std::exp(-density * d))},
+        {"exponential squared fog", 0, 0, true, FogMode::ExponentialSquared, fogged(std::exp(-(density * d) * (density * d)))},
+        {"lit again", 0, 0, false, FogMode::Linear, Color(0.5f, 0.5f, 0.5f, 1)},
+    };
+    for (const Step& s : steps) {
+        lit->SetFloat("_Metallic", s.metallic);
+        lit->SetMainTexture(s.texture);
+        RenderSettings::fog = s.fog;
+        RenderSettings::fogMode = s.mode;
+        RenderSettings::fogStartDistance = 1;
+        RenderSettings::fogEndDistance = 19;
+        RenderSettings::fogDensity = density;
+        ExpectColor(At(*Frame(), cam->WorldToScreenPoint({0, 0, 0})), s.seen, s.what, 0.02f);
+    }
+    DestroyTexture(redTexture);
 }
 
 TEST_F(GlRender, AlphaAndAdditiveBlending) {
