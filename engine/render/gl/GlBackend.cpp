@@ -205,7 +205,10 @@ public:
     void DrawMeshes(const MeshBatch& batch) override;
     void DrawVertices(const VertexBatch& batch) override;
     bool ReadPixels(TextureId target, ScreenImage& out) override;
-    void Present() override { window_.Swap(); }
+    void Present() override {
+        FlushClear();
+        window_.Swap();
+    }
 
 private:
     void Init();
@@ -231,6 +234,13 @@ private:
     void SetDepthTest(bool wanted, bool writes);
     // Scissors draws to the clip rectangle in pixels, or to the pass's viewport.
     void ScissorTo(Vec4 clip);
+    // Issues the clear the pass asked for, which waits for its first draw: a first draw
+    // that writes every pixel of the viewport makes the colour clear needless.
+    void FlushClear();
+    // True when the batch's first two triangles form a rectangle that covers the whole
+    // viewport, inside the depth range, written with no clip, blend or depth test that
+    // could leave a pixel's colour as it was.
+    bool FirstQuadCoversViewport(const VertexBatch& b, GpuTexture& texture, bool blends, bool depthTested);
 
     Window& window_;
     GlState state_;
@@ -251,6 +261,11 @@ private:
     // over the whole target (nothing has written depth since).
     TextureId depthTarget_ = 0;
     bool depthClean_ = false;
+    // The clear of the current pass not issued yet (over its viewport).
+    struct PendingClear {
+        bool color = false, depth = false;
+        Color colour;
+    } pendingClear_;
 };
 
 GLuint GlBackend::Compile(GLenum type, const std::string& body) {
@@ -446,6 +461,9 @@ glm::ivec2 GlBackend::BindTarget(GLenum binding, TextureId target) {
 }
 
 void GlBackend::BeginPass(const PassInfo& pass) {
+    // A pass over the same pixels that clears nothing itself keeps the clear waiting.
+    bool keepsClear = pass.target == pass_.target && pass.viewport == pass_.viewport && !pass.clearColor && !pass.clearDepth;
+    if (!keepsClear) FlushClear();
     pass_ = pass;
     ++passSerial_;
     glm::ivec2 size = BindTarget(GL_FRAMEBUFFER, pass.target);
@@ -455,12 +473,62 @@ void GlBackend::BeginPass(const PassInfo& pass) {
     // Draws (and the clear) stay inside the pass's rectangle.
     state_.SetScissorTest(true);
     state_.Scissor(pass.viewport);
-    if (pass.clearColor || pass.clearDepth) {
-        glClearColor(pass.clear.r, pass.clear.g, pass.clear.b, 1);
-        state_.SetDepthMask(true);
-        glClear((pass.clearColor ? GL_COLOR_BUFFER_BIT : 0) | (pass.clearDepth ? GL_DEPTH_BUFFER_BIT : 0));
-    }
+    if (pass.clearColor || pass.clearDepth) pendingClear_ = {pass.clearColor, pass.clearDepth, pass.clear};
     if (pass.clearDepth && pass.viewport == glm::ivec4(0, 0, size.x, size.y)) depthClean_ = true;
+}
+
+void GlBackend::FlushClear() {
+    if (!pendingClear_.color && !pendingClear_.depth) return;
+    state_.SetScissorTest(true);
+    state_.Scissor(pass_.viewport);
+    glClearColor(pendingClear_.colour.r, pendingClear_.colour.g, pendingClear_.colour.b, 1);
+    state_.SetDepthMask(true);
+    glClear((pendingClear_.color ? GL_COLOR_BUFFER_BIT : 0) | (pendingClear_.depth ? GL_DEPTH_BUFFER_BIT : 0));
+    pendingClear_ = {};
+}
+
+bool GlBackend::FirstQuadCoversViewport(const VertexBatch& b, GpuTexture& texture, bool blends, bool depthTested) {
+    if (b.indices.size() < 6 || b.clip.z >= 0 || depthTested || b.blend == BlendMode::Additive) return false;
+    // Two triangles over four corners, sharing a diagonal.
+    uint32_t corner[6];
+    std::copy(b.indices.begin(), b.indices.begin() + 6, corner);
+    uint32_t lo = *std::min_element(corner, corner + 6);
+    if (lo + 4 > b.vertices.size()) return false;
+    std::span<const DynamicVertex> quad = b.vertices.subspan(lo, 4);
+    int uses[4] = {};
+    for (uint32_t i : corner) {
+        if (i >= lo + 4) return false;
+        ++uses[i - lo];
+    }
+    auto distinct = [](const uint32_t* t) { return t[0] != t[1] && t[1] != t[2] && t[0] != t[2]; };
+    if (!distinct(corner) || !distinct(corner + 3)) return false;
+    if (std::count(uses, uses + 4, 2) != 2 || std::count(uses, uses + 4, 1) != 2) return false;
+    // Blending that keeps some of what is under: a colour or a texel not quite opaque.
+    if (blends && (std::any_of(quad.begin(), quad.end(), [](const DynamicVertex& v) { return v.color.a < 1; }) ||
+                   !SamplesOnlyOpaque(b.texture, texture, quad)))
+        return false;
+    Vec2 window[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec4 clip = pass_.viewProjection * Vec4(quad[size_t(i)].position, 1);
+        if (clip.w <= 1e-6f || std::abs(clip.z) > clip.w * 0.999f) return false;
+        window[i] = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(pass_.viewport.z, pass_.viewport.w) + Vec2(pass_.viewport);
+    }
+    // An upright rectangle: two distinct values on each axis (to a thousandth of a
+    // pixel), and the shared diagonal joins opposite corners.
+    Vec2 low = glm::min(glm::min(window[0], window[1]), glm::min(window[2], window[3]));
+    Vec2 high = glm::max(glm::max(window[0], window[1]), glm::max(window[2], window[3]));
+    int shared[2], n = 0;
+    for (int i = 0; i < 4; ++i) {
+        for (int axis = 0; axis < 2; ++axis)
+            if (std::abs(window[i][axis] - low[axis]) > 1e-3f && std::abs(window[i][axis] - high[axis]) > 1e-3f) return false;
+        if (uses[i] == 2) shared[n++] = i;
+    }
+    Vec2 diagonal = glm::abs(window[shared[0]] - window[shared[1]]);
+    if (glm::any(glm::lessThan(diagonal, high - low - 2e-3f))) return false;
+    // Every pixel centre inside, with a quarter of a pixel to spare.
+    glm::ivec4 v = pass_.viewport;
+    return low.x <= float(v.x) + 0.25f && low.y <= float(v.y) + 0.25f && high.x >= float(v.x + v.z) - 0.25f &&
+           high.y >= float(v.y + v.w) - 0.25f;
 }
 
 MeshProgram* GlBackend::ProgramFor(const Material& m, const MeshShading& shading) {
@@ -659,6 +727,7 @@ void GlBackend::DrawMeshes(const MeshBatch& b) {
     if (!b.mesh || !b.material || b.instances.empty()) return;
     GpuMesh& g = Upload(*b.mesh);
     if (!g.indexCount) return;
+    FlushClear();
     const Material& m = *b.material;
     GpuTexture& texture = Texture(m.mainTexture());
     float metallic = m.GetFloat("_Metallic");
@@ -720,8 +789,13 @@ void GlBackend::DrawVertices(const VertexBatch& b) {
     bool opaque = b.blend == BlendMode::Alpha &&
                   std::all_of(b.vertices.begin(), b.vertices.end(), [](const DynamicVertex& v) { return v.color.a >= 1; }) &&
                   SamplesOnlyOpaque(b.texture, texture, b.vertices);
+    bool writesDepth = b.blend == BlendMode::Opaque;
+    bool blends = b.blend != BlendMode::Opaque && !opaque;
+    bool depthTested = b.depthTest && (writesDepth || !depthClean_);
+    if (pendingClear_.color && FirstQuadCoversViewport(b, texture, blends, depthTested)) pendingClear_.color = false;
+    FlushClear();
     SetBlend(b.blend, opaque);
-    SetDepthTest(b.depthTest, b.blend == BlendMode::Opaque);
+    SetDepthTest(b.depthTest, writesDepth);
     state_.SetCulling(false);
     ScissorTo(b.clip);
     state_.BindVertexArray(dynVao_);
@@ -732,6 +806,7 @@ void GlBackend::DrawVertices(const VertexBatch& b) {
 }
 
 bool GlBackend::ReadPixels(TextureId target, ScreenImage& out) {
+    FlushClear();
     while (glGetError() != GL_NO_ERROR) {
     }
     glm::ivec2 size = BindTarget(GL_READ_FRAMEBUFFER, target);

@@ -289,6 +289,47 @@ TEST_F(GlRender, NothingFromAnEarlierFrameShowsWhateverTheFirstCameraClears) {
     }
 }
 
+// The screen's clear is left out only under a first draw that writes every pixel of it:
+// anywhere else, what earlier frames drew must not show through.
+TEST_F(GlRender, TheClearIsLeftOutOnlyUnderAQuadThatCoversTheWholeScreen) {
+    const float w = float(Screen::width()), h = float(Screen::height());
+    const uint8_t halfClear[4] = {255, 255, 255, 128};
+    TextureId translucent = CreateTexture(1, 1, halfClear);
+    struct Case {
+        const char* what;
+        Vec2 from, to;  // the quad's corners in pixels
+        Color color;
+        TextureId texture;
+        Vec4 clip;
+        Color seen;  // at the bottom-left corner, where the marker was
+    };
+    const Case cases[] = {
+        {"covering, opaque", {0, 0}, {w, h}, Colors::Red, 0, {0, 0, -1, -1}, Colors::Red},
+        {"a pixel short at the left", {1, 0}, {w, h}, Colors::Red, 0, {0, 0, -1, -1}, Colors::Black},
+        {"a translucent colour", {0, 0}, {w, h}, Color(1, 0, 0, 0.5f), 0, {0, 0, -1, -1}, Color(0.5f, 0, 0, 1)},
+        {"translucent texels", {0, 0}, {w, h}, Colors::Red, translucent, {0, 0, -1, -1}, Color(0.5f, 0, 0, 1)},
+        {"clipped to the top half", {0, 0}, {w, h}, Colors::Red, 0, {0, h / 2, w, h / 2}, Colors::Black},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A white marker in the corner in both buffers of the swap chain, then the quad alone.
+        ScreenQuad marker;
+        marker.corner[0] = {0, 0}, marker.corner[1] = {20, 0}, marker.corner[2] = {20, 20}, marker.corner[3] = {0, 20};
+        for (int i = 0; i < 2; ++i) {
+            SubmitScreenQuads({&marker, 1});
+            ExpectColor(Frame()->Pixel(0, 10), Colors::White, "the marker");
+        }
+        ScreenQuad q;
+        q.corner[0] = c.from, q.corner[1] = {c.to.x, c.from.y}, q.corner[2] = c.to, q.corner[3] = {c.from.x, c.to.y};
+        q.color = c.color;
+        q.texture = c.texture;
+        q.clip = c.clip;
+        SubmitScreenQuads({&q, 1});
+        ExpectColor(Frame()->Pixel(0, 10), c.seen, "where the marker was");
+    }
+    DestroyTexture(translucent);
+}
+
 TEST_F(GlRender, InstancedCubesAndAVertexVariant) {
     Camera* cam = MakeCamera(true);
     MaterialRef red = Unlit(Colors::Red);
