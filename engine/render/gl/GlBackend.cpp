@@ -206,6 +206,8 @@ public:
     void DrawVertices(const VertexBatch& batch) override;
     bool ReadPixels(TextureId target, ScreenImage& out) override;
     void Present() override {
+        // A swap leaves the screen's depth undefined: a depth clear no draw needed is dropped.
+        if (pass_.target == 0) pendingClear_.depth = false;
         FlushClear();
         window_.Swap();
     }
@@ -234,9 +236,11 @@ private:
     void SetDepthTest(bool wanted, bool writes);
     // Scissors draws to the clip rectangle in pixels, or to the pass's viewport.
     void ScissorTo(Vec4 clip);
-    // Issues the clear the pass asked for, which waits for its first draw: a first draw
-    // that writes every pixel of the viewport makes the colour clear needless.
-    void FlushClear();
+    // Issues the clear the pass asked for, which waits for the draws that need it: a
+    // first draw that writes every pixel of the viewport makes the colour clear
+    // needless, and the depth clear waits for a draw that tests or writes depth
+    // (withDepth), so a frame with none makes none.
+    void FlushClear(bool withDepth = true);
     // True when the batch's first two triangles form a rectangle that covers the whole
     // viewport, inside the depth range, written with no clip, blend or depth test that
     // could leave a pixel's colour as it was.
@@ -477,14 +481,16 @@ void GlBackend::BeginPass(const PassInfo& pass) {
     if (pass.clearDepth && pass.viewport == glm::ivec4(0, 0, size.x, size.y)) depthClean_ = true;
 }
 
-void GlBackend::FlushClear() {
-    if (!pendingClear_.color && !pendingClear_.depth) return;
+void GlBackend::FlushClear(bool withDepth) {
+    bool depth = pendingClear_.depth && withDepth;
+    if (!pendingClear_.color && !depth) return;
     state_.SetScissorTest(true);
     state_.Scissor(pass_.viewport);
     glClearColor(pendingClear_.colour.r, pendingClear_.colour.g, pendingClear_.colour.b, 1);
     state_.SetDepthMask(true);
-    glClear((pendingClear_.color ? GL_COLOR_BUFFER_BIT : 0) | (pendingClear_.depth ? GL_DEPTH_BUFFER_BIT : 0));
-    pendingClear_ = {};
+    glClear((pendingClear_.color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+    pendingClear_.color = false;
+    pendingClear_.depth = pendingClear_.depth && !depth;
 }
 
 bool GlBackend::FirstQuadCoversViewport(const VertexBatch& b, GpuTexture& texture, bool blends, bool depthTested) {
@@ -793,7 +799,7 @@ void GlBackend::DrawVertices(const VertexBatch& b) {
     bool blends = b.blend != BlendMode::Opaque && !opaque;
     bool depthTested = b.depthTest && (writesDepth || !depthClean_);
     if (pendingClear_.color && FirstQuadCoversViewport(b, texture, blends, depthTested)) pendingClear_.color = false;
-    FlushClear();
+    FlushClear(depthTested || writesDepth);
     SetBlend(b.blend, opaque);
     SetDepthTest(b.depthTest, writesDepth);
     state_.SetCulling(false);

@@ -330,6 +330,35 @@ TEST_F(GlRender, TheClearIsLeftOutOnlyUnderAQuadThatCoversTheWholeScreen) {
     DestroyTexture(translucent);
 }
 
+// The depth clear waits for the first draw that tests depth, which may come after
+// draws that do not, or in a later pass over the same pixels: it must still come.
+TEST_F(GlRender, DepthIsClearedForTheFirstDrawThatTestsItAfterDrawsThatDoNot) {
+    Camera* sprites = MakeCamera(true, Colors::Blue);
+    sprites->cullingMask = 1u << 0;
+    auto* sprite = CreateObject("Sprite");
+    sprite->transform().SetPosition({0, 3, 0});
+    sprite->AddComponent<SpriteRenderer>(ProceduralSprites::Square(4, 4), Colors::White);
+    Camera* meshes = rendertest::MakeCamera({0, 0, -10}, true, {0, 0, 0}, "Meshes");
+    meshes->sceneObject().tag = "Untagged";
+    meshes->depth = 1;
+    meshes->clearFlags = CameraClearFlags::Nothing;
+    meshes->cullingMask = 1u << 1;
+    // Near and in the middle for two frames: its depth is left in the depth buffer.
+    auto* nearCube = CreateObject("Near");
+    nearCube->layer = 1;
+    nearCube->AddComponent<MeshRenderer>(Meshes::Box(), Unlit(Colors::Red));
+    auto* farCube = CreateObject("Far");
+    farCube->layer = 1;
+    farCube->transform().SetPosition({0, 0, 3});
+    farCube->AddComponent<MeshRenderer>(Meshes::Box(), Unlit(Colors::Green));
+    Vec3 middle = sprites->WorldToScreenPoint({0, 0, 0});
+    for (int i = 0; i < 2; ++i) ExpectColor(At(*Frame(), middle), Colors::Red, "the near cube");
+    nearCube->SetActive(false);
+    auto img = Frame();
+    ExpectColor(At(*img, middle), Colors::Green, "the far cube, no longer behind anything");
+    ExpectColor(At(*img, sprites->WorldToScreenPoint({0, 3, 0})), Colors::White, "the sprite");
+}
+
 TEST_F(GlRender, InstancedCubesAndAVertexVariant) {
     Camera* cam = MakeCamera(true);
     MaterialRef red = Unlit(Colors::Red);
