@@ -799,7 +799,8 @@ void GlBackend::DrawVertices(const VertexBatch& b) {
     bool blends = b.blend != BlendMode::Opaque && !opaque;
     bool depthTested = b.depthTest && (writesDepth || !depthClean_);
     if (pendingClear_.color && FirstQuadCoversViewport(b, texture, blends, depthTested)) pendingClear_.color = false;
-    FlushClear(depthTested || writesDepth);
+    // With the depth test off, depth is neither read nor written.
+    FlushClear(depthTested);
     SetBlend(b.blend, opaque);
     SetDepthTest(b.depthTest, writesDepth);
     state_.SetCulling(false);
