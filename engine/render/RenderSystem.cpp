@@ -122,7 +122,10 @@ void RenderSystem::Render() {
     glm::ivec2 size = backend_->DrawableSize();
     PassInfo first;
     first.viewport = {0, 0, size.x, size.y};
-    first.clearColor = first.clearDepth = true;
+    // Black under everything, unless the first camera on the screen covers it all anyway
+    // (a software driver pays for each clear by the pixel).
+    bool covered = firstOnScreen < cameras_.size() && CoversAllOfItsTarget(*cameras_[firstOnScreen], size);
+    first.clearColor = first.clearDepth = !covered;
     first.clear = Colors::Black;
     backend_->BeginPass(first);
     for (size_t i = firstOnScreen; i < cameras_.size(); ++i) DrawCamera(*cameras_[i], nullptr, seen_);
@@ -136,13 +139,9 @@ void RenderSystem::DrawCamera(Camera& camera, const RenderTexture* target, std::
     ++stats_.cameras;
     // The camera's rectangle across the drawable screen or the whole target texture.
     glm::ivec2 size = target ? glm::ivec2(target->width(), target->height()) : backend_->DrawableSize();
-    Vec4 r = glm::clamp(camera.rect, Vec4(0), Vec4(1));
-    r.z = std::min(r.z, 1 - r.x);
-    r.w = std::min(r.w, 1 - r.y);
     PassInfo pass;
     pass.target = target ? target->texture() : 0;
-    pass.viewport = glm::ivec4(std::lround(r.x * size.x), std::lround(r.y * size.y), std::lround(r.z * size.x),
-                               std::lround(r.w * size.y));
+    pass.viewport = ViewportOf(camera, size);
     switch (camera.clearFlags) {
         case CameraClearFlags::SolidColor:
             pass.clearColor = pass.clearDepth = true;
@@ -172,7 +171,9 @@ void RenderSystem::DrawCamera(Camera& camera, const RenderTexture* target, std::
     pass.cameraPosition = camera.transform().position();
 
     if (camera.clearFlags == CameraClearFlags::Skybox) {
-        // The gradient: a full-viewport quad in clip space, before anything else.
+        // The gradient: a full-viewport quad in clip space, before anything else. It
+        // writes every pixel of the viewport, so only the depth needs clearing.
+        pass.clearColor = false;
         backend_->BeginPass(pass);
         DynamicVertex quad[4] = {{{-1, -1, 0}, camera.skyBottom, {0, 0}},
                                  {{1, -1, 0}, camera.skyBottom, {1, 0}},
@@ -260,6 +261,19 @@ void RenderSystem::SortItems() {
         if (a.serial != b.serial) return a.serial < b.serial;
         return ia < ib;
     });
+}
+
+glm::ivec4 RenderSystem::ViewportOf(const Camera& camera, glm::ivec2 size) {
+    Vec4 r = glm::clamp(camera.rect, Vec4(0), Vec4(1));
+    r.z = std::min(r.z, 1 - r.x);
+    r.w = std::min(r.w, 1 - r.y);
+    return glm::ivec4(std::lround(r.x * size.x), std::lround(r.y * size.y), std::lround(r.z * size.x),
+                      std::lround(r.w * size.y));
+}
+
+bool RenderSystem::CoversAllOfItsTarget(const Camera& camera, glm::ivec2 size) {
+    bool clearsColour = camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox;
+    return clearsColour && ViewportOf(camera, size) == glm::ivec4(0, 0, size.x, size.y);
 }
 
 namespace {

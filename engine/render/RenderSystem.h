@@ -78,6 +78,11 @@ public:
 private:
     // Draws into the target texture, or on the screen when it is null.
     void DrawCamera(Camera& camera, const RenderTexture* target, std::vector<char>& seen);
+    // The camera's rectangle in pixels of a target of this size.
+    static glm::ivec4 ViewportOf(const Camera& camera, glm::ivec2 size);
+    // True when the camera's pass sets every pixel's colour and depth of a target of
+    // this size before drawing, so nothing drawn before it can show.
+    static bool CoversAllOfItsTarget(const Camera& camera, glm::ivec2 size);
     // viewport: the pass's, in pixels of its target.
     void FlushItems(const Mat4& viewProjection, glm::ivec4 viewport);
     void SortItems();

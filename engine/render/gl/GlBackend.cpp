@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlBackend.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 #include <span>
@@ -50,7 +51,15 @@ void main() {
 }
 )";
 
+// Built once per MeshShading, whose defines make each feature a constant the compiler
+// removes when off; without them (the fallback program) uniforms choose at run time.
 const char* kMeshFragment = R"(
+#ifndef LIT
+#define LIT (uLit == 1)
+#define SPECULAR true
+#define TEXTURED true
+#define FOG uFogMode
+#endif
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
@@ -68,23 +77,25 @@ uniform vec3 uFogColor;
 uniform vec3 uFogParams;
 out vec4 fragColor;
 void main() {
-    vec4 c = texture(uTex, vUv) * vColor * uTint;
-    if (uLit == 1) {
+    vec4 c = (TEXTURED ? texture(uTex, vUv) : vec4(1.0)) * vColor * uTint;
+    if (LIT) {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
         vec3 toLight = -normalize(uLightDir);
         float diffuse = max(dot(n, toLight), 0.0);
         vec3 rgb = c.rgb * (uAmbient + uLightColor * diffuse);
-        vec3 toEye = normalize(uCameraPos - vWorld);
-        float highlight = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 24.0);
-        rgb += uLightColor * highlight * uMetallic;
+        if (SPECULAR) {
+            vec3 toEye = normalize(uCameraPos - vWorld);
+            float highlight = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 24.0);
+            rgb += uLightColor * highlight * uMetallic;
+        }
         c.rgb = rgb;
     }
-    if (uFogMode > 0) {
+    if (FOG > 0) {
         float d = length(vWorld - uCameraPos);
         float f;
-        if (uFogMode == 1) f = (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 0.0001);
-        else if (uFogMode == 2) f = exp(-uFogParams.x * d);
+        if (FOG == 1) f = (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 0.0001);
+        else if (FOG == 2) f = exp(-uFogParams.x * d);
         else f = exp(-(uFogParams.x * d) * (uFogParams.x * d));
         c.rgb = mix(uFogColor, c.rgb, clamp(f, 0.0, 1.0));
     }
@@ -122,6 +133,22 @@ out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
+// What a mesh draw's fragments compute, fixed when its program is built: a software
+// driver runs every branch of a shader for every pixel, whatever the uniforms choose.
+struct MeshShading {
+    static constexpr int kCount = 32;
+    bool lit = false;
+    bool specular = false;  // a metallic highlight; without one it adds exactly nothing
+    bool textured = false;  // false for an all-white texture, whose samples are exactly 1
+    int fog = 0;            // 0 none, 1 linear, 2 exponential, 3 exponential squared
+    int Index() const { return int(lit) | int(specular) << 1 | int(textured) << 2 | fog << 3; }
+    std::string Defines() const {
+        auto flag = [](bool on) { return on ? "true\n" : "false\n"; };
+        return std::string("#define LIT ") + flag(lit) + "#define SPECULAR " + flag(specular) + "#define TEXTURED " +
+               flag(textured) + "#define FOG " + std::to_string(fog) + "\n";
+    }
+};
+
 struct MeshProgram {
     GLuint id = 0;
     GLint viewProj, texST, tint, lit, lightDir, lightColor, ambient, cameraPos, metallic, fogMode, fogColor, fogParams;
@@ -134,6 +161,8 @@ struct MeshProgram {
     float metallic_ = kNone;
     // A vertex variant's own uniforms by property name (-1: the variant has none).
     std::unordered_map<std::string, GLint> propertyLocations;
+    bool bends = false;   // built with a vertex variant
+    bool failed = false;  // did not build: the draw falls back to the run-time program
 };
 
 // The program for dynamic geometry and the pass whose view-projection it holds.
@@ -178,7 +207,12 @@ public:
     void DrawMeshes(const MeshBatch& batch) override;
     void DrawVertices(const VertexBatch& batch) override;
     bool ReadPixels(TextureId target, ScreenImage& out) override;
-    void Present() override { window_.Swap(); }
+    void Present() override {
+        // A swap leaves the screen's depth undefined: a depth clear no draw needed is dropped.
+        if (pass_.target == 0) pendingClear_.depth = false;
+        FlushClear();
+        window_.Swap();
+    }
 
 private:
     void Init(std::string programCacheFile);
@@ -189,7 +223,11 @@ private:
     GLuint LinkFromSources(const std::string& vertex, const std::string& fragment);
     GLuint LoadCachedProgram(const std::string& vertex, const std::string& fragment);
     void CacheProgram(GLuint program, const std::string& vertex, const std::string& fragment);
-    MeshProgram* ProgramFor(const Material& m);
+    // The program for the material's vertex variant and this shading, built on first use.
+    MeshProgram* ProgramFor(const Material& m, const MeshShading& shading);
+    // The program that chooses every shading by uniforms, for a shaded program that
+    // does not build; linked when first needed.
+    MeshProgram* FallbackProgram();
     MeshProgram MakeMeshProgram(GLuint id);
     DynamicProgram MakeDynamicProgram(const char* fragment);
     GpuMesh& Upload(const Mesh& mesh);
@@ -213,15 +251,26 @@ private:
     void SetDepthTest(bool wanted, bool writes);
     // Scissors draws to the clip rectangle in pixels, or to the pass's viewport.
     void ScissorTo(Vec4 clip);
+    // Issues the clear the pass asked for, which waits for the draws that need it: a
+    // first draw that writes every pixel of the viewport makes the colour clear
+    // needless, and the depth clear waits for a draw that tests or writes depth
+    // (withDepth), so a frame with none makes none.
+    void FlushClear(bool withDepth = true);
+    // True when the batch's first two triangles form a rectangle that covers the whole
+    // viewport, inside the depth range, written with no clip, blend or depth test that
+    // could leave a pixel's colour as it was.
+    bool FirstQuadCoversViewport(const VertexBatch& b, GpuTexture& texture, bool blends, bool depthTested);
 
     Window& window_;
     GlState state_;
     std::string header_;
     std::optional<ProgramCache> programCache_;
-    // Built by the first mesh draw: a screen of sprites and UI never links it.
+    // Every shading chosen by uniforms: the fallback, linked only when a shaded
+    // program fails to build.
     MeshProgram meshProgram_;
     bool meshProgramBuilt_ = false;
-    std::unordered_map<std::string, MeshProgram> variantPrograms_;
+    // By vertex variant ("" for none), then by MeshShading::Index().
+    std::unordered_map<std::string, std::array<MeshProgram, MeshShading::kCount>> shadedPrograms_;
     std::unordered_map<std::string, bool> failedVariants_;
     DynamicProgram dynamicProgram_, whiteProgram_;
     GLuint instanceVbo_ = 0, dynVao_ = 0, dynVbo_ = 0, dynEbo_ = 0;
@@ -235,6 +284,11 @@ private:
     // over the whole target (nothing has written depth since).
     TextureId depthTarget_ = 0;
     bool depthClean_ = false;
+    // The clear of the current pass not issued yet (over its viewport).
+    struct PendingClear {
+        bool color = false, depth = false;
+        Color colour;
+    } pendingClear_;
 };
 
 GLuint GlBackend::Compile(GLenum type, const std::string& source) {
@@ -417,7 +471,9 @@ GlBackend::~GlBackend() {
         glDeleteRenderbuffers(1, &t.depth);
     }
     for (auto& [id, t] : textures_) glDeleteTextures(1, &t.id);
-    for (auto& [name, p] : variantPrograms_) glDeleteProgram(p.id);
+    for (auto& [name, programs] : shadedPrograms_)
+        for (MeshProgram& p : programs)
+            if (p.id) glDeleteProgram(p.id);
     glDeleteProgram(meshProgram_.id);
     glDeleteProgram(dynamicProgram_.id);
     glDeleteProgram(whiteProgram_.id);
@@ -488,6 +544,9 @@ glm::ivec2 GlBackend::BindTarget(GLenum binding, TextureId target) {
 }
 
 void GlBackend::BeginPass(const PassInfo& pass) {
+    // A pass over the same pixels that clears nothing itself keeps the clear waiting.
+    bool keepsClear = pass.target == pass_.target && pass.viewport == pass_.viewport && !pass.clearColor && !pass.clearDepth;
+    if (!keepsClear) FlushClear();
     pass_ = pass;
     ++passSerial_;
     glm::ivec2 size = BindTarget(GL_FRAMEBUFFER, pass.target);
@@ -497,29 +556,94 @@ void GlBackend::BeginPass(const PassInfo& pass) {
     // Draws (and the clear) stay inside the pass's rectangle.
     state_.SetScissorTest(true);
     state_.Scissor(pass.viewport);
-    if (pass.clearColor || pass.clearDepth) {
-        glClearColor(pass.clear.r, pass.clear.g, pass.clear.b, 1);
-        state_.SetDepthMask(true);
-        glClear((pass.clearColor ? GL_COLOR_BUFFER_BIT : 0) | (pass.clearDepth ? GL_DEPTH_BUFFER_BIT : 0));
-    }
+    if (pass.clearColor || pass.clearDepth) pendingClear_ = {pass.clearColor, pass.clearDepth, pass.clear};
     if (pass.clearDepth && pass.viewport == glm::ivec4(0, 0, size.x, size.y)) depthClean_ = true;
 }
 
-MeshProgram* GlBackend::ProgramFor(const Material& m) {
+void GlBackend::FlushClear(bool withDepth) {
+    bool depth = pendingClear_.depth && withDepth;
+    if (!pendingClear_.color && !depth) return;
+    state_.SetScissorTest(true);
+    state_.Scissor(pass_.viewport);
+    glClearColor(pendingClear_.colour.r, pendingClear_.colour.g, pendingClear_.colour.b, 1);
+    state_.SetDepthMask(true);
+    glClear((pendingClear_.color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+    pendingClear_.color = false;
+    pendingClear_.depth = pendingClear_.depth && !depth;
+}
+
+bool GlBackend::FirstQuadCoversViewport(const VertexBatch& b, GpuTexture& texture, bool blends, bool depthTested) {
+    if (b.indices.size() < 6 || b.clip.z >= 0 || depthTested || b.blend == BlendMode::Additive) return false;
+    // Two triangles over four corners, sharing a diagonal.
+    uint32_t corner[6];
+    std::copy(b.indices.begin(), b.indices.begin() + 6, corner);
+    uint32_t lo = *std::min_element(corner, corner + 6);
+    if (lo + 4 > b.vertices.size()) return false;
+    std::span<const DynamicVertex> quad = b.vertices.subspan(lo, 4);
+    int uses[4] = {};
+    for (uint32_t i : corner) {
+        if (i >= lo + 4) return false;
+        ++uses[i - lo];
+    }
+    auto distinct = [](const uint32_t* t) { return t[0] != t[1] && t[1] != t[2] && t[0] != t[2]; };
+    if (!distinct(corner) || !distinct(corner + 3)) return false;
+    if (std::count(uses, uses + 4, 2) != 2 || std::count(uses, uses + 4, 1) != 2) return false;
+    // Blending that keeps some of what is under: a colour or a texel not quite opaque.
+    if (blends && (std::any_of(quad.begin(), quad.end(), [](const DynamicVertex& v) { return v.color.a < 1; }) ||
+                   !SamplesOnlyOpaque(b.texture, texture, quad)))
+        return false;
+    Vec2 window[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec4 clip = pass_.viewProjection * Vec4(quad[size_t(i)].position, 1);
+        if (clip.w <= 1e-6f || std::abs(clip.z) > clip.w * 0.999f) return false;
+        window[i] = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(pass_.viewport.z, pass_.viewport.w) + Vec2(pass_.viewport);
+    }
+    // An upright rectangle: two distinct values on each axis (to a thousandth of a
+    // pixel), and the shared diagonal joins opposite corners.
+    Vec2 low = glm::min(glm::min(window[0], window[1]), glm::min(window[2], window[3]));
+    Vec2 high = glm::max(glm::max(window[0], window[1]), glm::max(window[2], window[3]));
+    int shared[2], n = 0;
+    for (int i = 0; i < 4; ++i) {
+        for (int axis = 0; axis < 2; ++axis)
+            if (std::abs(window[i][axis] - low[axis]) > 1e-3f && std::abs(window[i][axis] - high[axis]) > 1e-3f) return false;
+        if (uses[i] == 2) shared[n++] = i;
+    }
+    Vec2 diagonal = glm::abs(window[shared[0]] - window[shared[1]]);
+    if (glm::any(glm::lessThan(diagonal, high - low - 2e-3f))) return false;
+    // Every pixel centre inside, with a quarter of a pixel to spare.
+    glm::ivec4 v = pass_.viewport;
+    return low.x <= float(v.x) + 0.25f && low.y <= float(v.y) + 0.25f && high.x >= float(v.x + v.z) - 0.25f &&
+           high.y >= float(v.y + v.w) - 0.25f;
+}
+
+MeshProgram* GlBackend::FallbackProgram() {
     if (!meshProgramBuilt_) {
         meshProgramBuilt_ = true;
         meshProgram_ = MakeMeshProgram(Link(kMeshVertex, kMeshFragment));
     }
-    if (m.vertexVariant.empty() || failedVariants_.count(m.vertexVariant)) return &meshProgram_;
-    if (auto it = variantPrograms_.find(m.vertexVariant); it != variantPrograms_.end()) return &it->second;
-    const std::string* code = FindVertexVariant(m.vertexVariant);
-    GLuint id = code ? Link(WithVariant(*code), kMeshFragment) : 0;
-    if (!id) {
-        LogError("vertex variant '{}' {}; drawing without it", m.vertexVariant, code ? "failed to build" : "is not registered");
-        failedVariants_[m.vertexVariant] = true;
-        return &meshProgram_;
+    return &meshProgram_;
+}
+
+MeshProgram* GlBackend::ProgramFor(const Material& m, const MeshShading& shading) {
+    static const std::string kNoVariant;
+    const std::string& variant = failedVariants_.count(m.vertexVariant) ? kNoVariant : m.vertexVariant;
+    MeshProgram& p = shadedPrograms_[variant][size_t(shading.Index())];
+    if (p.id) return &p;
+    if (p.failed) return FallbackProgram();
+    const std::string* code = variant.empty() ? nullptr : FindVertexVariant(variant);
+    GLuint id = variant.empty() || code ? Link(code ? WithVariant(*code) : kMeshVertex, shading.Defines() + kMeshFragment) : 0;
+    if (!id && !variant.empty()) {
+        LogError("vertex variant '{}' {}; drawing without it", variant, code ? "failed to build" : "is not registered");
+        failedVariants_[variant] = true;
+        return ProgramFor(m, shading);
     }
-    return &(variantPrograms_[m.vertexVariant] = MakeMeshProgram(id));
+    if (!id) {
+        p.failed = true;
+        return FallbackProgram();
+    }
+    p = MakeMeshProgram(id);
+    p.bends = code != nullptr;
+    return &p;
 }
 
 GpuMesh& GlBackend::Upload(const Mesh& mesh) {
@@ -738,8 +862,16 @@ void GlBackend::DrawMeshes(const MeshBatch& b) {
     if (!b.mesh || !b.material || b.instances.empty()) return;
     GpuMesh& g = Upload(*b.mesh);
     if (!g.indexCount) return;
+    FlushClear();
     const Material& m = *b.material;
-    MeshProgram& p = *ProgramFor(m);
+    GpuTexture& texture = Texture(m.mainTexture());
+    float metallic = m.GetFloat("_Metallic");
+    MeshShading shading;
+    shading.lit = m.shader == ShaderKind::Lit;
+    shading.specular = shading.lit && metallic != 0;
+    shading.textured = !texture.white;
+    shading.fog = !pass_.fog ? 0 : pass_.fogMode == FogMode::Linear ? 1 : pass_.fogMode == FogMode::Exponential ? 2 : 3;
+    MeshProgram& p = *ProgramFor(m, shading);
     state_.UseProgram(p.id);
     if (p.pass != passSerial_) {
         p.pass = passSerial_;
@@ -748,8 +880,7 @@ void GlBackend::DrawMeshes(const MeshBatch& b) {
         glUniform3fv(p.lightColor, 1, &pass_.lightColor[0]);
         glUniform3fv(p.ambient, 1, &pass_.ambient[0]);
         glUniform3fv(p.cameraPos, 1, &pass_.cameraPosition[0]);
-        int fogMode = !pass_.fog ? 0 : pass_.fogMode == FogMode::Linear ? 1 : pass_.fogMode == FogMode::Exponential ? 2 : 3;
-        glUniform1i(p.fogMode, fogMode);
+        glUniform1i(p.fogMode, shading.fog);
         glUniform3fv(p.fogColor, 1, &pass_.fogColor[0]);
         glUniform3f(p.fogParams, pass_.fogDensity, pass_.fogStart, pass_.fogEnd);
     }
@@ -757,11 +888,10 @@ void GlBackend::DrawMeshes(const MeshBatch& b) {
     if (texST != p.texST_) glUniform4fv(p.texST, 1, &(p.texST_ = texST)[0]);
     Vec4 tint = m.GetColor("_TintColor");
     if (tint != p.tint_) glUniform4fv(p.tint, 1, &(p.tint_ = tint)[0]);
-    int lit = m.shader == ShaderKind::Lit ? 1 : 0;
+    int lit = shading.lit ? 1 : 0;
     if (lit != p.lit_) glUniform1i(p.lit, p.lit_ = lit);
-    float metallic = m.GetFloat("_Metallic");
     if (metallic != p.metallic_) glUniform1f(p.metallic, p.metallic_ = metallic);
-    if (&p != &meshProgram_)
+    if (p.bends)
         for (const Material::Property& prop : m.properties()) {
             auto at = p.propertyLocations.find(prop.name);
             if (at == p.propertyLocations.end())
@@ -771,7 +901,7 @@ void GlBackend::DrawMeshes(const MeshBatch& b) {
             if (prop.type == Material::PropertyType::Float) glUniform1f(loc, prop.value.x);
             else if (prop.type != Material::PropertyType::Texture) glUniform4fv(loc, 1, &prop.value[0]);
         }
-    state_.BindTexture(Texture(m.mainTexture()).id);
+    state_.BindTexture(texture.id);
     SetBlend(m.blend, false);
     SetDepthTest(true, m.blend == BlendMode::Opaque);
     state_.SetCulling(!m.doubleSided);
@@ -794,8 +924,14 @@ void GlBackend::DrawVertices(const VertexBatch& b) {
     bool opaque = b.blend == BlendMode::Alpha &&
                   std::all_of(b.vertices.begin(), b.vertices.end(), [](const DynamicVertex& v) { return v.color.a >= 1; }) &&
                   SamplesOnlyOpaque(b.texture, texture, b.vertices);
+    bool writesDepth = b.blend == BlendMode::Opaque;
+    bool blends = b.blend != BlendMode::Opaque && !opaque;
+    bool depthTested = b.depthTest && (writesDepth || !depthClean_);
+    if (pendingClear_.color && FirstQuadCoversViewport(b, texture, blends, depthTested)) pendingClear_.color = false;
+    // With the depth test off, depth is neither read nor written.
+    FlushClear(depthTested);
     SetBlend(b.blend, opaque);
-    SetDepthTest(b.depthTest, b.blend == BlendMode::Opaque);
+    SetDepthTest(b.depthTest, writesDepth);
     state_.SetCulling(false);
     ScissorTo(b.clip);
     state_.BindVertexArray(dynVao_);
@@ -806,6 +942,7 @@ void GlBackend::DrawVertices(const VertexBatch& b) {
 }
 
 bool GlBackend::ReadPixels(TextureId target, ScreenImage& out) {
+    FlushClear();
     while (glGetError() != GL_NO_ERROR) {
     }
     glm::ivec2 size = BindTarget(GL_READ_FRAMEBUFFER, target);

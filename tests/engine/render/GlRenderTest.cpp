@@ -2,6 +2,7 @@
 // pixels probed. Needs no display.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -133,6 +134,52 @@ TEST_F(GlRender, LitFacesAreShadedAndFogFadesDistantOnes) {
     ExpectColor(At(*img, cam->WorldToScreenPoint({0, 0, 0})), Colors::Green, "fogged");
 }
 
+// Each mesh shading (lit or not, highlight, texture, fog mode) is its own program: one
+// material changed from frame to frame must be drawn by the program of its new settings.
+TEST_F(GlRender, ALitMaterialIsShadedByItsSettingsOfEachFrame) {
+    Camera* cam = MakeCamera(false);
+    auto* sun = CreateObject("Sun");  // shining along +Z, straight at the cube's near face
+    sun->AddComponent<Light>()->color = Colors::Gray;
+    RenderSettings::ambientLight = Colors::Black;
+    RenderSettings::fogColor = Colors::Green;
+    auto* cube = CreateObject("Cube");
+    MaterialRef lit = MakeMaterial("Lit", Colors::White);
+    cube->AddComponent<MeshRenderer>(Meshes::Box(), lit);
+    const uint8_t red[4] = {255, 0, 0, 255};
+    TextureId redTexture = CreateTexture(1, 1, red);
+    // The near face is 9.5 from the camera; the light alone gives it 0.5, the highlight
+    // seen head-on adds 0.5 times the metallic amount.
+    const float d = 9.5f, density = 0.1f;
+    auto fogged = [](float f) { return Color(0.5f * f, 0.5f * f + (1 - f), 0.5f * f, 1); };
+    struct Step {
+        const char* what;
+        float metallic;
+        TextureId texture;
+        bool fog;
+        FogMode mode;
+        Color seen;
+    } steps[] = {
+        {"lit", 0, 0, false, FogMode::Linear, Color(0.5f, 0.5f, 0.5f, 1)},
+        {"with a highlight", 0.5f, 0, false, FogMode::Linear, Color(0.75f, 0.75f, 0.75f, 1)},
+        {"textured red", 0, redTexture, false, FogMode::Linear, Color(0.5f, 0, 0, 1)},
+        {"linear fog", 0, 0, true, FogMode::Linear, fogged((19 - d) / (19 - 1))},
+        {"exponential fog", 0, 0, true, FogMode::Exponential, fogged(std::exp(-density * d))},
+        {"exponential squared fog", 0, 0, true, FogMode::ExponentialSquared, fogged(std::exp(-(density * d) * (density * d)))},
+        {"lit again", 0, 0, false, FogMode::Linear, Color(0.5f, 0.5f, 0.5f, 1)},
+    };
+    for (const Step& s : steps) {
+        lit->SetFloat("_Metallic", s.metallic);
+        lit->SetMainTexture(s.texture);
+        RenderSettings::fog = s.fog;
+        RenderSettings::fogMode = s.mode;
+        RenderSettings::fogStartDistance = 1;
+        RenderSettings::fogEndDistance = 19;
+        RenderSettings::fogDensity = density;
+        ExpectColor(At(*Frame(), cam->WorldToScreenPoint({0, 0, 0})), s.seen, s.what, 0.02f);
+    }
+    DestroyTexture(redTexture);
+}
+
 TEST_F(GlRender, AlphaAndAdditiveBlending) {
     MakeCamera(true, Color(0, 0, 0.5f, 1));
     auto* half = CreateObject("Half");
@@ -205,6 +252,112 @@ TEST_F(GlRender, SkyboxGradientViewportAndScreenQuads) {
     EXPECT_GT(bottom.g, 0.9f);
     ExpectColor(img->Pixel(400, 480), Colors::Black, "outside the camera's rectangle");
     ExpectColor(img->Pixel(515, 25), Colors::Red, "UI quad");
+}
+
+// The screen is cleared to black before the cameras only where the first camera does
+// not clear it all itself: what earlier frames drew never shows through.
+TEST_F(GlRender, NothingFromAnEarlierFrameShowsWhateverTheFirstCameraClears) {
+    struct Case {
+        const char* what;
+        CameraClearFlags flags;
+        Vec4 rect;  // the camera's rectangle in the last frame
+        Color want;
+    };
+    const Case cases[] = {
+        {"solid colour", CameraClearFlags::SolidColor, {0, 0, 1, 1}, Colors::Gray},
+        {"sky", CameraClearFlags::Skybox, {0, 0, 1, 1}, Colors::Blue},
+        {"depth only", CameraClearFlags::Depth, {0, 0, 1, 1}, Colors::Black},
+        {"nothing", CameraClearFlags::Nothing, {0, 0, 1, 1}, Colors::Black},
+        {"solid colour on the left half", CameraClearFlags::SolidColor, {0, 0, 0.5f, 1}, Colors::Black},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Camera* cam = MakeCamera(true, Colors::Gray);
+        cam->clearFlags = c.flags;
+        cam->skyTop = cam->skyBottom = Colors::Blue;
+        auto* cube = CreateObject("Cube");
+        cube->transform().SetPosition({2, 0, 0});
+        cube->AddComponent<MeshRenderer>(Meshes::Box(), Unlit(Colors::White));
+        Vec3 spot = cam->WorldToScreenPoint({2, 0, 0});
+        // Both buffers of the swap chain show the cube, then it goes.
+        Frame();
+        ExpectColor(At(*Frame(), spot), Colors::White, "the cube");
+        cube->SetActive(false);
+        cam->rect = c.rect;
+        ExpectColor(At(*Frame(), spot), c.want, "where the cube was");
+        DestroyNow(cube);
+        DestroyNow(&cam->sceneObject());
+    }
+}
+
+// The screen's clear is left out only under a first draw that writes every pixel of it:
+// anywhere else, what earlier frames drew must not show through.
+TEST_F(GlRender, TheClearIsLeftOutOnlyUnderAQuadThatCoversTheWholeScreen) {
+    const float w = float(Screen::width()), h = float(Screen::height());
+    const uint8_t halfClear[4] = {255, 255, 255, 128};
+    TextureId translucent = CreateTexture(1, 1, halfClear);
+    struct Case {
+        const char* what;
+        Vec2 from, to;  // the quad's corners in pixels
+        Color color;
+        TextureId texture;
+        Vec4 clip;
+        Color seen;  // at the bottom-left corner, where the marker was
+    };
+    const Case cases[] = {
+        {"covering, opaque", {0, 0}, {w, h}, Colors::Red, 0, {0, 0, -1, -1}, Colors::Red},
+        {"a pixel short at the left", {1, 0}, {w, h}, Colors::Red, 0, {0, 0, -1, -1}, Colors::Black},
+        {"a translucent colour", {0, 0}, {w, h}, Color(1, 0, 0, 0.5f), 0, {0, 0, -1, -1}, Color(0.5f, 0, 0, 1)},
+        {"translucent texels", {0, 0}, {w, h}, Colors::Red, translucent, {0, 0, -1, -1}, Color(0.5f, 0, 0, 1)},
+        {"clipped to the top half", {0, 0}, {w, h}, Colors::Red, 0, {0, h / 2, w, h / 2}, Colors::Black},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A white marker in the corner in both buffers of the swap chain, then the quad alone.
+        ScreenQuad marker;
+        marker.corner[0] = {0, 0}, marker.corner[1] = {20, 0}, marker.corner[2] = {20, 20}, marker.corner[3] = {0, 20};
+        for (int i = 0; i < 2; ++i) {
+            SubmitScreenQuads({&marker, 1});
+            ExpectColor(Frame()->Pixel(0, 10), Colors::White, "the marker");
+        }
+        ScreenQuad q;
+        q.corner[0] = c.from, q.corner[1] = {c.to.x, c.from.y}, q.corner[2] = c.to, q.corner[3] = {c.from.x, c.to.y};
+        q.color = c.color;
+        q.texture = c.texture;
+        q.clip = c.clip;
+        SubmitScreenQuads({&q, 1});
+        ExpectColor(Frame()->Pixel(0, 10), c.seen, "where the marker was");
+    }
+    DestroyTexture(translucent);
+}
+
+// The depth clear waits for the first draw that tests depth, which may come after
+// draws that do not, or in a later pass over the same pixels: it must still come.
+TEST_F(GlRender, DepthIsClearedForTheFirstDrawThatTestsItAfterDrawsThatDoNot) {
+    Camera* sprites = MakeCamera(true, Colors::Blue);
+    sprites->cullingMask = 1u << 0;
+    auto* sprite = CreateObject("Sprite");
+    sprite->transform().SetPosition({0, 3, 0});
+    sprite->AddComponent<SpriteRenderer>(ProceduralSprites::Square(4, 4), Colors::White);
+    Camera* meshes = rendertest::MakeCamera({0, 0, -10}, true, {0, 0, 0}, "Meshes");
+    meshes->sceneObject().tag = "Untagged";
+    meshes->depth = 1;
+    meshes->clearFlags = CameraClearFlags::Nothing;
+    meshes->cullingMask = 1u << 1;
+    // Near and in the middle for two frames: its depth is left in the depth buffer.
+    auto* nearCube = CreateObject("Near");
+    nearCube->layer = 1;
+    nearCube->AddComponent<MeshRenderer>(Meshes::Box(), Unlit(Colors::Red));
+    auto* farCube = CreateObject("Far");
+    farCube->layer = 1;
+    farCube->transform().SetPosition({0, 0, 3});
+    farCube->AddComponent<MeshRenderer>(Meshes::Box(), Unlit(Colors::Green));
+    Vec3 middle = sprites->WorldToScreenPoint({0, 0, 0});
+    for (int i = 0; i < 2; ++i) ExpectColor(At(*Frame(), middle), Colors::Red, "the near cube");
+    nearCube->SetActive(false);
+    auto img = Frame();
+    ExpectColor(At(*img, middle), Colors::Green, "the far cube, no longer behind anything");
+    ExpectColor(At(*img, sprites->WorldToScreenPoint({0, 3, 0})), Colors::White, "the sprite");
 }
 
 TEST_F(GlRender, InstancedCubesAndAVertexVariant) {
