@@ -1,11 +1,8 @@
 // The engine's ready-made sounds. Each is built on first use and kept in the resource
 // cache (Resources.h).
-#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
-#include <map>
-#include <span>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -82,58 +79,36 @@ AudioClipPtr MakeGameOver() {
     return AudioClip::Concat("gameover", notes);
 }
 
-// One part of the music bed: its notes share a tone but for the pitch, and each note
-// is synthesised the first time the part plays it, then its samples are reused.
-class PartNotes {
-public:
-    explicit PartNotes(const ToneDef& tone) : tone_(tone) {}
-    std::span<const float> operator()(int midi) {
-        auto [it, fresh] = made_.try_emplace(midi);
-        if (fresh) {
-            ToneDef note = tone_;
-            note.frequency = Note(midi);
-            it->second.resize(size_t(audio::SampleCount(note.seconds)));
-            audio::SynthesiseTone(it->second, note);
-        }
-        return it->second;
-    }
-
-private:
-    ToneDef tone_;
-    std::map<int, std::vector<float>> made_;
-};
-
-// Adds samples into out from sample `at` on, cut off at out's end.
-void AddInto(std::span<float> out, size_t at, std::span<const float> samples) {
-    size_t n = at < out.size() ? std::min(samples.size(), out.size() - at) : 0;
-    for (size_t i = 0; i < n; ++i) out[at + i] += samples[i];
-}
-
 // Four bars at 120 beats per minute, one chord a bar (C, Am, F, G): a soft pad, a
 // bass on the beats and an arpeggio in eighths. Every note ends inside the bed, which
-// starts and ends in silence, so it loops without a click. A bar's pad notes are summed
-// first (each at a third of the pad's loudness), then added into the bed with the
-// bass and arpeggio notes.
+// starts and ends in silence, so it loops without a click. The notes are added into
+// the bed one after another through one scratch buffer.
 AudioClipPtr MakeMusic() {
     constexpr float kBar = 1.0f, kBeat = 0.5f, kEighth = 0.25f;
     const int chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
-    std::vector<float> bed(size_t(audio::SampleCount(4 * kBar)), 0.f);
-    std::vector<float> pad(size_t(audio::SampleCount(kBar)));
-    PartNotes padNotes({.wave = Waveform::Triangle, .seconds = kBar, .amplitude = 0.24f / 3.f,
-                        .envelope = {0.08f, 0.2f, 0.7f, 0.25f}});
-    PartNotes bassNotes({.seconds = kBeat, .amplitude = 0.22f, .envelope = {0.01f, 0.15f, 0.6f, 0.12f}});
-    PartNotes arpeggioNotes({.wave = Waveform::Square, .seconds = 0.22f, .amplitude = 0.08f,
-                             .envelope = {0.005f, 0.06f, 0.4f, 0.08f}});
+    std::vector<float> bed(size_t(audio::SampleCount(4 * kBar)), 0.f), scratch;
     auto at = [](float seconds) { return size_t(audio::SampleCount(seconds)); };
     for (int bar = 0; bar < 4; ++bar) {
         const int* chord = chords[bar];
         float start = bar * kBar;
-        std::fill(pad.begin(), pad.end(), 0.f);
-        for (int i = 0; i < 3; ++i) AddInto(pad, 0, padNotes(chord[i]));
-        AddInto(bed, at(start), pad);
-        for (int beat = 0; beat < 2; ++beat) AddInto(bed, at(start + beat * kBeat), bassNotes(chord[0] - 12));
+        float pad[3] = {Note(chord[0]), Note(chord[1]), Note(chord[2])};
+        AudioClipPtr padChord = AudioClip::Chord("", {.wave = Waveform::Triangle, .seconds = kBar, .amplitude = 0.24f,
+                                                      .envelope = {0.08f, 0.2f, 0.7f, 0.25f}},
+                                                 pad);
+        const std::vector<float>& padSamples = padChord->samples();
+        for (size_t i = 0, from = at(start); i < padSamples.size() && from + i < bed.size(); ++i)
+            bed[from + i] += padSamples[i];
+        for (int beat = 0; beat < 2; ++beat)
+            audio::AddTone(bed, at(start + beat * kBeat),
+                           {.frequency = Note(chord[0] - 12), .seconds = kBeat, .amplitude = 0.22f,
+                            .envelope = {0.01f, 0.15f, 0.6f, 0.12f}},
+                           1, scratch);
         const int arpeggio[4] = {chord[0] + 12, chord[1] + 12, chord[2] + 12, chord[0] + 24};
-        for (int i = 0; i < 4; ++i) AddInto(bed, at(start + i * kEighth), arpeggioNotes(arpeggio[i]));
+        for (int i = 0; i < 4; ++i)
+            audio::AddTone(bed, at(start + i * kEighth),
+                           {.wave = Waveform::Square, .frequency = Note(arpeggio[i]), .seconds = 0.22f,
+                            .amplitude = 0.08f, .envelope = {0.005f, 0.06f, 0.4f, 0.08f}},
+                           1, scratch);
     }
     return AudioClip::FromSamples("music", std::move(bed));
 }
