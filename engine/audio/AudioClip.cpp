@@ -55,13 +55,17 @@ void Oscillate(std::span<float> out, Wave wave, float amplitude, double step, do
         }
         return;
     }
+    // A glide: each phase depends on the one before, so the phases are found first
+    // (written into out) and the wave is then taken of all of them in a loop with no
+    // dependence between samples.
     double phase = 0;
     for (float& sample : out) {
-        sample = amplitude * wave(float(phase));
+        sample = float(phase);
         phase += step;
         if (phase >= 1 || phase < 0) phase -= std::floor(phase);
         step *= ratio;
     }
+    for (float& sample : out) sample = amplitude * wave(sample);
 }
 
 void Oscillate(std::span<float> out, Waveform wave, float amplitude, double step, double ratio) {

@@ -98,11 +98,13 @@ AudioClipPtr MakeMusic() {
         const std::vector<float>& padSamples = padChord->samples();
         for (size_t i = 0, from = at(start); i < padSamples.size() && from + i < bed.size(); ++i)
             bed[from + i] += padSamples[i];
-        for (int beat = 0; beat < 2; ++beat)
-            audio::AddTone(bed, at(start + beat * kBeat),
-                           {.frequency = Note(chord[0] - 12), .seconds = kBeat, .amplitude = 0.22f,
-                            .envelope = {0.01f, 0.15f, 0.6f, 0.12f}},
-                           1, scratch);
+        audio::AddTone(bed, at(start),
+                       {.frequency = Note(chord[0] - 12), .seconds = kBeat, .amplitude = 0.22f,
+                        .envelope = {0.01f, 0.15f, 0.6f, 0.12f}},
+                       1, scratch);
+        // The second beat's bass is the same note, still in scratch: added, not made again.
+        for (size_t i = 0, from = at(start + kBeat); i < scratch.size() && from + i < bed.size(); ++i)
+            bed[from + i] += scratch[i];
         const int arpeggio[4] = {chord[0] + 12, chord[1] + 12, chord[2] + 12, chord[0] + 24};
         for (int i = 0; i < 4; ++i)
             audio::AddTone(bed, at(start + i * kEighth),
