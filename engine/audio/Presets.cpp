@@ -17,6 +17,11 @@ namespace {
 // Equal temperament from the MIDI note number (69 = A4 = 440 Hz).
 float Note(int midi) { return 440.f * std::pow(2.f, float(midi - 69) / 12.f); }
 
+// Adds samples into the bed from sample `from`, cut at the bed's end.
+void MixInto(std::vector<float>& bed, size_t from, const std::vector<float>& samples) {
+    for (size_t i = 0; i < samples.size() && from + i < bed.size(); ++i) bed[from + i] += samples[i];
+}
+
 AudioClipPtr MakeClick() {
     return AudioClip::Tone("click", {.wave = Waveform::Square, .frequency = 1600, .seconds = 0.03f,
                                      .amplitude = 0.35f, .envelope = {0.001f, 0.02f, 0.f, 0.005f}});
@@ -96,15 +101,13 @@ AudioClipPtr MakeMusic() {
                                                       .envelope = {0.08f, 0.2f, 0.7f, 0.25f}},
                                                  pad);
         const std::vector<float>& padSamples = padChord->samples();
-        for (size_t i = 0, from = at(start); i < padSamples.size() && from + i < bed.size(); ++i)
-            bed[from + i] += padSamples[i];
+        MixInto(bed, at(start), padSamples);
         audio::AddTone(bed, at(start),
                        {.frequency = Note(chord[0] - 12), .seconds = kBeat, .amplitude = 0.22f,
                         .envelope = {0.01f, 0.15f, 0.6f, 0.12f}},
                        1, scratch);
         // The second beat's bass is the same note, still in scratch: added, not made again.
-        for (size_t i = 0, from = at(start + kBeat); i < scratch.size() && from + i < bed.size(); ++i)
-            bed[from + i] += scratch[i];
+        MixInto(bed, at(start + kBeat), scratch);
         const int arpeggio[4] = {chord[0] + 12, chord[1] + 12, chord[2] + 12, chord[0] + 24};
         for (int i = 0; i < 4; ++i)
             audio::AddTone(bed, at(start + i * kEighth),
