@@ -79,7 +79,8 @@ private:
 
 void AddCommonSystems(Runtime& rt, bool headless) {
     rt.AddSystem(std::make_unique<InputSystem>());
-    rt.AddSystem(std::make_unique<AudioSystem>(headless ? AudioBackend::Null : AudioBackend::Sdl));
+    rt.AddSystem(std::make_unique<AudioSystem>(headless ? AudioBackend::Null : AudioBackend::Sdl,
+                                             AudioOpen::AfterFirstFrame));
     // Installed now: a module that adds its system from inside a later frame hook
     // would change the list the frame is walking.
     Physics2DSystem::Get();

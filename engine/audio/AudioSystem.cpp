@@ -14,14 +14,31 @@ namespace detail {
 void ResetAudioListener();  // AudioListener.cpp
 }
 
-AudioSystem::AudioSystem(AudioBackend backend) {
+AudioSystem::AudioSystem(AudioBackend backend, AudioOpen open) {
     detail::ResetAudioListener();
+    openWaits_ = backend == AudioBackend::Sdl && open == AudioOpen::AfterFirstFrame;
+    if (!openWaits_) OpenDevice(backend);
+}
+
+void AudioSystem::OpenDevice(AudioBackend backend) {
     if (backend == AudioBackend::Sdl)
         if (auto sdl = SdlAudioDevice::Open(mixer_)) {
             device_ = std::move(sdl);
             backend_ = AudioBackend::Sdl;
         }
-    if (!device_) device_ = std::make_unique<NullAudioDevice>(mixer_);
+    if (!device_) {
+        device_ = std::make_unique<NullAudioDevice>(mixer_);
+        if (waited_ > 0) {  // catch up, so sounds end when they would have
+            device_->Advance(waited_);
+            mixer_.Collect();
+        }
+    }
+}
+
+void AudioSystem::BeginFrame() {
+    if (!openWaits_ || !frameEnded_) return;
+    openWaits_ = false;
+    OpenDevice(AudioBackend::Sdl);
 }
 
 AudioSystem::~AudioSystem() {
@@ -55,6 +72,11 @@ void AudioSystem::EndFrame() {
             mixer_.CloseChannel(sources_[i].channel);
             sources_.erase(sources_.begin() + std::ptrdiff_t(i));
         }
+    }
+    if (!device_) {  // waiting to open: the voices hold until it does
+        waited_ += Time::UnscaledDeltaTime();
+        frameEnded_ = true;
+        return;
     }
     device_->Advance(Time::UnscaledDeltaTime());
     mixer_.Collect();

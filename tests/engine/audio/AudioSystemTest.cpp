@@ -96,4 +96,61 @@ TEST_F(AudioBackendTest, SdlDeviceOpensOnTheDummyDriverAndTakesVoices) {
     EXPECT_EQ(audio.mixer().VoiceCount(), 0);
 }
 
+// The frames a 0.1 s sound asked for on the first frame plays, on a fresh runtime
+// without an audio driver.
+int FramesPlayedWithoutADriver(AudioOpen open) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    Runtime rt;
+    rt.AddSystem(std::make_unique<AudioSystem>(AudioBackend::Sdl, open));
+    auto* s = CreateObject("Speaker")->AddComponent<AudioSource>();
+    s->clip = DcSeconds(0.3f, 0.1f);
+    s->Play();
+    int frames = 0;
+    for (; s->isPlaying() && frames < 60; ++frames) rt.StepFrame();
+    unsetenv("SDL_AUDIODRIVER");
+    return frames;
+}
+
+// On the fallback, a sound asked for before the device waited to open ends on the very
+// frame it would have with the device opened at once.
+TEST(AudioOpenTest, FallbackAfterTheFirstFrameEndsSoundsOnTheirFrame) {
+    Log::SetEcho(false);
+    const int atOnce = FramesPlayedWithoutADriver(AudioOpen::Now);
+    EXPECT_EQ(FramesPlayedWithoutADriver(AudioOpen::AfterFirstFrame), atOnce);
+    EXPECT_GT(atOnce, 3);
+    Log::SetEcho(true);
+}
+
+// Nothing opens (or warns) before the first frame has ended; then the fallback warns once.
+TEST_F(AudioBackendTest, DeviceWaitsForTheFirstFrameToEnd) {
+    UseDriver("no-such-driver");
+    AudioSystem& audio = static_cast<AudioSystem&>(
+        rt.AddSystem(std::make_unique<AudioSystem>(AudioBackend::Sdl, AudioOpen::AfterFirstFrame)));
+    EXPECT_FALSE(audio.deviceOpen());
+    rt.StepFrame();
+    EXPECT_FALSE(audio.deviceOpen()) << "the first frame does not wait for the device";
+    EXPECT_EQ(Warnings(), 0);
+    rt.StepFrame();
+    EXPECT_TRUE(audio.deviceOpen());
+    EXPECT_NE(audio.nullDevice(), nullptr);
+    EXPECT_EQ(Warnings(), 1);
+}
+
+TEST_F(AudioBackendTest, DeviceOpenedAfterTheFirstFrameTakesTheWaitingVoices) {
+    UseDriver("dummy");
+    AudioSystem& audio = static_cast<AudioSystem&>(
+        rt.AddSystem(std::make_unique<AudioSystem>(AudioBackend::Sdl, AudioOpen::AfterFirstFrame)));
+    auto* s = CreateObject("Speaker")->AddComponent<AudioSource>();
+    s->clip = DcSeconds(0.3f, 30);
+    s->loop = true;
+    s->Play();
+    rt.StepFrame();
+    EXPECT_EQ(audio.mixer().VoiceCount(), 1) << "waiting for the device, not mixed away";
+    rt.StepFrame();
+    if (audio.backend() != AudioBackend::Sdl) GTEST_SKIP() << "this SDL has no dummy audio driver";
+    EXPECT_EQ(audio.device().Name(), "sdl");
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_EQ(audio.mixer().VoiceCount(), 1);
+}
+
 }  // namespace
