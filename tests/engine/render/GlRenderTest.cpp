@@ -208,6 +208,7 @@ TEST_F(GlRender, LinesAndParticles) {
     ps->main.startSpeed = 0;
     ps->main.startSize = 2;
     ps->main.startColor = Colors::Blue;
+    ps->shape.enabled = false;  // all three at the centre, whatever the random state
     ps->Emit(3);
     auto img = Frame();
     ExpectColor(At(*img, cam->WorldToScreenPoint({0, 2, 0})), Colors::Green, "on the line");
