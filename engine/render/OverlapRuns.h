@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/GrowingAssign.h"
 
 namespace engine::detail {
 
@@ -26,7 +27,7 @@ public:
     void Begin(size_t count) {
         runs_.clear();
         boxes_.clear();
-        next_.assign(count, -1);
+        AssignGrowing(next_, count, -1);
         barrier_ = 0;
     }
     // The next item, which may move back to an earlier run of its key.

@@ -12,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GrowingAssign.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
@@ -101,7 +102,7 @@ void RenderSystem::Render() {
     for (size_t i = 0; i < renderers.size(); ++i) renderers[i]->PreRender();
     worldBounds_.resize(renderers.size());
     for (size_t i = 0; i < renderers.size(); ++i) worldBounds_[i] = renderers[i]->bounds();
-    seen_.assign(renderers.size(), 0);
+    detail::AssignGrowing(seen_, renderers.size(), char(0));
 
     cameras_.clear();
     for (Camera* c : detail::Registry().cameras)
