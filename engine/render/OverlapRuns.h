@@ -23,6 +23,12 @@ public:
         Vec2 min, max;
     };
 
+    // Makes room for orderings of up to count items.
+    void Reserve(size_t count) {
+        runs_.reserve(count);
+        boxes_.reserve(count);
+        next_.reserve(count);
+    }
     // Starts a new ordering of count items.
     void Begin(size_t count) {
         runs_.clear();

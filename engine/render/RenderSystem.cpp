@@ -15,6 +15,7 @@
 #include "engine/render/GrowingAssign.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/ScreenQuads.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/null/NullBackend.h"
 
@@ -59,6 +60,9 @@ void RenderSettings::Reset() {
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend)
     : backend_(backend ? std::move(backend) : MakeNullBackend()) {
     RenderSettings::Reset();
+    // Four corners and two triangles per screen quad.
+    batchVertices_.reserve(4 * kTypicalScreenQuads);
+    batchIndices_.reserve(6 * kTypicalScreenQuads);
 }
 
 RenderSystem::~RenderSystem() {
