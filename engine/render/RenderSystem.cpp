@@ -63,6 +63,11 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend)
     // Four corners and two triangles per screen quad.
     batchVertices_.reserve(4 * kTypicalScreenQuads);
     batchIndices_.reserve(6 * kTypicalScreenQuads);
+    // A scene's worth of sprites and particles, so the first busy frames do not grow
+    // the draw list a step at a time.
+    list_.items.reserve(256);
+    list_.vertices.reserve(1024);
+    list_.indices.reserve(1536);
 }
 
 RenderSystem::~RenderSystem() {
