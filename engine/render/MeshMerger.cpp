@@ -47,7 +47,9 @@ const Mesh* MeshMerger::Merge(const std::vector<DrawItem>& items, std::span<cons
         }
         if (!changed) return merged.mesh.get();
     }
-    merged.parts = parts_;
+    // A swap, not a copy: a copy past the capacity allocates exactly the size, so a
+    // run growing by a part a frame would allocate every frame.
+    merged.parts.swap(parts_);
     // The parts' corners make the bounds a scan of every vertex would.
     Bounds bounds;
     bool any = false;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/GrowingAssign.h"
 
 namespace engine::detail {
 
@@ -22,11 +23,17 @@ public:
         Vec2 min, max;
     };
 
+    // Makes room for orderings of up to count items.
+    void Reserve(size_t count) {
+        runs_.reserve(count);
+        boxes_.reserve(count);
+        next_.reserve(count);
+    }
     // Starts a new ordering of count items.
     void Begin(size_t count) {
         runs_.clear();
         boxes_.clear();
-        next_.assign(count, -1);
+        AssignGrowing(next_, count, -1);
         barrier_ = 0;
     }
     // The next item, which may move back to an earlier run of its key.

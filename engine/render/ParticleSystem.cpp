@@ -1,5 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderSystem.h"
@@ -42,6 +44,9 @@ void ParticleSystem::Play() {
     }
     if (playing_) return;
     playing_ = true;
+    // Room for a typical effect at once, rather than a step at a time as it fills.
+    constexpr int kTypicalParticles = 64;
+    particles_.reserve(size_t(std::clamp(main.maxParticles, 0, kTypicalParticles)));
     time_ = 0;
     emitDebt_ = 0;
     delayLeft_ = main.startDelay;

@@ -12,8 +12,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GrowingAssign.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/ScreenQuads.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/null/NullBackend.h"
 
@@ -58,6 +60,14 @@ void RenderSettings::Reset() {
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend)
     : backend_(backend ? std::move(backend) : MakeNullBackend()) {
     RenderSettings::Reset();
+    // Four corners and two triangles per screen quad.
+    batchVertices_.reserve(4 * kTypicalScreenQuads);
+    batchIndices_.reserve(6 * kTypicalScreenQuads);
+    // A scene's worth of sprites and particles, so the first busy frames do not grow
+    // the draw list a step at a time.
+    list_.items.reserve(256);
+    list_.vertices.reserve(1024);
+    list_.indices.reserve(1536);
 }
 
 RenderSystem::~RenderSystem() {
@@ -101,7 +111,7 @@ void RenderSystem::Render() {
     for (size_t i = 0; i < renderers.size(); ++i) renderers[i]->PreRender();
     worldBounds_.resize(renderers.size());
     for (size_t i = 0; i < renderers.size(); ++i) worldBounds_[i] = renderers[i]->bounds();
-    seen_.assign(renderers.size(), 0);
+    detail::AssignGrowing(seen_, renderers.size(), char(0));
 
     cameras_.clear();
     for (Camera* c : detail::Registry().cameras)

@@ -9,6 +9,7 @@
 namespace engine {
 namespace {
 struct QueuedQuads {
+    QueuedQuads() { quads.reserve(kTypicalScreenQuads); }
     std::vector<ScreenQuad> quads;
     int64_t frame = -1;
 };

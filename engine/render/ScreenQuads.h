@@ -4,6 +4,7 @@
 // Render hook; the renderer draws them after every camera, in submission order
 // (already sorted by the UI), batched per texture and clip rectangle, then presents.
 // Screen positions are pixels, origin at the bottom left.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -33,6 +34,11 @@ struct ScreenQuad {
     // means no clipping.
     Vec4 clip{0, 0, -1, -1};
 };
+
+// A busy screen's worth of UI quads (tiles, icons, labels): the lists that carry
+// quads from frame to frame start with room for this many, so the first busy screen
+// does not grow them a step at a time.
+inline constexpr size_t kTypicalScreenQuads = 512;
 
 // Queues quads for this frame's UI pass (after all cameras).
 void SubmitScreenQuads(std::span<const ScreenQuad> quads);

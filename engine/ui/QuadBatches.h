@@ -15,6 +15,10 @@ namespace engine {
 
 class QuadBatches {
 public:
+    QuadBatches() {
+        runs_.Reserve(kTypicalScreenQuads);
+        sorted_.reserve(kTypicalScreenQuads);
+    }
     // Reorders quads (bottom first) into runs; the relative order of any two quads
     // that may overlap is kept. Reuses its buffers: no allocation once warm.
     void Sort(std::vector<ScreenQuad>& quads);

@@ -34,6 +34,10 @@ const TextLayoutInfo& Text::LayoutIn(Vec2 box) {
                 s.lineSpacing == laidSettings_.lineSpacing && s.bestFit == laidSettings_.bestFit &&
                 s.minSize == laidSettings_.minSize && s.maxSize == laidSettings_.maxSize && box == laidBox_;
     if (dirty_ || !same) {
+        // Room for a short label at once: a score counting up would otherwise grow
+        // its glyph list a step at a time as it gets longer.
+        constexpr size_t kShortText = 16;
+        if (glyphs_.capacity() < kShortText) glyphs_.reserve(kShortText);
         info_ = LayoutText(text_, s, box, glyphs_);
         laidSettings_ = s;
         laidBox_ = box;

@@ -34,7 +34,7 @@ uint32_t VersionOf(TextureId id) {
 
 }  // namespace
 
-UiSystem::UiSystem() : events_(*this) {}
+UiSystem::UiSystem() : events_(*this) { quads_.reserve(kTypicalScreenQuads); }
 UiSystem::~UiSystem() = default;
 
 UiSystem& UiSystem::Install() {

@@ -16,6 +16,11 @@ struct Line {
 };
 // Reused by every layout on a thread, so laying out allocates nothing once grown.
 struct Scratch {
+    // Room for a paragraph at once, rather than growing in steps with the first texts.
+    Scratch() {
+        items.reserve(256);
+        lines.reserve(16);
+    }
     std::vector<Item> items;
     std::vector<Line> lines;
 };
