@@ -23,23 +23,34 @@ Store& store() {
 
 bool ValidSize(int width, int height) { return width > 0 && height > 0 && width <= 16384 && height <= 16384; }
 
-}  // namespace
-
-TextureId CreateTexture(int width, int height, const uint8_t* rgba, bool smooth) {
+// A new texture of this size and filtering in the store, with its id; null (and the
+// caller's name logged) for a bad size.
+detail::TextureData* NewTexture(const char* caller, int width, int height, bool smooth, TextureId& id) {
     if (!ValidSize(width, height)) {
-        LogError("CreateTexture: bad size {} x {}", width, height);
-        return 0;
+        LogError("{}: bad size {} x {}", caller, width, height);
+        id = 0;
+        return nullptr;
     }
     Store& s = store();
-    detail::TextureData& t = s.textures[s.next];
+    id = s.next++;
+    detail::TextureData& t = s.textures[id];
     t.width = width;
     t.height = height;
     t.smooth = smooth;
+    return &t;
+}
+
+}  // namespace
+
+TextureId CreateTexture(int width, int height, const uint8_t* rgba, bool smooth) {
+    TextureId id;
+    detail::TextureData* t = NewTexture("CreateTexture", width, height, smooth, id);
+    if (!t) return 0;
     if (rgba)
-        t.pixels.assign(rgba, rgba + size_t(width) * height * 4);
+        t->pixels.assign(rgba, rgba + size_t(width) * height * 4);
     else
-        t.pixels.assign(size_t(width) * height * 4, 0);
-    return s.next++;
+        t->pixels.assign(size_t(width) * height * 4, 0);
+    return id;
 }
 
 void UpdateTexture(TextureId id, int width, int height, const uint8_t* rgba) {
@@ -85,31 +96,19 @@ const TextureData* FindTexture(TextureId id) {
     return it == s.textures.end() ? nullptr : &it->second;
 }
 TextureId CreateAlphaTexture(int width, int height, bool smooth) {
-    if (!ValidSize(width, height)) {
-        LogError("CreateAlphaTexture: bad size {} x {}", width, height);
-        return 0;
-    }
-    Store& s = store();
-    TextureData& t = s.textures[s.next];
-    t.width = width;
-    t.height = height;
-    t.format = TextureFormat::Alpha8;
-    t.smooth = smooth;
-    t.pixels.assign(size_t(width) * height, 0);
-    return s.next++;
+    TextureId id;
+    TextureData* t = NewTexture("CreateAlphaTexture", width, height, smooth, id);
+    if (!t) return 0;
+    t->format = TextureFormat::Alpha8;
+    t->pixels.assign(size_t(width) * height, 0);
+    return id;
 }
 TextureId CreateSparseTexture(int width, int height, bool smooth) {
-    if (!ValidSize(width, height)) {
-        LogError("CreateSparseTexture: bad size {} x {}", width, height);
-        return 0;
-    }
-    Store& s = store();
-    TextureData& t = s.textures[s.next];
-    t.width = width;
-    t.height = height;
-    t.smooth = smooth;
-    t.sampledPart = glm::ivec4(0);
-    return s.next++;
+    TextureId id;
+    TextureData* t = NewTexture("CreateSparseTexture", width, height, smooth, id);
+    if (!t) return 0;
+    t->sampledPart = glm::ivec4(0);
+    return id;
 }
 TextureData* MutableTexture(TextureId id) {
     auto it = store().textures.find(id);

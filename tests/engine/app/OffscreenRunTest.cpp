@@ -22,15 +22,21 @@ struct Rgb {
     int r, g, b;
 };
 
-TEST(OffscreenRun, ScreenshotsTheLauncherWithNoDisplay) {
-    auto dir = std::filesystem::temp_directory_path() / ("funfair-offscreen-" + std::to_string(getpid()));
+// An empty folder for one run, with a data folder whose settings keep the run on this
+// machine (the probe and the pages go to a closed local port), and no display to find.
+std::filesystem::path FreshRunFolder(const std::string& prefix) {
+    auto dir = std::filesystem::temp_directory_path() / (prefix + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "data");
-    // Nothing outside this machine: the probe and the pages go to a closed local port.
     std::ofstream(dir / "data" / "funfair.ini") << "connectivityProbeAddress = http://127.0.0.1:9/\n"
                                                 << "probeTimeoutSeconds = 1\n";
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
+    return dir;
+}
+
+TEST(OffscreenRun, ScreenshotsTheLauncherWithNoDisplay) {
+    auto dir = FreshRunFolder("funfair-offscreen-");
     // Sanitizer builds: the GL driver is unloaded when the window closes, after which
     // LeakSanitizer cannot name it to suppress its few leaks at exit.
     setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
@@ -76,13 +82,7 @@ TEST(OffscreenRun, ScreenshotsTheLauncherWithNoDisplay) {
 // compiling them and draws the same launcher; neither exit reports a leak (the window
 // left open is still held, not lost).
 TEST(OffscreenRun, ASecondStartLoadsTheProgramsTheFirstKeptAndDrawsTheSame) {
-    auto dir = std::filesystem::temp_directory_path() / ("funfair-offscreen-again-" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "data");
-    std::ofstream(dir / "data" / "funfair.ini") << "connectivityProbeAddress = http://127.0.0.1:9/\n"
-                                                << "probeTimeoutSeconds = 1\n";
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
+    auto dir = FreshRunFolder("funfair-offscreen-again-");
     setenv("LSAN_OPTIONS", "detect_leaks=1", 1);
     auto start = [&](const std::string& shot) {
         return testsupport::RunProgram(FUNFAIR_BINARY,
