@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "bench/QueryLoop.h"
 #include "engine/core/Allocations.h"
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
@@ -213,23 +214,17 @@ void BM_Queries(benchmark::State& state) {
         o->transform().SetPosition({p.x, p.y, 0});
         o->AddComponent<BoxCollider2D>()->SetSize({kStaticSize, kStaticSize});
     }
-    int64_t found = 0, queries = 0;
-    auto Ask = [&](int i) {
+    auto ask = [&](int i) {
+        int64_t found = 0;
         Vec2 p = GridPoint(i % kBodies);
         found += Physics2D::Raycast({p.x - 0.6f, p.y}, {1, 0}, 10) ? 1 : 0;
         found += Physics2D::Linecast({p.x, p.y - 0.6f}, {p.x, p.y + 5}) ? 1 : 0;
         found += Physics2D::OverlapPoint(p) ? 1 : 0;
         found += Physics2D::OverlapCircle(p, 0.5f) ? 1 : 0;
         found += Physics2D::OverlapBox(p, {1, 1}, 30) ? 1 : 0;
-        queries += 5;
+        return found;
     };
-    for (int i = 0; i < 100; ++i) Ask(i);
-    found = queries = 0;
-    long before = engine::AllocationsSoFar();
-    int i = 0;
-    for (auto _ : state) Ask(i++);
-    state.counters["hits_per_query"] = double(found) / double(queries);
-    state.counters["allocs_per_query"] = double(engine::AllocationsSoFar() - before) / double(queries);
+    bench::TimeQueries(state, 5, ask, "hits_per_query", "allocs_per_query");
 }
 
 // The queries that find lists (every collider along a ray or a line, at a point,
@@ -246,8 +241,8 @@ void BM_ListQueries(benchmark::State& state, bool keptLists) {
     }
     std::vector<RaycastHit2D> hits;
     std::vector<Collider2D*> near;
-    int64_t found = 0, queries = 0;
-    auto Ask = [&](int i) {
+    auto ask = [&](int i) {
+        int64_t found = 0;
         Vec2 p = GridPoint(i % kBodies);
         if (keptLists) {
             found += Physics2D::RaycastAll({p.x - 0.6f, p.y}, {1, 0}, hits, 10);
@@ -262,15 +257,9 @@ void BM_ListQueries(benchmark::State& state, bool keptLists) {
             found += int64_t(Physics2D::OverlapCircleAll(p, 0.5f).size());
             found += int64_t(Physics2D::OverlapBoxAll(p, {1, 1}, 30).size());
         }
-        queries += 5;
+        return found;
     };
-    for (int i = 0; i < 100; ++i) Ask(i);
-    found = queries = 0;
-    long before = engine::AllocationsSoFar();
-    int i = 0;
-    for (auto _ : state) Ask(i++);
-    state.counters["hits_per_query"] = double(found) / double(queries);
-    state.counters["allocs_per_query"] = double(engine::AllocationsSoFar() - before) / double(queries);
+    bench::TimeQueries(state, 5, ask, "hits_per_query", "allocs_per_query");
 }
 
 // The catalogue's "bench-circles-2d": the first 500 steps (a 600-frame headless run).

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/QueryLoop.h"
 #include "engine/core/Allocations.h"
 #include "engine/core/ContactPairs.h"
 #include "engine/core/Runtime.h"
@@ -224,8 +225,8 @@ void Queries(benchmark::State& state) {
         o->transform().SetPosition(TileAt(i));
         o->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
     }
-    int64_t found = 0, queries = 0;
-    auto Ask = [&](int i) {
+    auto ask = [&](int i) {
+        int64_t found = 0;
         Vec3 p = TileAt(i % kTiles);
         RaycastHit hit;
         found += Physics::Raycast(p + Vec3(0, 3, 0), {0, -1, 0}, hit, 10) ? 1 : 0;
@@ -233,15 +234,9 @@ void Queries(benchmark::State& state) {
         found += Physics::SphereCast(p + Vec3(0, 3, 0), 0.3f, {0, -1, 0}, hit, 10) ? 1 : 0;
         found += Physics::CheckSphere(p, 0.7f) ? 1 : 0;
         found += Physics::CheckBox(p + Vec3(1, 0, 0), Vec3(0.6f)) ? 1 : 0;
-        queries += 5;
+        return found;
     };
-    for (int i = 0; i < 100; ++i) Ask(i);
-    found = queries = 0;
-    long before = engine::AllocationsSoFar();
-    int i = 0;
-    for (auto _ : state) Ask(i++);
-    state.counters["hits/query"] = double(found) / double(queries);
-    state.counters["allocs/query"] = double(engine::AllocationsSoFar() - before) / double(queries);
+    bench::TimeQueries(state, 5, ask, "hits/query", "allocs/query");
 }
 
 // The queries that find lists (every collider along a ray, within a sphere, within a
@@ -258,8 +253,8 @@ void ListQueries(benchmark::State& state, bool keptLists) {
     }
     std::vector<RaycastHit> hits;
     std::vector<Collider*> near;
-    int64_t found = 0, queries = 0;
-    auto Ask = [&](int i) {
+    auto ask = [&](int i) {
+        int64_t found = 0;
         Vec3 p = TileAt(i % kTiles);
         if (keptLists) {
             found += Physics::RaycastAll(p + Vec3(-1.5f, 0, 0), {1, 0, 0}, hits, 5);
@@ -270,15 +265,9 @@ void ListQueries(benchmark::State& state, bool keptLists) {
             found += int64_t(Physics::OverlapSphere(p, 1.2f).size());
             found += int64_t(Physics::OverlapBox(p + Vec3(1, 0, 0), Vec3(0.6f)).size());
         }
-        queries += 3;
+        return found;
     };
-    for (int i = 0; i < 100; ++i) Ask(i);
-    found = queries = 0;
-    long before = engine::AllocationsSoFar();
-    int i = 0;
-    for (auto _ : state) Ask(i++);
-    state.counters["hits/query"] = double(found) / double(queries);
-    state.counters["allocs/query"] = double(engine::AllocationsSoFar() - before) / double(queries);
+    bench::TimeQueries(state, 3, ask, "hits/query", "allocs/query");
 }
 
 }  // namespace
