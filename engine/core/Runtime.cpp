@@ -103,9 +103,13 @@ void Runtime::EndConstruction() {
 void Runtime::WakePending() {
     // Every component of the finished build is in place: wake them in creation order.
     // Components added while waking are woken at once (the build is over).
+    // The next build's list takes the room a finished one had.
     std::vector<Component*> pending;
     pending.swap(pendingWake_);
+    pendingWake_.swap(spareWake_);
     for (Component* c : pending) Wake(*c);
+    pending.clear();
+    if (pending.capacity() > spareWake_.capacity()) spareWake_.swap(pending);
 }
 
 void Runtime::Wake(Component& c) {
