@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SpareLists.h"
 
 namespace engine {
 
@@ -27,9 +28,12 @@ SceneObject* Clone(const Prefab& prefab, const Vec3* position, const Quat* rotat
     }
     Runtime& rt = Runtime::Current();
     rt.BeginConstruction();
-    SceneObject* root = CreateObject(prefab.name());
+    // The name takes the room of a destroyed object's, which fits a clone's name.
+    std::string name = detail::SpareLists<std::string>::Take();
+    name.assign(prefab.name());
+    SceneObject* root = CreateObject(std::move(name));
     prefab.BuildInto(*root);
-    root->name = prefab.name() + "(Clone)";
+    root->name.assign(prefab.name()).append("(Clone)");
     if (parent) root->transform().SetParent(parent, false);
     if (position) root->transform().SetPosition(*position);
     if (rotation) root->transform().SetRotation(*rotation);

@@ -3,13 +3,19 @@
 #include <atomic>
 
 #include "engine/core/Event.h"
+#include "engine/core/RecycledMemory.h"
 #include "engine/core/StructureVersion.h"
 
 namespace engine {
 namespace detail {
 namespace {
 std::vector<uint32_t>& freeSlots() {
-    static std::vector<uint32_t> f;
+    // Room for a busy scene's worth of freed slots, so the list rarely grows in play.
+    static std::vector<uint32_t> f = [] {
+        std::vector<uint32_t> slots;
+        slots.reserve(4096);
+        return slots;
+    }();
     return f;
 }
 size_t& liveCount() {
@@ -63,6 +69,10 @@ Object::Object() {
 }
 
 Object::~Object() { ReleaseHandle(); }
+
+void* Object::operator new(std::size_t size) { return detail::TakeRecycled(size); }
+
+void Object::operator delete(void* block, std::size_t size) noexcept { detail::GiveRecycled(block, size); }
 
 void Object::ReleaseHandle() {
     if (!alive_) return;

@@ -5,6 +5,7 @@
 // pointers.
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <type_traits>
 #include <vector>
 
@@ -47,6 +48,17 @@ public:
     uint32_t HandleGeneration() const { return generation_; }
     // False once destruction has begun (handles already read null).
     bool IsAlive() const { return alive_; }
+
+    // Objects and components are made and destroyed all through play (every spawn),
+    // so their memory is kept and reused (engine/core/RecycledMemory.h). The
+    // destructor is virtual, so delete passes the whole object's size.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+    // Over-aligned types go to the heap's aligned allocation.
+    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept {
+        ::operator delete(block, size, align);
+    }
 
 protected:
     // Invalidates every handle to this object; called when destruction begins.

@@ -4,60 +4,14 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/RecycledMemory.h"
 #include "engine/core/Runtime.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#else
-#define ASAN_POISON_MEMORY_REGION(addr, size) ((void)(addr), (void)(size))
-#define ASAN_UNPOISON_MEMORY_REGION(addr, size) ((void)(addr), (void)(size))
-#endif
 
 namespace engine {
 
-namespace {
-// Freed routine frames, one list per 64-byte size class up to 2 KiB; bigger frames
-// use the heap directly. Routines live on the main thread only. A kept frame is
-// poisoned in sanitizer builds, so a use after its routine ended is still caught
-// (the lists live outside the frames for that).
-class FramePool {
-public:
-    void* Take(std::size_t size) {
-        std::size_t c = ClassOf(size);
-        if (c >= kClasses) return ::operator new(size);
-        std::vector<void*>& kept = free_[c];
-        if (kept.empty()) return ::operator new(c * kGrain);
-        void* frame = kept.back();
-        kept.pop_back();
-        ASAN_UNPOISON_MEMORY_REGION(frame, c * kGrain);
-        return frame;
-    }
-    void Give(void* frame, std::size_t size) {
-        std::size_t c = ClassOf(size);
-        if (c >= kClasses) {
-            ::operator delete(frame, size);
-            return;
-        }
-        ASAN_POISON_MEMORY_REGION(frame, c * kGrain);
-        free_[c].push_back(frame);
-    }
+void* Routine::promise_type::operator new(std::size_t size) { return detail::TakeRecycled(size); }
 
-private:
-    static constexpr std::size_t kGrain = 64, kClasses = 33;
-    static std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
-    std::vector<void*> free_[kClasses];
-};
-
-// Never destroyed, so a frame freed during static destruction still finds it.
-FramePool& Frames() {
-    static FramePool* pool = new FramePool;
-    return *pool;
-}
-}  // namespace
-
-void* Routine::promise_type::operator new(std::size_t size) { return Frames().Take(size); }
-
-void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept { Frames().Give(frame, size); }
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept { detail::GiveRecycled(frame, size); }
 
 void Routine::promise_type::unhandled_exception() {
     try {

@@ -20,12 +20,16 @@ namespace {
 Runtime* gCurrent = nullptr;
 // Frame times are sums of 1/60 s and the like; allow for the rounding.
 constexpr double kTimeEpsilon = 1e-6;
+constexpr size_t kTypicalRoutines = 128;
 }  // namespace
 
 Runtime::Runtime() {
     if (gCurrent) Log::Error("a second Runtime was created while one exists; the new one takes over");
     gCurrent = this;
     detail::ResetApplication();
+    // Room for a busy scene's routines, so the lists do not grow a step at a time in play.
+    routines_.reserve(kTypicalRoutines);
+    spareRoutines_.reserve(kTypicalRoutines);
 }
 
 Runtime::~Runtime() {
@@ -103,9 +107,13 @@ void Runtime::EndConstruction() {
 void Runtime::WakePending() {
     // Every component of the finished build is in place: wake them in creation order.
     // Components added while waking are woken at once (the build is over).
+    // The next build's list takes the room a finished one had.
     std::vector<Component*> pending;
     pending.swap(pendingWake_);
+    pendingWake_.swap(spareWake_);
     for (Component* c : pending) Wake(*c);
+    pending.clear();
+    if (pending.capacity() > spareWake_.capacity()) spareWake_.swap(pending);
 }
 
 void Runtime::Wake(Component& c) {

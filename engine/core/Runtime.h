@@ -176,6 +176,7 @@ private:
     std::vector<Component*> dispatch_[3];
     std::vector<Component*> unstarted_;
     std::vector<Component*> pendingWake_;
+    std::vector<Component*> spareWake_;  // room kept from the last finished build's list
     std::vector<SceneObject*> deadObjects_;  // freed at the end of the frame
     // The children each object being destroyed had when its destruction began, one
     // run per object on the stack of DestroyObjectNow calls; kept between calls.

@@ -5,12 +5,25 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SpareLists.h"
 #include "engine/core/StructureVersion.h"
 
 namespace engine {
 
-SceneObject::SceneObject(std::string n) : name(std::move(n)) {}
-SceneObject::~SceneObject() = default;
+namespace {
+constexpr size_t kTypicalComponents = 4;
+}
+
+SceneObject::SceneObject(std::string n) : name(std::move(n)), components_(detail::SpareLists<ComponentList>::Take()) {
+    // Room for a typical object's components at once, so kept lists fit the next one.
+    if (components_.capacity() < kTypicalComponents) components_.reserve(kTypicalComponents);
+}
+
+SceneObject::~SceneObject() {
+    // The components go first, as they would with the list.
+    detail::SpareLists<ComponentList>::Give(components_);
+    detail::SpareLists<std::string>::Give(name);
+}
 
 bool SceneObject::keptAcrossLoads() const {
     const Transform* t = &transform_;

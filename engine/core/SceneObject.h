@@ -83,7 +83,8 @@ public:
             if (T* c = t->sceneObject().GetComponent<T>()) return c;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    using ComponentList = std::vector<std::unique_ptr<Component>>;
+    const ComponentList& components() const { return components_; }
 
     // Calls the named method on every component of this object that has it; ignored
     // when none has it.
@@ -122,7 +123,7 @@ private:
     }
 
     Transform transform_{*this};
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;

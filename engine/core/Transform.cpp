@@ -5,9 +5,18 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/SpareLists.h"
 #include "engine/core/StructureVersion.h"
 
 namespace engine {
+
+namespace {
+constexpr size_t kTypicalChildren = 4;
+}
+
+Transform::Transform(SceneObject& owner) : owner_(&owner), children_(detail::SpareLists<std::vector<Transform*>>::Take()) {}
+
+Transform::~Transform() { detail::SpareLists<std::vector<Transform*>>::Give(children_); }
 
 void Transform::MarkDirty() {
     if (!dirty_) {
@@ -129,7 +138,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vec3 ws = lossyScale();
     if (parent_) parent_->RemoveChild(this);
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        // Room for a few children at once, so a kept list fits the next parent.
+        if (parent_->children_.capacity() < kTypicalChildren) parent_->children_.reserve(kTypicalChildren);
+        parent_->children_.push_back(this);
+    }
     detail::StructureChanged();
     if (worldPositionStays) {
         Vec3 ps = parent_ ? parent_->lossyScale() : Vec3(1);

@@ -15,7 +15,8 @@ enum class Space { Self, World };
 
 class Transform {
 public:
-    explicit Transform(SceneObject& owner) : owner_(&owner) {}
+    explicit Transform(SceneObject& owner);
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/SpareLists.h"
 #include "engine/core/Time.h"
 #include "engine/render/ProceduralSprites.h"
 #include "engine/render/RenderSystem.h"
@@ -117,13 +118,18 @@ using detail::ViewDepth;
 
 // ---- Renderer ---------------------------------------------------------------
 
-Renderer::Renderer(MaterialRef defaultMaterial) {
+// The material lists take the room of a destroyed renderer's, so spawning allocates nothing.
+Renderer::Renderer(MaterialRef defaultMaterial)
+    : materials_(detail::SpareLists<std::vector<MaterialRef>>::Take()),
+      instanced_(detail::SpareLists<std::vector<bool>>::Take()) {
     materials_.push_back(std::move(defaultMaterial));
     instanced_.push_back(false);
 }
 
 Renderer::~Renderer() {
     if (registered_) detail::Unregister(detail::Registry().renderers, this);
+    detail::SpareLists<std::vector<MaterialRef>>::Give(materials_);
+    detail::SpareLists<std::vector<bool>>::Give(instanced_);
 }
 
 void Renderer::OnEnable() {

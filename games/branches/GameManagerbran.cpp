@@ -1,6 +1,8 @@
 #include "games/branches/GameManagerbran.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -39,7 +41,10 @@ void GameManagerbran::OnGameOverSound() {
     if (auto* sound = SoundManagerbran::Instance.Get()) sound->PlaySound(sound->gameOver);
 }
 
-int GameManagerbran::LiveTrunkCount() const { return int(SceneObject::FindObjectsWithTag("Trunk").size()); }
+int GameManagerbran::LiveTrunkCount() const {
+    SceneObject::FindObjectsWithTag("Trunk", foundTrunks_);
+    return int(foundTrunks_.size());
+}
 
 SceneObject* GameManagerbran::PlacePiece() {
     SceneObject* piece = Instantiate(trunkTemplate, position, IdentityRotation);
@@ -69,12 +74,15 @@ void GameManagerbran::Decorate(SceneObject& piece) {
     const Vec3 spots[4] = {p + Vec3(0, 0, 0.5f), p + Vec3(0, 0, -0.5f), p + Vec3(0, 0.5f, 0), p + Vec3(0, -0.5f, 0)};
     const float angles[4] = {0, 180, 270, 90};
     const Vec3 outward[4] = {{0, 0, 1}, {0, 0, -1}, {0, 1, 0}, {0, -1, 0}};
-    // Three distinct sides, in the order drawn.
-    std::vector<int> chosen;
-    while (chosen.size() < 3) {
+    // Three distinct sides, in the order drawn; a fixed array, as a piece is placed every few frames.
+    std::array<int, 3> sides{};
+    size_t chosenCount = 0;
+    while (chosenCount < 3) {
         int s = Random::Range(0, 4);
-        if (std::find(chosen.begin(), chosen.end(), s) == chosen.end()) chosen.push_back(s);
+        if (std::find(sides.begin(), sides.begin() + long(chosenCount), s) == sides.begin() + long(chosenCount))
+            sides[chosenCount++] = s;
     }
+    std::span<int> chosen(sides);
     auto placeBranch = [&](int s) {
         SceneObject* branch = Instantiate(branchTemplate, spots[s], Euler(angles[s], 0, 0));
         if (!branch) return;
@@ -89,7 +97,9 @@ void GameManagerbran::Decorate(SceneObject& piece) {
         for (int i = 0; i < 2; ++i) {
             size_t pick = size_t(Random::Range(0, int(chosen.size())));
             placeBranch(chosen[pick]);
-            chosen.erase(chosen.begin() + long(pick));
+            // Drops the placed side, keeping the others' order.
+            std::copy(chosen.begin() + long(pick) + 1, chosen.end(), chosen.begin() + long(pick));
+            chosen = chosen.first(chosen.size() - 1);
         }
     } else if (kind == 0 && r <= threeBranchFrequency) {
         for (int s : chosen) placeBranch(s);

@@ -68,6 +68,8 @@ private:
     engine::SceneObject* PlacePiece();
     void Decorate(engine::SceneObject& piece);
     engine::EventToken dieToken_ = 0;
+    // The tag search's list, kept so counting every frame allocates nothing.
+    mutable std::vector<engine::SceneObject*> foundTrunks_;
 };
 
 }  // namespace games::branches

@@ -40,24 +40,28 @@ std::span<const Look> Looks() {
 Prefab TrunkTemplate(const Shapes& shapes) {
     // The pieces of one column alternate their bark and every fifth wears a ring; the
     // count belongs to this template, so every scene load starts the pattern afresh.
-    return Prefab("Trunk", [shapes, made = std::make_shared<int>(0)](SceneObject& root) {
+    // A piece is placed every few frames: its materials are made once, with the template.
+    return Prefab("Trunk", [shapes, made = std::make_shared<int>(0), bark = MakeMaterial("Bark", colors::bark),
+                            barkAlt = MakeMaterial("Bark", colors::barkAlt),
+                            ring = MakeMaterial("Ring", colors::ring)](SceneObject& root) {
         int n = (*made)++;
         root.tag = "Trunk";
         // A cylinder one unit long along X.
-        AddMeshPart(&root.transform(), "Bark", shapes.cylinder, n % 2 ? colors::barkAlt : colors::bark, Vec3(0),
-             {1.0f, 0.5f, 1.0f}, {0, 0, 90});
-        if (n % 5 == 4)
-            AddMeshPart(&root.transform(), "Ring", shapes.cylinder, colors::ring, Vec3(0), {1.04f, 0.08f, 1.04f}, {0, 0, 90});
+        AddMeshPart(&root.transform(), "Bark", shapes.cylinder, n % 2 ? barkAlt : bark, Vec3(0), {1.0f, 0.5f, 1.0f},
+                    {0, 0, 90});
+        if (n % 5 == 4) AddMeshPart(&root.transform(), "Ring", shapes.cylinder, ring, Vec3(0), {1.04f, 0.08f, 1.04f}, {0, 0, 90});
     });
 }
 
 Prefab BranchTemplate(const Shapes& shapes) {
-    return Prefab("Branch", [shapes](SceneObject& root) {
+    // Materials made once, with the template, as for the trunk.
+    return Prefab("Branch", [shapes, stubPaint = MakeMaterial("Stub", colors::branch),
+                             tipPaint = MakeMaterial("Tip", colors::leaf)](SceneObject& root) {
         // Grown along local +Z by BranchController; the stub reaches 0.7 units out at first.
         root.transform().SetLocalScale({0.3f, 0.3f, 0.7f});
-        SceneObject* stub = AddMeshPart(&root.transform(), "Stub", shapes.box, colors::branch, {0, 0, 0.5f}, Vec3(1));
+        SceneObject* stub = AddMeshPart(&root.transform(), "Stub", shapes.box, stubPaint, {0, 0, 0.5f}, Vec3(1));
         // A bright tip so a branch reads from far down the trunk (grows with it).
-        AddMeshPart(&root.transform(), "Tip", shapes.box, colors::leaf, {0, 0, 0.97f}, {1.25f, 1.25f, 0.12f});
+        AddMeshPart(&root.transform(), "Tip", shapes.box, tipPaint, {0, 0, 0.97f}, {1.25f, 1.25f, 0.12f});
         stub->tag = "Branch";
         physics3d::AddBox(*stub, {});
         stub->AddComponent<BranchController>();
@@ -65,10 +69,12 @@ Prefab BranchTemplate(const Shapes& shapes) {
 }
 
 Prefab CoinTemplate(const Shapes& shapes) {
-    return Prefab("Coin", [shapes](SceneObject& root) {
+    // Materials made once, with the template, as for the trunk.
+    return Prefab("Coin", [shapes, disc = MakeMaterial("Disc", colors::gold),
+                           face = MakeMaterial("Face", colors::goldFace)](SceneObject& root) {
         root.tag = "Gold";
-        AddMeshPart(&root.transform(), "Disc", shapes.cylinder, colors::gold, Vec3(0), {0.62f, 0.07f, 0.62f}, {90, 0, 0});
-        AddMeshPart(&root.transform(), "Face", shapes.cylinder, colors::goldFace, Vec3(0), {0.4f, 0.085f, 0.4f}, {90, 0, 0});
+        AddMeshPart(&root.transform(), "Disc", shapes.cylinder, disc, Vec3(0), {0.62f, 0.07f, 0.62f}, {90, 0, 0});
+        AddMeshPart(&root.transform(), "Face", shapes.cylinder, face, Vec3(0), {0.4f, 0.085f, 0.4f}, {90, 0, 0});
         // A coin on top of the trunk hangs 1.5 units out from its axis and bounces
         // half a unit higher; the trigger reaches down to a runner passing under it.
         physics3d::AddSphere(root, {.radius = 0.8f, .isTrigger = true});

@@ -26,17 +26,18 @@ Shapes Shapes::Make() {
 }
 
 Prefab PlaneTemplate(const Shapes& shapes, const PlaneLook& look) {
-    return Prefab(look.name, [shapes, look](SceneObject& root) {
+    // A tile is placed every few frames of play: its materials are made once, with the template.
+    return Prefab(look.name, [shapes, look, slab = MakeMaterial("Slab", look.side), top = MakeMaterial("Top", look.top),
+                              seam = MakeMaterial("Seam", Lerp(look.top, look.side, 0.6f))](SceneObject& root) {
         Transform* t = &root.transform();
         const Vec3 s = kPlaneSize;
-        AddMeshPart(t, "Slab", shapes.box, look.side, Vec3(0), s);
+        AddMeshPart(t, "Slab", shapes.box, slab, Vec3(0), s);
         // Inset a little, so a rim of the side colour marks where one tile ends.
-        AddMeshPart(t, "Top", shapes.box, look.top, {0, s.y / 2 - 0.1f, 0}, {s.x - 0.2f, 0.22f, s.z - 0.2f});
+        AddMeshPart(t, "Top", shapes.box, top, {0, s.y / 2 - 0.1f, 0}, {s.x - 0.2f, 0.22f, s.z - 0.2f});
         if (look.planks) {
             // Dark seams across a raft or floe, so a moving tile reads as one at a glance.
             for (float z : {-s.z / 3, 0.0f, s.z / 3})
-                AddMeshPart(t, "Seam", shapes.box, Lerp(look.top, look.side, 0.6f), {0, s.y / 2 + 0.02f, z},
-                     {s.x + 0.06f, 0.04f, 0.16f});
+                AddMeshPart(t, "Seam", shapes.box, seam, {0, s.y / 2 + 0.02f, z}, {s.x + 0.06f, 0.04f, 0.16f});
         }
         physics3d::AddBox(root, {.size = {s.x, s.y + 0.1f, s.z}});
         root.AddComponent<PlaneControllercrosy>();

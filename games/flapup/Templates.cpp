@@ -73,11 +73,10 @@ constexpr float kClosedHalfGap = 0.3f;
 // A puff of cloud far behind a gate, half way up to the next one, so the sky passes by
 // as the bird climbs. The count belongs to the template: each gate's puff sits
 // elsewhere, and every scene load starts the pattern afresh.
-void Cloud(Transform* gate, const Shapes& shapes, int n) {
+void Cloud(Transform* gate, const Shapes& shapes, int n, const MaterialRef& puff) {
     SceneObject* cloud = CreateObject("Cloud", gate);
     cloud->transform().SetLocalPosition({float((n * 7) % 13 - 6) * 1.6f, 3.5f, 16});
     Transform* t = &cloud->transform();
-    const Color puff = Rgb255(244, 204, 226);
     AddMeshPart(t, "Puff", shapes.sphere, puff, Vec3(0), {4.2f, 1.8f, 1.5f});
     AddMeshPart(t, "Puff", shapes.sphere, puff, {1.5f, 0.6f, 0}, {2.8f, 1.9f, 1.4f});
     AddMeshPart(t, "Puff", shapes.sphere, puff, {-1.6f, 0.3f, 0}, {2.4f, 1.4f, 1.3f});
@@ -86,9 +85,13 @@ void Cloud(Transform* gate, const Shapes& shapes, int n) {
 // A gate: two bars whose inner ends nearly meet at the centre, tagged by kind, each a
 // trigger box with a bright end cap and stripes in the kind's colours.
 Prefab GateTemplate(const Shapes& shapes, GateKind kind) {
-    return Prefab("Gate", [shapes, kind, made = std::make_shared<int>(int(kind) * 3)](SceneObject& root) {
-        GateLook look = LookOf(kind);
-        Cloud(&root.transform(), shapes, (*made)++);
+    // A gate is placed every few seconds of play: its materials are made once, with the template.
+    GateLook look = LookOf(kind);
+    return Prefab("Gate", [shapes, look, made = std::make_shared<int>(int(kind) * 3),
+                           puff = MakeMaterial("Puff", Rgb255(244, 204, 226)), barPaint = MakeMaterial("Bar", look.bar),
+                           capPaint = MakeMaterial("Cap", look.cap),
+                           stripePaint = MakeMaterial("Stripe", look.cap)](SceneObject& root) {
+        Cloud(&root.transform(), shapes, (*made)++, puff);
         auto* gate = root.AddComponent<ObstacleController>();
         for (float side : {-1.0f, 1.0f}) {
             SceneObject* bar = CreateObject(side < 0 ? "LeftOb" : "RightOb", &root.transform());
@@ -96,12 +99,12 @@ Prefab GateTemplate(const Shapes& shapes, GateKind kind) {
             bar->transform().SetLocalPosition({side * (kClosedHalfGap + kBarLength / 2), 0, 0});
             physics3d::AddBox(*bar, {.size = {kBarLength, kBarHeight, kBarDepth}, .isTrigger = true});
             Transform* t = &bar->transform();
-            AddMeshPart(t, "Bar", shapes.box, look.bar, Vec3(0), {kBarLength, kBarHeight, kBarDepth});
+            AddMeshPart(t, "Bar", shapes.box, barPaint, Vec3(0), {kBarLength, kBarHeight, kBarDepth});
             // The inner end, where the bird must not touch.
-            AddMeshPart(t, "Cap", shapes.box, look.cap, {-side * (kBarLength / 2 - 0.2f), 0, 0},
+            AddMeshPart(t, "Cap", shapes.box, capPaint, {-side * (kBarLength / 2 - 0.2f), 0, 0},
                  {0.45f, kBarHeight + 0.12f, kBarDepth + 0.12f});
             for (int i = 1; i <= 3; ++i)
-                AddMeshPart(t, "Stripe", shapes.box, look.cap, {-side * (kBarLength / 2 - 0.2f - 1.5f * float(i)), 0, 0},
+                AddMeshPart(t, "Stripe", shapes.box, stripePaint, {-side * (kBarLength / 2 - 0.2f - 1.5f * float(i)), 0, 0},
                      {0.18f, kBarHeight + 0.04f, kBarDepth + 0.04f});
             (side < 0 ? gate->leftOb : gate->rightOb) = bar;
         }
@@ -109,11 +112,13 @@ Prefab GateTemplate(const Shapes& shapes, GateKind kind) {
 }
 
 Prefab GoldTemplate(const Shapes& shapes) {
-    return Prefab("Gold", [shapes](SceneObject& root) {
+    // Materials made once, with the template, as for the gate.
+    return Prefab("Gold", [shapes, coin = MakeMaterial("Coin", colors::gold),
+                           face = MakeMaterial("Face", colors::goldFace)](SceneObject& root) {
         root.tag = "Gold";
         // A diamond: the manager turns it 45 degrees about Z.
-        AddMeshPart(&root.transform(), "Coin", shapes.box, colors::gold, Vec3(0), {0.7f, 0.7f, 0.25f});
-        AddMeshPart(&root.transform(), "Face", shapes.box, colors::goldFace, {0, 0, -0.08f}, {0.4f, 0.4f, 0.15f});
+        AddMeshPart(&root.transform(), "Coin", shapes.box, coin, Vec3(0), {0.7f, 0.7f, 0.25f});
+        AddMeshPart(&root.transform(), "Face", shapes.box, face, {0, 0, -0.08f}, {0.4f, 0.4f, 0.15f});
         physics3d::AddSphere(root, {.radius = 0.6f, .isTrigger = true});
         root.AddComponent<GoldController>();
     });

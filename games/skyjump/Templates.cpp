@@ -47,16 +47,29 @@ namespace {
 // A little propeller plane along +X (its nose), its white body on the root so that
 // the root's renderer is the one whose visibility counts; wings, tail and a band in
 // `trim`.
-void BuildPlane(SceneObject& root, const Shapes& shapes, Color trim) {
-    root.AddComponent<MeshRenderer>(shapes.fuselage, MakeMaterial("Hull", colors::hull));
+// A plane's materials, one per part as named, made once with its template: planes
+// keep coming in play.
+struct PlanePaints {
+    MaterialRef hull, band, wings, tailplane, fin, nose, propeller, cockpit;
+};
+
+PlanePaints MakePlanePaints(Color trim) {
+    return {MakeMaterial("Hull", colors::hull),       MakeMaterial("Band", trim),
+            MakeMaterial("Wings", trim),              MakeMaterial("Tailplane", trim),
+            MakeMaterial("Fin", trim),                MakeMaterial("Nose", trim),
+            MakeMaterial("Propeller", colors::dark),  MakeMaterial("Cockpit", colors::glass)};
+}
+
+void BuildPlane(SceneObject& root, const Shapes& shapes, const PlanePaints& paints) {
+    root.AddComponent<MeshRenderer>(shapes.fuselage, paints.hull);
     Transform* t = &root.transform();
-    AddMeshPart(t, "Band", shapes.box, trim, {0, -0.12f, 0}, {kPlaneDeck.x + 0.02f, 0.14f, 0.72f});
-    AddMeshPart(t, "Wings", shapes.box, trim, {0.2f, -0.05f, 0}, {1.1f, 0.1f, 2.7f});
-    AddMeshPart(t, "Tailplane", shapes.box, trim, {-1.45f, 0.05f, 0}, {0.5f, 0.08f, 1.3f});
-    AddMeshPart(t, "Fin", shapes.box, trim, {-1.5f, 0.5f, 0}, {0.5f, 0.6f, 0.08f});
-    AddMeshPart(t, "Nose", shapes.cone, trim, {1.9f, 0, 0}, {0.45f, 0.4f, 0.45f}, {0, 0, -90});
-    AddMeshPart(t, "Propeller", shapes.box, colors::dark, {2.15f, 0, 0}, {0.05f, 1.0f, 0.12f});
-    AddMeshPart(t, "Cockpit", shapes.sphere, colors::glass, {1.0f, 0.22f, 0}, {0.7f, 0.34f, 0.5f});
+    AddMeshPart(t, "Band", shapes.box, paints.band, {0, -0.12f, 0}, {kPlaneDeck.x + 0.02f, 0.14f, 0.72f});
+    AddMeshPart(t, "Wings", shapes.box, paints.wings, {0.2f, -0.05f, 0}, {1.1f, 0.1f, 2.7f});
+    AddMeshPart(t, "Tailplane", shapes.box, paints.tailplane, {-1.45f, 0.05f, 0}, {0.5f, 0.08f, 1.3f});
+    AddMeshPart(t, "Fin", shapes.box, paints.fin, {-1.5f, 0.5f, 0}, {0.5f, 0.6f, 0.08f});
+    AddMeshPart(t, "Nose", shapes.cone, paints.nose, {1.9f, 0, 0}, {0.45f, 0.4f, 0.45f}, {0, 0, -90});
+    AddMeshPart(t, "Propeller", shapes.box, paints.propeller, {2.15f, 0, 0}, {0.05f, 1.0f, 0.12f});
+    AddMeshPart(t, "Cockpit", shapes.sphere, paints.cockpit, {1.0f, 0.22f, 0}, {0.7f, 0.34f, 0.5f});
     // Kinematic: moved by its transform, it carries the player and stops a dropping one.
     physics3d::AddBody(root, {.isKinematic = true, .useGravity = false});
     physics3d::AddBox(root, {.size = kPlaneDeck});
@@ -67,15 +80,17 @@ void BuildPlane(SceneObject& root, const Shapes& shapes, Color trim) {
 Prefab PlaneTemplate(const Shapes& shapes, PlaneType type) {
     Color trim = type == PlaneType::One ? colors::planeOne : type == PlaneType::Two ? colors::planeTwo : colors::planeThree;
     const char* name = type == PlaneType::One ? "PlaneOne" : type == PlaneType::Two ? "PlaneTwo" : "PlaneThree";
-    return Prefab(name, [shapes, trim, type](SceneObject& root) {
+    return Prefab(name, [shapes, paints = MakePlanePaints(trim), type](SceneObject& root) {
         root.tag = "Plane";
-        BuildPlane(root, shapes, trim);
+        BuildPlane(root, shapes, paints);
         root.AddComponent<PlaneControllersky>()->type = type;
     });
 }
 
 Prefab StartPlaneTemplate(const Shapes& shapes) {
-    return Prefab("FirstPlane", [shapes](SceneObject& root) { BuildPlane(root, shapes, colors::startPlane); });
+    return Prefab("FirstPlane", [shapes, paints = MakePlanePaints(colors::startPlane)](SceneObject& root) {
+        BuildPlane(root, shapes, paints);
+    });
 }
 
 Prefab GoldTemplate(const Shapes& shapes) {

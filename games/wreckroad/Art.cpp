@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/Resources.h"
 
 namespace games::wreckroad {
@@ -32,8 +34,12 @@ Shapes Shapes::Get() {
 }
 
 MaterialRef Paint(const char* name, Color color) {
-    std::string key = std::string("wreckroad.") + name;
-    return Resources::Get<Material>(key, [&] { return MakeMaterial(key, color); });
+    // Looked up for every part of every spawn: the key is built without the heap.
+    char buffer[64];
+    auto written = fmt::format_to_n(buffer, sizeof buffer, "wreckroad.{}", name);
+    std::string longKey = written.size > sizeof buffer ? fmt::format("wreckroad.{}", name) : std::string();
+    std::string_view key = longKey.empty() ? std::string_view(buffer, written.size) : std::string_view(longKey);
+    return Resources::Get<Material>(key, [&] { return MakeMaterial(std::string(key), color); });
 }
 
 ClipPtr PopInClip() {

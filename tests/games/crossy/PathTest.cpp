@@ -1,7 +1,9 @@
 // Dorude's path: the start, the runs and corners, the moving tiles and their rules,
 // the tap, and tiles leaving the screen.
 #include <cmath>
+#include <cstdint>
 #include <set>
+#include <utility>
 
 #include "engine/core/Bounds.h"
 #include "engine/render/Camera.h"
@@ -272,12 +274,14 @@ TEST(DorudePath, PassedTilesLeaveOnTheLeftAndThePathKeepsGrowingAhead) {
     game.Start();
     engine::Camera* camera = engine::Camera::main();
     int placed = 0;
-    std::set<const engine::SceneObject*> seen;
+    // By handle, not address: a new tile may take the memory of one that went.
+    std::set<std::pair<uint32_t, uint32_t>> seen;
     for (int frame = 0; frame < 60 * 12; ++frame) {
         game.harness.RunFrames(1);
         ASSERT_LE(game.manager().transform().childCount(), game.manager().totalPlaneOnScene);
         for (auto* t : game.StaticTiles()) {
-            if (seen.insert(&t->sceneObject()).second) ++placed;
+            const engine::SceneObject& tile = t->sceneObject();
+            if (seen.insert({tile.HandleSlot(), tile.HandleGeneration()}).second) ++placed;
             // A tile goes in the frame it passes the edge (the camera may move on a
             // little after the tile looked).
             EXPECT_GE(camera->WorldToScreenPoint(t->transform().position()).x, PlaneControllercrosy::kLeftScreenEdge - 15);
