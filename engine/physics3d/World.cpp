@@ -14,6 +14,7 @@
 #include "engine/physics3d/CharacterController.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/Rigidbody.h"
+#include "engine/physics3d/detail/BulletMemory.h"
 
 namespace engine::p3d {
 
@@ -97,7 +98,8 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     if (pair.m_algorithm && (!a->hasContactResponse() || !b->hasContactResponse())) {
-        btManifoldArray manifolds;
+        static btManifoldArray manifolds;  // kept: worlds step on the main thread only
+        manifolds.resize(0);
         pair.m_algorithm->getAllContactManifolds(manifolds);
         for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
     }
@@ -105,6 +107,10 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
 }
 
 namespace {
+
+// Before main, so Bullet's memory is ours from its first allocation; in this file, as
+// every program with a world links it.
+[[maybe_unused]] const bool bulletMemoryInstalled = bullet_memory::Install();
 
 // One collision configuration for every world of the process. Its pools hand out
 // contact manifolds and pair algorithms; making them writes a free list through every
