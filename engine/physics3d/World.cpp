@@ -231,13 +231,17 @@ void World::RemoveBody(Rigidbody& b) {
     bodies_[s.slot] = bodies_.back();
     bodies_[s.slot]->state_->slot = s.slot;
     bodies_.pop_back();
-    // Its colliders go to the next body up, or become static.
+    // Its colliders go to the next body up, or become static. Those on an object being
+    // deactivated get their own OnDisable next: they wait out of the world instead,
+    // registered but placed nowhere, since attaching them now would only make Bullet
+    // objects to remove again. One still enabled at the next Sync is placed then.
     moving_.clear();
     for (Collider* c : colliders_)
         if (c->state_->body == &b) moving_.push_back(c);
     for (Collider* c : moving_) {
         Detach(*c);
-        Attach(*c);
+        if (c->sceneObject().activeInHierarchy()) Attach(*c);
+        else c->state_->registered = true;
     }
     s.solids.clear();
     s.rb->setCollisionShape(nullptr);
@@ -533,7 +537,8 @@ void World::SyncCollider(Collider& c, std::vector<Collider*>& reattach) {
     const Transform& t = c.transform();
     uint64_t version = CleanVersion(t);
     bool moved = version != s.seenVersion;
-    if (c.isTrigger() != s.appliedTrigger) {
+    // Placed nowhere (left by its body's removal, see RemoveBody), or switched kind.
+    if ((!s.object && !s.body) || c.isTrigger() != s.appliedTrigger) {
         reattach.push_back(&c);
         return;
     }

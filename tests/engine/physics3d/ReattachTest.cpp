@@ -83,3 +83,38 @@ TEST(Physics3DReattach, ReturningFloorStillHoldsAFallingBox) {
     w.Steps(120);
     EXPECT_NEAR(box->transform().position().y, 0.5f, 0.05f);
 }
+
+namespace {
+// Woken again while its object is being switched off, before the collider after it
+// hears of it; may also switch the body off first.
+class Reviver final : public Component {
+public:
+    bool disableBody = false;
+    void OnDisable() override {
+        if (disableBody) GetComponent<Rigidbody>()->SetEnabled(false);
+        sceneObject().SetActive(true);
+    }
+};
+}  // namespace
+
+TEST(Physics3DReattach, ABodyObjectWokenDuringItsSwitchOffKeepsItsCollider) {
+    // The body leaves first and the collider after the reviver never hears of the
+    // switch-off: it must end on the body, or as a static once the body is off.
+    for (bool disableBody : {false, true}) {
+        World3D w;
+        SceneObject* o = CreateObject("Box");
+        o->transform().SetPosition({0, 0, 0});
+        physics3d::AddBody(*o, {.isKinematic = true});
+        o->AddComponent<Reviver>()->disableBody = disableBody;
+        auto* box = physics3d::AddBox(*o, {.size = Vec3(1)});
+        w.Steps(1);
+        o->SetActive(false);
+        ASSERT_TRUE(o->activeInHierarchy());
+        w.Steps(1);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit, 10)) << "body off: " << disableBody;
+        EXPECT_EQ(hit.collider, box) << "body off: " << disableBody;
+        EXPECT_EQ(box->attachedRigidbody(), disableBody ? nullptr : o->GetComponent<Rigidbody>())
+            << "body off: " << disableBody;
+    }
+}
