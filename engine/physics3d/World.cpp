@@ -14,6 +14,7 @@
 #include "engine/physics3d/CharacterController.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/Rigidbody.h"
+#include "engine/physics3d/detail/BulletMemory.h"
 
 namespace engine::p3d {
 
@@ -97,7 +98,8 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     if (pair.m_algorithm && (!a->hasContactResponse() || !b->hasContactResponse())) {
-        btManifoldArray manifolds;
+        static btManifoldArray manifolds;  // kept: worlds step on the main thread only
+        manifolds.resize(0);
         pair.m_algorithm->getAllContactManifolds(manifolds);
         for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
     }
@@ -105,6 +107,10 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
 }
 
 namespace {
+
+// Before main, so Bullet's memory is ours from its first allocation; in this file, as
+// every program with a world links it.
+[[maybe_unused]] const bool bulletMemoryInstalled = bullet_memory::Install();
 
 // One collision configuration for every world of the process. Its pools hand out
 // contact manifolds and pair algorithms; making them writes a free list through every
@@ -225,13 +231,17 @@ void World::RemoveBody(Rigidbody& b) {
     bodies_[s.slot] = bodies_.back();
     bodies_[s.slot]->state_->slot = s.slot;
     bodies_.pop_back();
-    // Its colliders go to the next body up, or become static.
+    // Its colliders go to the next body up, or become static. Those on an object being
+    // deactivated get their own OnDisable next: they wait out of the world instead,
+    // registered but placed nowhere, since attaching them now would only make Bullet
+    // objects to remove again. One still enabled at the next Sync is placed then.
     moving_.clear();
     for (Collider* c : colliders_)
         if (c->state_->body == &b) moving_.push_back(c);
     for (Collider* c : moving_) {
         Detach(*c);
-        Attach(*c);
+        if (c->sceneObject().activeInHierarchy()) Attach(*c);
+        else c->state_->registered = true;
     }
     s.solids.clear();
     s.rb->setCollisionShape(nullptr);
@@ -527,7 +537,8 @@ void World::SyncCollider(Collider& c, std::vector<Collider*>& reattach) {
     const Transform& t = c.transform();
     uint64_t version = CleanVersion(t);
     bool moved = version != s.seenVersion;
-    if (c.isTrigger() != s.appliedTrigger) {
+    // Placed nowhere (left by its body's removal, see RemoveBody), or switched kind.
+    if ((!s.object && !s.body) || c.isTrigger() != s.appliedTrigger) {
         reattach.push_back(&c);
         return;
     }

@@ -18,7 +18,12 @@ class UiSystem;
 
 class EventSystem {
 public:
-    explicit EventSystem(UiSystem& ui) : ui_(ui) {}
+    explicit EventSystem(UiSystem& ui) : ui_(ui) {
+        // Room for a deep hover chain (the hit object and its ancestors), so a pointer
+        // first over a deeper widget does not allocate.
+        hovered_.reserve(kHoverDepth);
+        scratch_.reserve(kHoverDepth);
+    }
 
     // The current runtime's event system, or null when it has no UI.
     static EventSystem* current();
@@ -53,6 +58,7 @@ public:
     void Reset();
 
 private:
+    static constexpr size_t kHoverDepth = 16;
     void UpdateHover(SceneObject* hit);
 
     UiSystem& ui_;

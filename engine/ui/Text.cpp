@@ -4,6 +4,14 @@
 
 namespace engine {
 
+// Room for a short label from the start: a score counting up would otherwise grow its
+// glyph list a step at a time as it gets longer, and a label first shown in play
+// would allocate then.
+Text::Text() {
+    constexpr size_t kShortText = 16;
+    glyphs_.reserve(kShortText);
+}
+
 void Text::SetText(std::string_view text) {
     if (text == text_) return;
     text_.assign(text.data(), text.size());
@@ -34,10 +42,6 @@ const TextLayoutInfo& Text::LayoutIn(Vec2 box) {
                 s.lineSpacing == laidSettings_.lineSpacing && s.bestFit == laidSettings_.bestFit &&
                 s.minSize == laidSettings_.minSize && s.maxSize == laidSettings_.maxSize && box == laidBox_;
     if (dirty_ || !same) {
-        // Room for a short label at once: a score counting up would otherwise grow
-        // its glyph list a step at a time as it gets longer.
-        constexpr size_t kShortText = 16;
-        if (glyphs_.capacity() < kShortText) glyphs_.reserve(kShortText);
         info_ = LayoutText(text_, s, box, glyphs_);
         laidSettings_ = s;
         laidBox_ = box;

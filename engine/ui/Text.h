@@ -17,6 +17,7 @@ enum class TextEffect { None, Outline, Shadow };
 
 class Text final : public Graphic {
 public:
+    Text();
     FontStyle fontStyle = FontStyle::Regular;
     // Em height, canvas units.
     float fontSize = 40;

@@ -35,15 +35,13 @@ bool UiNodes::Matches(const Entry& entry, const SceneObject& object) {
 void UiNodes::Fill(Entry& entry, const SceneObject& object) {
     entry.generation = object.HandleGeneration();
     entry.components.clear();
-    // Field by field, keeping the graphics list's buffer: a reused slot fills without
-    // allocating.
+    // Field by field: the lists hold a usual object in place, so a slot filled for the
+    // first time allocates nothing.
     entry.node.rect = nullptr;
     entry.node.canvas = nullptr;
     entry.node.group = nullptr;
     entry.node.mask = nullptr;
     entry.node.graphics.clear();
-    // One allocation for a fresh entry rather than a step per component.
-    entry.components.reserve(object.components().size());
     for (auto& owned : object.components()) {
         Component* c = owned.get();
         entry.components.push_back({c->HandleSlot(), c->HandleGeneration()});

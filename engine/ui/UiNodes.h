@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/ui/InlineList.h"
+
 namespace engine {
 
 class Canvas;
@@ -24,7 +26,7 @@ struct UiNode {
     Canvas* canvas = nullptr;
     CanvasGroup* group = nullptr;
     RectMask* mask = nullptr;
-    std::vector<Graphic*> graphics;
+    InlineList<Graphic*, 2> graphics;
 };
 
 class UiNodes {
@@ -40,7 +42,7 @@ private:
     };
     struct Entry {
         uint32_t generation = 0;  // the object's; 0 = empty
-        std::vector<ComponentId> components;
+        InlineList<ComponentId, 8> components;  // a usual UI object has fewer
         UiNode node;
     };
     static bool Matches(const Entry& entry, const SceneObject& object);

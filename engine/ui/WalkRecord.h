@@ -43,6 +43,8 @@ struct RootWalk {
 
 class WalkRecord {
 public:
+    // Room for a busy screen's walk, so a panel first shown in play does not grow it.
+    WalkRecord() { nodes_.reserve(256); }
     // Starts recording a walk from these roots (forgets the last one).
     void Begin(const std::vector<RootWalk>& roots);
     // The walk reached this object (in any order).

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "PhysicsTestSupport.h"
+#include "engine/physics3d/detail/World.h"
 
 using namespace p3test;
 
@@ -82,4 +83,69 @@ TEST(Physics3DReattach, ReturningFloorStillHoldsAFallingBox) {
     SceneObject* box = MakeBox("Box", {0, 2, 0}, Vec3(1), BodyKind::Dynamic);
     w.Steps(120);
     EXPECT_NEAR(box->transform().position().y, 0.5f, 0.05f);
+}
+
+namespace {
+// Woken again while its object is being switched off, before the collider after it
+// hears of it; may also switch the body off first.
+class Reviver final : public Component {
+public:
+    bool disableBody = false;
+    void OnDisable() override {
+        if (disableBody) GetComponent<Rigidbody>()->SetEnabled(false);
+        sceneObject().SetActive(true);
+    }
+};
+}  // namespace
+
+TEST(Physics3DReattach, ABodyObjectWokenDuringItsSwitchOffKeepsItsCollider) {
+    // The body leaves first and the collider after the reviver never hears of the
+    // switch-off: it must end on the body, or as a static once the body is off.
+    for (bool disableBody : {false, true}) {
+        World3D w;
+        SceneObject* o = CreateObject("Box");
+        o->transform().SetPosition({0, 0, 0});
+        physics3d::AddBody(*o, {.isKinematic = true});
+        o->AddComponent<Reviver>()->disableBody = disableBody;
+        auto* box = physics3d::AddBox(*o, {.size = Vec3(1)});
+        w.Steps(1);
+        o->SetActive(false);
+        ASSERT_TRUE(o->activeInHierarchy());
+        w.Steps(1);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit, 10)) << "body off: " << disableBody;
+        EXPECT_EQ(hit.collider, box) << "body off: " << disableBody;
+        EXPECT_EQ(box->attachedRigidbody(), disableBody ? nullptr : o->GetComponent<Rigidbody>())
+            << "body off: " << disableBody;
+    }
+}
+
+TEST(Physics3DReattach, ABodyLeavingWithItsObjectTakesItsCollidersOut) {
+    // A body with a collider on its object and one on a child, switched off or
+    // destroyed: nothing of theirs stays in Bullet's world, and one switched on again
+    // collides as before.
+    for (const char* how : {"switched off", "destroyed now", "destroyed at the frame end"}) {
+        World3D w;
+        auto objects = [&] { return w.rt.GetSystem<Physics3DSystem>()->world().ObjectCount(); };
+        int before = objects();
+        SceneObject* o = MakeBox("Body", {0, 0, 0}, Vec3(1), BodyKind::Kinematic);
+        SceneObject* child = CreateObject("Child", &o->transform());
+        child->transform().SetLocalPosition({3, 0, 0});
+        physics3d::AddBox(*child, {.size = Vec3(1)});
+        w.Steps(1);
+        ASSERT_EQ(objects(), before + 1) << how;  // one compound body
+        std::string h = how;
+        if (h == "switched off") o->SetActive(false);
+        if (h == "destroyed now") DestroyNow(o);
+        if (h == "destroyed at the frame end") Destroy(o);
+        w.Steps(2);
+        EXPECT_EQ(objects(), before) << how;
+        EXPECT_FALSE(Physics::Raycast({3, 5, 0}, {0, -1, 0}, 10)) << how;
+        if (h == "switched off") {
+            o->SetActive(true);
+            w.Steps(1);
+            EXPECT_EQ(objects(), before + 1) << how;
+            EXPECT_TRUE(Physics::Raycast({3, 5, 0}, {0, -1, 0}, 10)) << how << ", back";
+        }
+    }
 }

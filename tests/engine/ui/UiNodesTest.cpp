@@ -3,6 +3,8 @@
 #include "UiTestSupport.h"
 #include "engine/ui/RectMask.h"
 
+#include <vector>
+
 namespace engine::testing {
 
 using UiNodesCache = UiTest;
@@ -42,6 +44,32 @@ TEST_F(UiNodesCache, AReusedObjectSlotIsNotMistakenForTheOldObject) {
     fresh->AddComponent<RectMask>();
     EXPECT_TRUE(ui->BuildQuads().empty());
     EXPECT_EQ(events().Raycast({540, 960}), nullptr);
+}
+
+namespace {
+class Plain final : public Component {};
+}  // namespace
+
+TEST_F(UiNodesCache, AnObjectWithMoreComponentsThanUsualIsFollowed) {
+    // More components and graphics than a node holds in place: its lists move to the
+    // heap, and changes past that point are still seen.
+    Canvas* canvas = MakeCanvas("Canvas");
+    Image* first = MakeImage("Crowded", &canvas->transform(), {0.5f, 0.5f}, {200, 200});
+    SceneObject& crowded = first->sceneObject();
+    std::vector<Plain*> plain;
+    for (int i = 0; i < 9; ++i) plain.push_back(crowded.AddComponent<Plain>());
+    std::vector<Image*> images{first};
+    for (int i = 0; i < 3; ++i) images.push_back(crowded.AddComponent<Image>());
+    rt.StepFrame();
+    EXPECT_EQ(ui->BuildQuads().size(), 4u);
+
+    DestroyNow(images.back());
+    EXPECT_EQ(ui->BuildQuads().size(), 3u) << "the last graphic, destroyed";
+    DestroyNow(plain.back());
+    crowded.AddComponent<Image>();
+    EXPECT_EQ(ui->BuildQuads().size(), 4u) << "a late component swapped for a graphic";
+    rt.StepFrame();
+    EXPECT_EQ(ui->BuildQuads().size(), 4u);
 }
 
 }  // namespace engine::testing
