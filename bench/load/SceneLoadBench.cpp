@@ -9,6 +9,13 @@
 // and the resource cache all start empty. A later entry returns to the scene from the
 // launcher after a first visit; a return to the launcher follows a first visit to the
 // launcher and then to the scene. The time reported is the slowest frame's CPU time.
+//
+// BM_SceneEntryWindowed draws with OpenGL on SDL's offscreen driver, as the app's
+// window does: the launcher's first frames in a new process (Menu), or a first entry
+// into a scene from the launcher, where the GL driver's first use of the scene's draw
+// states counts too. Its data folder starts empty, as on the first run after install:
+// programs not linked at start-up (the mesh programs) compile from source in the
+// frame that first draws with them.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -72,6 +79,26 @@ double SlowestReturnFrame(const std::string& scene) {
     return *std::max_element(cpu.begin() + std::ptrdiff_t(before), cpu.end());
 }
 
+// The slowest frame of a first entry drawn in GL: the launcher's first frames in a new
+// process, or `scene` entered from the launcher after those (-1 without offscreen GL).
+double SlowestWindowedEntryFrame(const std::string& scene) {
+    engine::Log::SetEcho(false);
+    engine::testing::Harness game(funfair::RegisterAllScenes, 1, engine::testing::Harness::Drawing::OffscreenGl);
+    if (!game.ok()) return -1;
+    engine::Runtime& rt = game.runtime();
+    rt.SetRecordFrameCpu(true);
+    game.Load("Menu");
+    game.RunFrames(kFramesAfterLoad);
+    size_t before = 0;
+    if (scene != "Menu") {
+        before = rt.FrameCpuSeconds().size();
+        engine::SceneManager::LoadScene(scene);
+        game.RunFrames(1 + kFramesAfterLoad);
+    }
+    const std::vector<float>& cpu = rt.FrameCpuSeconds();
+    return *std::max_element(cpu.begin() + std::ptrdiff_t(before), cpu.end());
+}
+
 // Runs measure in a child process and hands back its figure (-1 on failure).
 template <class Measure>
 double InChild(const Measure& measure) {
@@ -99,6 +126,17 @@ void BM_SceneEntry(benchmark::State& state, std::string scene, bool again) {
         double seconds = InChild([&] { return SlowestEntryFrame(scene, again); });
         if (seconds < 0) {
             state.SkipWithError("the scene did not load");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+void BM_SceneEntryWindowed(benchmark::State& state, std::string scene) {
+    for (auto _ : state) {
+        double seconds = InChild([&] { return SlowestWindowedEntryFrame(scene); });
+        if (seconds < 0) {
+            state.SkipWithError("no offscreen GL, or the scene did not load");
             break;
         }
         state.SetIterationTime(seconds);
@@ -182,6 +220,10 @@ void RegisterSceneEntries() {
                 ->UseManualTime()
                 ->Iterations(8)
                 ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_SceneEntryWindowed/" + info->name).c_str(), BM_SceneEntryWindowed, info->name)
+            ->UseManualTime()
+            ->Iterations(5)
+            ->Unit(benchmark::kMillisecond);
         if (info->name != "Menu")
             benchmark::RegisterBenchmark(("BM_ReturnToLauncher/" + info->name).c_str(), BM_ReturnToLauncher, info->name)
                 ->UseManualTime()

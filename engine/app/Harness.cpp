@@ -15,8 +15,8 @@
 
 namespace engine::testing {
 
-Harness::Harness(SceneRegistration registerScenes, uint64_t seed)
-    : registerScenes_(std::move(registerScenes)), seed_(seed) {
+Harness::Harness(SceneRegistration registerScenes, uint64_t seed, Drawing drawing)
+    : registerScenes_(std::move(registerScenes)), seed_(seed), drawing_(drawing) {
     static std::atomic<int> counter{0};
     dataDir_ = std::filesystem::temp_directory_path() /
                ("funfair-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
@@ -46,13 +46,15 @@ void Harness::Start() {
     Prefs::Open((dataDir_ / "prefs.db").string());
     runtime_ = std::make_unique<Runtime>();
     Application::SetPersistentDataPath(dataDir_.string());
-    Application::SetHeadless(true);
-    Application::SetPlatform(Platform::Headless);
-    Screen::SetSize(1080, 1920);
+    const bool headless = drawing_ == Drawing::Headless;
+    Application::SetHeadless(headless);
+    Application::SetPlatform(headless ? Platform::Headless : Platform::Desktop);
+    Screen::SetSize(1080, 1920);  // a window reports its own size
     Random::Seed(seed_);
     registerScenes_(runtime_->Scenes());
     AppOptions options;
-    options.headless = true;
+    options.headless = headless;
+    options.offscreen = !headless;
     std::string error;
     modules_ = InstallModules(*runtime_, options, error);
 }

@@ -25,8 +25,15 @@ namespace engine::testing {
 
 class Harness {
 public:
-    explicit Harness(SceneRegistration registerScenes, uint64_t seed = 1);
+    // Headless: null backends. OffscreenGl: the app's windowed modules on SDL's
+    // offscreen driver (OpenGL drawing, no display needed), for benchmarks of what a
+    // player waits for.
+    enum class Drawing { Headless, OffscreenGl };
+    explicit Harness(SceneRegistration registerScenes, uint64_t seed = 1, Drawing drawing = Drawing::Headless);
     ~Harness();
+
+    // False when the modules could not be made (no offscreen GL on this machine).
+    bool ok() const { return modules_ != nullptr; }
 
     Runtime& runtime() { return *runtime_; }
     InputSystem& input();
@@ -56,6 +63,7 @@ private:
     void Start();
     SceneRegistration registerScenes_;
     uint64_t seed_;
+    Drawing drawing_;
     std::filesystem::path dataDir_;
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<Modules> modules_;

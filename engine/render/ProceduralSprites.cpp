@@ -58,9 +58,8 @@ SpriteRef RoundedRect(int w, int h, int radius, float ppu) {
 
 SpriteRef Triangle(int size, float ppu) {
     float s = float(size);
-    std::vector<Vec2> poly = {{0.5f, 0.5f}, {s * 0.5f, s - 0.5f}, {s - 0.5f, 0.5f}};
-    return MakeShape(fmt::format("Triangle{}/{}", size, ppu), size, size, ppu,
-                     [&poly](Vec2 p) { return PolygonDistance(p, poly); });
+    const Vec2 corners[] = {{0.5f, 0.5f}, {s * 0.5f, s - 0.5f}, {s - 0.5f, 0.5f}};
+    return MakeShape(fmt::format("Triangle{}/{}", size, ppu), size, size, ppu, PolygonEdges(corners));
 }
 
 SpriteRef Star(int size, int points, float innerRatio, float ppu) {
@@ -72,8 +71,7 @@ SpriteRef Star(int size, int points, float innerRatio, float ppu) {
         float rr = i % 2 ? r * innerRatio : r;
         poly.push_back({size * 0.5f + rr * std::cos(a), size * 0.5f + rr * std::sin(a)});
     }
-    return MakeShape(fmt::format("Star{}p{}i{}/{}", size, points, innerRatio, ppu), size, size, ppu,
-                     [&poly](Vec2 p) { return PolygonDistance(p, poly); });
+    return MakeShape(fmt::format("Star{}p{}i{}/{}", size, points, innerRatio, ppu), size, size, ppu, PolygonEdges(poly));
 }
 
 SpriteRef Ring(int d, float thickness, float ppu) {

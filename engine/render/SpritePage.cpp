@@ -63,14 +63,14 @@ bool SpritePage::Pack(TextureId id, Place& place) {
     std::optional<glm::ivec2> at = Allocate(t->width + 2, t->height + 2);  // with the border
     uint8_t* pixels = at ? Pixels() : nullptr;
     if (!pixels) return false;
-    int w = t->width + 2, h = t->height + 2;
-    for (int y = 0; y < h; ++y) {
-        int sy = (y - 1 + t->height) % t->height;  // the border repeats the far edge
-        for (int x = 0; x < w; ++x) {
-            int sx = (x - 1 + t->width) % t->width;
-            std::memcpy(&pixels[(size_t(at->y + y) * size_t(size_) + size_t(at->x + x)) * 4],
-                        &t->pixels[(size_t(sy) * t->width + size_t(sx)) * 4], 4);
-        }
+    // A row at a time; the border repeats the far edge (row and column).
+    const size_t rowBytes = size_t(t->width) * 4;
+    for (int y = 0; y < t->height + 2; ++y) {
+        const uint8_t* from = &t->pixels[size_t((y - 1 + t->height) % t->height) * rowBytes];
+        uint8_t* to = &pixels[(size_t(at->y + y) * size_t(size_) + size_t(at->x)) * 4];
+        std::memcpy(to, from + rowBytes - 4, 4);
+        std::memcpy(to + 4, from, rowBytes);
+        std::memcpy(to + 4 + rowBytes, from, 4);
     }
     place.scale = Vec2(float(t->width), float(t->height)) / float(size_);
     place.offset = Vec2(float(at->x + 1), float(at->y + 1)) / float(size_);

@@ -27,23 +27,50 @@ SpriteRef MakePaintedSprite(const std::string& name, int width, int height, cons
 }
 }  // namespace detail
 
-float PolygonDistance(Vec2 p, std::span<const Vec2> corners) {
-    if (corners.empty()) return 1e9f;
-    // The nearest edge gives the size (compared squared: one square root in all); the
-    // even-odd crossing test gives the sign.
+namespace {
+
+PolygonEdges::Edge EdgeOf(Vec2 a, Vec2 b) {
+    Vec2 ab = b - a;
+    return {a, b, ab, glm::dot(ab, ab)};
+}
+
+// The nearest edge gives the size (compared squared: one square root in all); the
+// even-odd crossing test gives the sign.
+struct Nearest {
     float best = 1e18f;
     bool inside = false;
-    for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
-        Vec2 a = corners[j], b = corners[i];
-        Vec2 ab = b - a;
-        float along = glm::dot(ab, ab);
-        float t = along > 0 ? Mathf::Clamp01(glm::dot(p - a, ab) / along) : 0;
-        Vec2 off = p - (a + ab * t);
+
+    void Add(Vec2 p, const PolygonEdges::Edge& e) {
+        float t = e.along > 0 ? Mathf::Clamp01(glm::dot(p - e.a, e.ab) / e.along) : 0;
+        Vec2 off = p - (e.a + e.ab * t);
         best = std::min(best, glm::dot(off, off));
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        if ((e.a.y > p.y) != (e.b.y > p.y) && p.x < e.ab.x * (p.y - e.a.y) / e.ab.y + e.a.x) inside = !inside;
     }
-    float distance = std::sqrt(best);
-    return inside ? -distance : distance;
+    float Distance() const {
+        float distance = std::sqrt(best);
+        return inside ? -distance : distance;
+    }
+};
+
+}  // namespace
+
+float PolygonDistance(Vec2 p, std::span<const Vec2> corners) {
+    if (corners.empty()) return 1e9f;
+    Nearest nearest;
+    for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) nearest.Add(p, EdgeOf(corners[j], corners[i]));
+    return nearest.Distance();
+}
+
+PolygonEdges::PolygonEdges(std::span<const Vec2> corners) {
+    edges_.reserve(corners.size());
+    for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) edges_.push_back(EdgeOf(corners[j], corners[i]));
+}
+
+float PolygonEdges::operator()(Vec2 p) const {
+    if (edges_.empty()) return 1e9f;
+    Nearest nearest;
+    for (const Edge& e : edges_) nearest.Add(p, e);
+    return nearest.Distance();
 }
 
 }  // namespace engine

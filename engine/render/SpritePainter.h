@@ -70,6 +70,21 @@ inline float CapsuleDistance(Vec2 p, Vec2 a, Vec2 b, float radius);
 inline float BoxDistance(Vec2 p, Vec2 centre, Vec2 halfSize, float cornerRadius = 0);
 // To a closed polygon (convex or not, corners in order either way round).
 float PolygonDistance(Vec2 p, std::span<const Vec2> corners);
+// The same polygon distance, to the bit, with each edge set up once: for a shape
+// asked at every pixel.
+class PolygonEdges {
+public:
+    explicit PolygonEdges(std::span<const Vec2> corners);
+    float operator()(Vec2 p) const;
+
+    struct Edge {
+        Vec2 a, b, ab;
+        float along;  // |ab| squared
+    };
+
+private:
+    std::vector<Edge> edges_;
+};
 // The coverage of a width x height shape, pixel by pixel: out(x, y, byte) receives
 // the byte of Cover(distance) at each pixel centre (0 outside, 255 inside). The
 // distance must change by at most a pixel per pixel moved (true distances, and their

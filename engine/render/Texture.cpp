@@ -95,18 +95,11 @@ const TextureData* FindTexture(TextureId id) {
     auto it = s.textures.find(id);
     return it == s.textures.end() ? nullptr : &it->second;
 }
-TextureId CreateAlphaTexture(int width, int height, bool smooth) {
-    TextureId id;
-    TextureData* t = NewTexture("CreateAlphaTexture", width, height, smooth, id);
-    if (!t) return 0;
-    t->format = TextureFormat::Alpha8;
-    t->pixels.assign(size_t(width) * height, 0);
-    return id;
-}
-TextureId CreateSparseTexture(int width, int height, bool smooth) {
+TextureId CreateSparseTexture(int width, int height, bool smooth, TextureFormat format) {
     TextureId id;
     TextureData* t = NewTexture("CreateSparseTexture", width, height, smooth, id);
     if (!t) return 0;
+    t->format = format;
     t->sampledPart = glm::ivec4(0);
     return id;
 }

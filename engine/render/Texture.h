@@ -44,13 +44,11 @@ std::optional<glm::ivec4> ChangeSincePrevious(const TextureData& texture);
 
 // The texture behind an id (0 is the built-in white pixel), or null.
 const TextureData* FindTexture(TextureId id);
-// A width x height one-channel texture, all clear, for its owner to write into in
-// place (MutableTexture) rather than keep a copy of its own.
-TextureId CreateAlphaTexture(int width, int height, bool smooth = true);
-// A width x height RGBA texture of which nothing is sampled yet (an empty sampledPart)
-// and no pixel rows are held: its owner adds rows as it writes them and widens the
-// sampled part, so space it never uses costs no memory (a sprite page).
-TextureId CreateSparseTexture(int width, int height, bool smooth = true);
+// A width x height texture of which nothing is sampled yet (an empty sampledPart) and
+// no pixel rows are held: its owner writes into it in place (MutableTexture), adds rows
+// as it writes them and widens the sampled part, so space it never uses costs no
+// memory (a sprite page, the glyph atlas).
+TextureId CreateSparseTexture(int width, int height, bool smooth = true, TextureFormat format = TextureFormat::Rgba8);
 // The texture made in code behind an id, for its owner to change in place (size and
 // pixels); bump its version after a change so backends upload again. Null for
 // unknown ids, the white pixel and render textures.

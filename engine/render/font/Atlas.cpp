@@ -45,16 +45,29 @@ bool TextureAtlas::Grow() {
     height_ *= 2;
     if (detail::TextureData* t = texture_ ? detail::MutableTexture(texture_) : nullptr) {
         t->height = height_;
-        t->pixels.resize(size_t(width_) * height_, 0);
-        dirty_ = true;
+        dirty_ = grown_ = true;
     }
     ++version_;
     return true;
 }
 
 std::vector<uint8_t>& TextureAtlas::Pixels() {
-    texture();
-    return detail::MutableTexture(texture_)->pixels;
+    detail::TextureData* t = detail::MutableTexture(texture());
+    // New rows start clear: the padding around every image must read as nothing.
+    if (t->pixels.size() < size_t(width_) * usedHeight_) t->pixels.resize(size_t(width_) * usedHeight_, 0);
+    return t->pixels;
+}
+
+void TextureAtlas::Changed(glm::ivec4 rect) {
+    if (dirty_) {
+        glm::ivec2 lo = glm::min(glm::ivec2(changed_), glm::ivec2(rect));
+        glm::ivec2 hi = glm::max(glm::ivec2(changed_) + glm::ivec2(changed_.z, changed_.w),
+                                 glm::ivec2(rect) + glm::ivec2(rect.z, rect.w));
+        rect = glm::ivec4(lo, hi - lo);
+    }
+    changed_ = rect;
+    dirty_ = true;
+    ++version_;
 }
 
 std::optional<glm::ivec4> TextureAtlas::AddAlpha(int w, int h, const uint8_t* alpha, int stride) {
@@ -67,25 +80,34 @@ std::optional<glm::ivec4> TextureAtlas::AddAlpha(int w, int h, const uint8_t* al
     std::vector<uint8_t>& pixels = Pixels();
     for (int row = 0; row < h; ++row)
         std::memcpy(&pixels[size_t(at->y + row) * width_ + at->x], alpha + std::ptrdiff_t(row) * stride, size_t(w));
-    dirty_ = true;
-    ++version_;
+    // With its padding, which smooth sampling at the image's edges reads.
+    Changed({at->x - kPadding, at->y - kPadding, w + 2 * kPadding, h + 2 * kPadding});
     return glm::ivec4(at->x, at->y, w, h);
 }
 
 TextureId TextureAtlas::texture() {
     if (!texture_) {
-        texture_ = detail::CreateAlphaTexture(width_, height_);
-        std::vector<uint8_t>& pixels = detail::MutableTexture(texture_)->pixels;
+        texture_ = detail::CreateSparseTexture(width_, height_, true, detail::TextureFormat::Alpha8);
+        std::vector<uint8_t>& pixels = Pixels();
         for (int row = 0; row < white_.w; ++row)
             std::memset(&pixels[size_t(white_.y + row) * width_ + white_.x], 255, size_t(white_.z));
+        // Made with these pixels: only later writes are changes.
+        detail::MutableTexture(texture_)->sampledPart = glm::ivec4(0, 0, width_, usedHeight_);
     }
     return texture_;
 }
 
 void TextureAtlas::Flush() {
     if (!dirty_) return;
-    if (detail::TextureData* t = detail::MutableTexture(texture_)) ++t->version;
-    dirty_ = false;
+    if (detail::TextureData* t = detail::MutableTexture(texture_)) {
+        // Nothing above the top shelf is ever sampled.
+        t->sampledPart = glm::ivec4(0, 0, width_, usedHeight_);
+        if (grown_)
+            ++t->version;
+        else
+            detail::ChangedPart(*t, changed_);
+    }
+    dirty_ = grown_ = false;
 }
 
 Vec2 TextureAtlas::WhiteUv() const {

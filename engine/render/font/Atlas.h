@@ -4,7 +4,9 @@
 // shared atlas holds the glyphs of every font and the small procedural sprites of the
 // UI, so that text and shapes draw from one texture (one draw call for a whole screen
 // of widgets). Its pixels live in the texture itself, made on the first image added
-// or the first texture() call: a scene with no text or kit sprite pays nothing.
+// or the first texture() call: a scene with no text or kit sprite pays nothing. The
+// texture holds rows only up to the top shelf, and a flush tells backends which
+// rectangle changed, so a new glyph uploads its own texels, not the whole atlas.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -43,15 +45,21 @@ private:
     };
     std::optional<glm::ivec2> Place(int w, int h);
     bool Grow();
-    // The texture's pixels, making the texture (with its white block) first.
+    // The texture's pixels, holding every row up to the top shelf; makes the texture
+    // (with its white block) first.
     std::vector<uint8_t>& Pixels();
+    // Notes texels (x, y, width, height) written since the last Flush.
+    void Changed(glm::ivec4 rect);
 
     int width_, height_, maxHeight_;
     std::vector<Shelf> shelves_;
     int usedHeight_ = 0;
     glm::ivec4 white_{0};
     TextureId texture_ = 0;
-    bool dirty_ = false;
+    // Texels written since the last Flush: none, a rectangle (x, y, width, height), or
+    // the whole texture after it grew.
+    bool dirty_ = false, grown_ = false;
+    glm::ivec4 changed_{0};
     uint64_t version_ = 1;
 };
 

@@ -1,7 +1,6 @@
 #include "engine/render/font/Font.h"
 
 #include <cmath>
-#include <fstream>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
@@ -9,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/font/Atlas.h"
+#include "engine/render/font/FontFile.h"
 
 namespace engine {
 
@@ -28,20 +28,14 @@ Font& Font::Get(FontStyle style) {
 }
 
 Font::Font(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
+    file_ = std::make_unique<FontFile>(path);
+    if (!file_->opened()) {
         LogError("font: cannot read {}; text in this font draws nothing", path);
         return;
     }
-    // One read of the whole file: a character at a time costs milliseconds.
-    std::streamoff size = in.tellg();
-    if (size > 0) {
-        data_.resize(size_t(size));
-        in.seekg(0);
-        if (!in.read(reinterpret_cast<char*>(data_.data()), size)) data_.clear();
-    }
     auto info = std::make_unique<stbtt_fontinfo>();
-    if (data_.empty() || !stbtt_InitFont(info.get(), data_.data(), stbtt_GetFontOffsetForIndex(data_.data(), 0))) {
+    const unsigned char* data = file_->data();
+    if (file_->size() == 0 || !stbtt_InitFont(info.get(), data, stbtt_GetFontOffsetForIndex(data, 0))) {
         LogError("font: {} is not a TrueType font; text in this font draws nothing", path);
         return;
     }

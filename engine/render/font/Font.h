@@ -15,6 +15,8 @@ struct stbtt_fontinfo;
 
 namespace engine {
 
+class FontFile;
+
 enum class FontStyle { Regular, Bold };
 
 struct Glyph {
@@ -62,7 +64,7 @@ public:
 private:
     Glyph Bake(uint32_t codepoint);
 
-    std::vector<unsigned char> data_;
+    std::unique_ptr<FontFile> file_;  // read in place by info_
     std::unique_ptr<stbtt_fontinfo> info_;
     float scale_ = 1, ascent_ = 0, descent_ = 0, lineGap_ = 0;
     bool hasKerning_ = false;

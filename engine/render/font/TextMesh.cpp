@@ -47,6 +47,7 @@ void TextMesh::Collect(detail::DrawList& list, const detail::CameraView& view) c
     Layout();
     if (glyphs_.empty()) return;
     TextureAtlas& atlas = SharedAtlas();
+    atlas.Flush();  // glyphs this layout added go up before the draw
     const Material& m = DrawMaterial(0);
     const Mat4& model = transform().localToWorldMatrix();
     Vec2 inv = atlas.InverseSize();

@@ -235,7 +235,10 @@ private:
     // Uploads one rectangle (x, y, width, height) of a colour texture whose previous
     // version the GPU holds, and updates what is known of its opacity.
     void UploadPart(GpuTexture& texture, const detail::TextureData& data, glm::ivec4 part);
-    // Replaces a rectangle of the bound texture's RGBA texels with the data's.
+    // Makes the bound texture's storage in the data's size and format, from these
+    // pixels (all of them) or undefined (null).
+    void AllocateStorage(const detail::TextureData& data, const uint8_t* pixels);
+    // Replaces a rectangle of the bound texture's texels with the data's.
     void SubImage(const detail::TextureData& data, glm::ivec4 part);
     // Binds the framebuffer of a render texture (made or resized as needed), or the
     // screen's for 0; returns the target's size in pixels ({0, 0} when unknown).
@@ -713,41 +716,35 @@ GpuTexture& GlBackend::Texture(TextureId id) {
     auto fits = [&](glm::ivec4 r) {
         return r.x >= 0 && r.y >= 0 && r.z >= 0 && r.w >= 0 && r.x + r.z <= data->width && r.y + r.w <= data->height;
     };
-    const bool rgba = data->format == detail::TextureFormat::Rgba8 && !data->renderTarget;
+    const bool inMemory = !data->renderTarget;
     if (std::optional<glm::ivec4> part = detail::ChangeSincePrevious(*data);
-        part && rgba && t.id && t.version + 1 == data->version && fits(*part)) {
+        part && inMemory && t.id && t.version + 1 == data->version && fits(*part)) {
         UploadPart(t, *data, *part);
         return t;
     }
     if (!t.id) glGenTextures(1, &t.id);
     t.version = data->version;
     state_.BindTexture(t.id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // A render texture's pixels live on the GPU only: storage without an upload.
     const uint8_t* pixels = data->renderTarget ? nullptr : data->pixels.data();
-    if (data->format == detail::TextureFormat::Alpha8) {
-#ifdef __EMSCRIPTEN__
-        // WebGL2 has no texture swizzle: white with that alpha, four bytes a pixel.
-        std::vector<uint8_t> rgba(pixels ? size_t(data->width) * data->height * 4 : 0, 255);
-        for (size_t i = 0; i < rgba.size() / 4; ++i) rgba[i * 4 + 3] = pixels[i];
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, data->width, data->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels ? rgba.data() : nullptr);
-#else
-        // One byte a pixel on the GPU too; sampled as white with that alpha.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, data->width, data->height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
-        // Per channel: OpenGL ES has no four-channel swizzle call.
+    const bool alpha8 = data->format == detail::TextureFormat::Alpha8;
+    if (inMemory && data->sampledPart && fits(*data->sampledPart)) {
+        // Storage for every texel, and texels for the part that is sampled.
+        AllocateStorage(*data, nullptr);
+        SubImage(*data, *data->sampledPart);
+    } else {
+        AllocateStorage(*data, pixels);
+    }
+#ifndef __EMSCRIPTEN__
+    if (alpha8) {
+        // Sampled as white with the texel's one byte as alpha. Per channel: OpenGL ES
+        // has no four-channel swizzle call.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
-#endif
-    } else if (rgba && data->sampledPart && fits(*data->sampledPart)) {
-        // Storage for every texel, and texels for the part that is sampled.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, data->width, data->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        SubImage(*data, *data->sampledPart);
-    } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, data->width, data->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     }
+#endif
     GLint filter = data->smooth ? GL_LINEAR : GL_NEAREST;
     GLint wrap = data->renderTarget ? GL_CLAMP_TO_EDGE : GL_REPEAT;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -761,20 +758,54 @@ GpuTexture& GlBackend::Texture(TextureId id) {
             if (data->pixels[i] != value) return false;
         return true;
     };
-    bool alpha8 = data->format == detail::TextureFormat::Alpha8;
     t.opaque = alpha8 ? all(1, 0, 255) : all(4, 3, 255);
     t.white = t.opaque && (alpha8 || all(1, 0, 255));
     t.opaqueRegions.clear();
     return t;
 }
 
+void GlBackend::AllocateStorage(const detail::TextureData& data, const uint8_t* pixels) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (data.format != detail::TextureFormat::Alpha8) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, data.width, data.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        return;
+    }
+#ifdef __EMSCRIPTEN__
+    // WebGL2 has no texture swizzle: white with that alpha, four bytes a pixel.
+    std::vector<uint8_t> rgba(pixels ? size_t(data.width) * data.height * 4 : 0, 255);
+    for (size_t i = 0; i < rgba.size() / 4; ++i) rgba[i * 4 + 3] = pixels[i];
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, data.width, data.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels ? rgba.data() : nullptr);
+#else
+    // One byte a pixel on the GPU too.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, data.width, data.height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+#endif
+}
+
 void GlBackend::SubImage(const detail::TextureData& data, glm::ivec4 part) {
     if (part.z <= 0 || part.w <= 0) return;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const bool alpha8 = data.format == detail::TextureFormat::Alpha8;
+    const size_t bytes = alpha8 ? 1 : 4;
+    const uint8_t* first = &data.pixels[(size_t(part.y) * size_t(data.width) + size_t(part.x)) * bytes];
+    if (!alpha8) {
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, data.width);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, part.x, part.y, part.z, part.w, GL_RGBA, GL_UNSIGNED_BYTE, first);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        return;
+    }
+#ifdef __EMSCRIPTEN__
+    // White with that alpha, as the storage was made.
+    std::vector<uint8_t> rgba(size_t(part.z) * size_t(part.w) * 4, 255);
+    for (int y = 0; y < part.w; ++y)
+        for (int x = 0; x < part.z; ++x)
+            rgba[(size_t(y) * size_t(part.z) + size_t(x)) * 4 + 3] = first[size_t(y) * size_t(data.width) + size_t(x)];
+    glTexSubImage2D(GL_TEXTURE_2D, 0, part.x, part.y, part.z, part.w, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+#else
     glPixelStorei(GL_UNPACK_ROW_LENGTH, data.width);
-    const uint8_t* first = &data.pixels[(size_t(part.y) * size_t(data.width) + size_t(part.x)) * 4];
-    glTexSubImage2D(GL_TEXTURE_2D, 0, part.x, part.y, part.z, part.w, GL_RGBA, GL_UNSIGNED_BYTE, first);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, part.x, part.y, part.z, part.w, GL_RED, GL_UNSIGNED_BYTE, first);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+#endif
 }
 
 void GlBackend::UploadPart(GpuTexture& t, const detail::TextureData& data, glm::ivec4 part) {
@@ -782,14 +813,16 @@ void GlBackend::UploadPart(GpuTexture& t, const detail::TextureData& data, glm::
     if (part.z <= 0 || part.w <= 0) return;
     state_.BindTexture(t.id);
     SubImage(data, part);
-    const uint8_t* first = &data.pixels[(size_t(part.y) * size_t(data.width) + size_t(part.x)) * 4];
+    const size_t bytes = data.format == detail::TextureFormat::Alpha8 ? 1 : 4;
+    const uint8_t* first = &data.pixels[(size_t(part.y) * size_t(data.width) + size_t(part.x)) * bytes];
     // The texels outside the part are as they were: only the part can clear the flags.
+    // A one-channel texel is its alpha.
     for (int y = 0; y < part.w && (t.opaque || t.white); ++y) {
-        const uint8_t* row = first + size_t(y) * size_t(data.width) * 4;
-        for (size_t i = 0; i < size_t(part.z) * 4; ++i)
+        const uint8_t* row = first + size_t(y) * size_t(data.width) * bytes;
+        for (size_t i = 0; i < size_t(part.z) * bytes; ++i)
             if (row[i] != 255) {
                 t.white = false;
-                if (i % 4 == 3) t.opaque = false;
+                if (bytes == 1 || i % 4 == 3) t.opaque = false;
             }
     }
     t.opaqueRegions.clear();

@@ -1,5 +1,6 @@
 // The glyph and kit-sprite atlas: made only when something needs it, one byte a
-// pixel, masks read back where their rectangles say, growth keeps what was placed.
+// pixel, masks read back where their rectangles say, growth keeps what was placed,
+// and each flush tells backends exactly what changed.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -26,7 +27,7 @@ TEST(TextureAtlas, MakesItsOneChannelTextureOnFirstUse) {
     ASSERT_NE(id, 0u);
     const detail::TextureData* t = detail::FindTexture(id);
     EXPECT_EQ(t->format, detail::TextureFormat::Alpha8);
-    EXPECT_EQ(t->pixels.size(), size_t(64 * 32)) << "one byte a pixel";
+    EXPECT_EQ(t->pixels.size(), size_t(64 * 6)) << "one byte a pixel, rows up to the white block's shelf only";
     Vec2 white = atlas.WhiteUv() * Vec2(64, 32);
     EXPECT_EQ(PixelAt(id, int(white.x), int(white.y)), 255);
     EXPECT_EQ(atlas.texture(), id) << "made once";
@@ -61,4 +62,53 @@ TEST(TextureAtlas, MasksLandAtTheirRectanglesAndSurviveGrowth) {
     for (const Case& c : cases) EXPECT_EQ(PixelAt(id, c.x, c.y), c.value) << c.where;
     EXPECT_FALSE(atlas.AddAlpha(70, 2, tall.data(), 70)) << "wider than the atlas";
     DestroyTexture(id);
+}
+
+// A backend holding the version before a flush uploads only the rectangle the flush
+// names, and a new backend only the sampled part: both must cover every texel written
+// (padding included), and the rows held must cover the sampled part.
+TEST(TextureAtlas, AFlushNamesEveryTexelWrittenSinceTheLastOne) {
+    std::vector<uint8_t> mask(20 * 20, 9);
+    struct Case {
+        const char* what;
+        std::vector<glm::ivec2> sizes;  // masks added between two flushes
+        bool grows;
+    } cases[] = {
+        {"one mask", {{5, 3}}, false},
+        {"two masks on one shelf", {{5, 3}, {4, 3}}, false},
+        {"masks on two shelves", {{5, 3}, {6, 6}}, false},
+        {"a mask that grows the atlas", {{20, 20}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextureAtlas atlas(64, 16, 64);
+        ASSERT_TRUE(atlas.AddAlpha(3, 3, mask.data(), 3));  // something uploaded before
+        atlas.Flush();
+        const detail::TextureData* t = detail::FindTexture(atlas.texture());
+        const uint32_t before = t->version;
+        std::vector<glm::ivec4> added;
+        for (glm::ivec2 size : c.sizes) added.push_back(*atlas.AddAlpha(size.x, size.y, mask.data(), size.x));
+        atlas.Flush();
+        EXPECT_EQ(t->version, before + 1);
+        std::optional<glm::ivec4> part = detail::ChangeSincePrevious(*t);
+        EXPECT_EQ(part.has_value(), !c.grows) << "a grown atlas changes as a whole";
+        ASSERT_TRUE(t->sampledPart);
+        const glm::ivec4 sampled = *t->sampledPart;
+        EXPECT_GE(t->pixels.size(), size_t(sampled.y + sampled.w) * size_t(t->width)) << "rows held";
+        auto covers = [](glm::ivec4 outer, glm::ivec4 r) {
+            return r.x >= outer.x && r.y >= outer.y && r.x + r.z <= outer.x + outer.z && r.y + r.w <= outer.y + outer.w;
+        };
+        for (glm::ivec4 r : added) {
+            const glm::ivec4 padded(r.x - 1, r.y - 1, r.z + 2, r.w + 2);
+            if (part) {
+                EXPECT_TRUE(covers(*part, padded)) << "the changed part holds the mask and its padding";
+            }
+            EXPECT_TRUE(covers(sampled, padded)) << "the sampled part holds it too";
+            EXPECT_EQ(PixelAt(atlas.texture(), r.x, r.y), 9);
+        }
+        if (part) {
+            EXPECT_LT(part->z * part->w, 64 * 16 / 2) << "far less than the whole atlas";
+        }
+        DestroyTexture(atlas.texture());
+    }
 }

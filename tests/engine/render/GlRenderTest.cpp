@@ -866,3 +866,35 @@ TEST_F(GlRender, BlendingAndSamplingFollowAChangeToPartOfATexture) {
         DestroyNow(&cam->sceneObject());
     }
 }
+
+// Glyphs baked frame by frame reach the GPU as changed parts of the atlas: the picture
+// must equal that of a backend that uploads the atlas once, with every glyph in it.
+TEST_F(GlRender, TextAddedFrameByFrameLooksAsWithTheAtlasUploadedAtOnce) {
+    const char* lines[] = {"Quiz", "jov&", "WAXY", "kb 7%", "fg@#"};
+    auto place = [&](size_t i) {
+        auto* o = CreateObject("Label");
+        o->transform().SetPosition({-1.5f + 0.4f * float(i), 2.0f - 1.0f * float(i), 0});
+        auto* text = o->AddComponent<TextMesh>();
+        text->text = lines[i];
+        text->style = FontStyle::Bold;
+        text->characterSize = 0.8f + 0.15f * float(i);
+        text->color = Color(1, 0.9f, 0.6f, 1);
+    };
+    auto fresh = [&] {
+        rt_ = std::make_unique<Runtime>();
+        render_ = static_cast<RenderSystem*>(&rt_->AddSystem(std::make_unique<RenderSystem>(MakeGlBackend(*window_))));
+        MakeCamera(true, Colors::Gray)->orthographicSize = 3;
+    };
+    std::vector<std::vector<uint8_t>> growing;
+    fresh();
+    for (size_t i = 0; i < std::size(lines); ++i) {
+        place(i);
+        growing.push_back(Frame()->rgb);
+    }
+    for (size_t n = 1; n <= std::size(lines); ++n) {
+        SCOPED_TRACE(n);
+        fresh();
+        for (size_t i = 0; i < n; ++i) place(i);
+        EXPECT_EQ(Frame()->rgb, growing[n - 1]);
+    }
+}

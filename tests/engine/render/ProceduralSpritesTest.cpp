@@ -64,6 +64,10 @@ TEST(ProceduralSprites, ShapesMatchTheirEdgeCoveragePaintedPixelByPixel) {
          byPixel("test.circle", 77, 77, [](Vec2 p) { return CircleDistance(p, Vec2(38.5f), 38); })},
         {"star 100", ProceduralSprites::Star(100),
          byPixel("test.star", 100, 100, [poly = starCorners(100)](Vec2 p) { return PolygonDistance(p, poly); })},
+        {"triangle 63", ProceduralSprites::Triangle(63), byPixel("test.triangle", 63, 63, [](Vec2 p) {
+             const Vec2 corners[] = {{0.5f, 0.5f}, {31.5f, 62.5f}, {62.5f, 0.5f}};
+             return PolygonDistance(p, corners);
+         })},
         {"ring 90", ProceduralSprites::Ring(90, 0.25f), byPixel("test.ring", 90, 90, [](Vec2 p) {
              float dist = glm::length(p - Vec2(45));
              return std::max(dist - 44.5f, 45 * 0.75f - dist + 0.5f);

@@ -125,4 +125,28 @@ TEST(SpritePage, EachUploadNamesThePartThatHoldsEveryNewCopy) {
     EXPECT_EQ(*t->sampledPart, glm::ivec4(0, 0, 54, 22)) << "the copies drawn before the reset may still be on screen";
 }
 
+// Every texel of a copy and its border, corners included, against the texture's own
+// repeat wrap, for shapes where the border is the texel itself or its only neighbour.
+TEST(SpritePage, EveryTexelOfACopyAndItsBorderIsTheWrappedSource) {
+    const glm::ivec2 sizes[] = {{1, 1}, {1, 4}, {5, 1}, {2, 2}, {7, 3}};
+    for (glm::ivec2 size : sizes) {
+        SCOPED_TRACE(::testing::Message() << size.x << " x " << size.y);
+        SpritePage page;
+        TextureId source = Numbered(size.x, size.y);
+        std::vector<ScreenQuad> quads{On(source)};
+        page.Remap(quads);
+        ASSERT_EQ(quads[0].texture, page.texture());
+        const glm::ivec2 first = glm::ivec2(quads[0].uv[0] * Vec2(512)) - 1;  // the border's corner
+        for (int y = 0; y < size.y + 2; ++y)
+            for (int x = 0; x < size.x + 2; ++x) {
+                glm::ivec2 wrapped((x - 1 + size.x) % size.x, (y - 1 + size.y) % size.y);
+                const detail::TextureData* t = detail::FindTexture(page.texture());
+                const uint8_t* c = &t->pixels[(size_t(first.y + y) * size_t(t->width) + size_t(first.x + x)) * 4];
+                ASSERT_EQ(glm::u8vec4(c[0], c[1], c[2], c[3]), glm::u8vec4(wrapped.x, wrapped.y, 7, 255))
+                    << "texel " << x << ", " << y << " of the copy";
+            }
+        DestroyTexture(source);
+    }
+}
+
 }  // namespace engine::testing

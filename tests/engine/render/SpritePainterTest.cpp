@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Texture.h"
@@ -107,4 +112,39 @@ TEST(SpritePainter, OverCompositesStraightAlpha) {
     };
     for (const Case& c : cases)
         for (int k = 0; k < 4; ++k) EXPECT_NEAR(c.got[k], c.want[k], 1e-5f) << c.what << " channel " << k;
+}
+
+// Coverage painted with runs of pixels settled from the distance at the run's start has
+// the same bytes as asking the distance at every pixel, for edges of every slope, thin
+// and tiny shapes, unions and shapes that miss the sprite.
+TEST(SpritePainter, CoverageSkipsOnlyPixelsItCanSettle) {
+    const Vec2 notch[] = {{4, 4}, {60, 6}, {58, 40}, {33, 12}, {8, 44}};
+    const Vec2 sliver[] = {{0, 20}, {64, 21.5f}, {64, 22.2f}, {0, 21}};
+    struct Case {
+        const char* what;
+        std::function<float(Vec2)> distance;
+    } cases[] = {
+        {"a circle", [](Vec2 p) { return CircleDistance(p, {32, 30}, 25); }},
+        {"a tiny circle", [](Vec2 p) { return CircleDistance(p, {10.3f, 50.7f}, 0.8f); }},
+        {"a thin ring", [](Vec2 p) { return std::fabs(CircleDistance(p, {30, 34}, 20)) - 1.2f; }},
+        {"a polygon with a notch", [&](Vec2 p) { return PolygonDistance(p, notch); }},
+        {"a nearly level sliver", [&](Vec2 p) { return PolygonDistance(p, sliver); }},
+        {"a union", [](Vec2 p) {
+             return std::min({CapsuleDistance(p, {5, 5}, {60, 58}, 3), BoxDistance(p, {40, 20}, {12, 6}, 3),
+                              CircleDistance(p, {15, 45}, 9)});
+         }},
+        {"all outside", [](Vec2 p) { return CircleDistance(p, {300, 300}, 10); }},
+        {"all inside", [](Vec2 p) { return CircleDistance(p, {32, 32}, 500); }},
+    };
+    constexpr int kW = 64, kH = 61;
+    for (const Case& c : cases) {
+        std::vector<uint8_t> painted(kW * kH, 77), asked(kW * kH);
+        PaintCoverage(kW, kH, c.distance, [&](int x, int y, uint8_t a) { painted[size_t(y) * kW + size_t(x)] = a; });
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                asked[size_t(y) * kW + size_t(x)] = detail::ColorByte(Cover(c.distance(Vec2(x + 0.5f, y + 0.5f))));
+        size_t differing = 0;
+        for (size_t i = 0; i < painted.size(); ++i) differing += painted[i] != asked[i];
+        EXPECT_EQ(differing, 0u) << c.what;
+    }
 }
