@@ -10,7 +10,6 @@
 #include <vector>
 
 #include <epoxy/gl.h>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
@@ -251,6 +250,10 @@ private:
     void ScissorTo(Vec4 clip);
     // Scissors to the box, within the damaged rectangle on the kept picture.
     void ScissorWithin(glm::ivec4 box);
+    // Draws upside down (the clip origin at the upper left), as the driver draws the
+    // window's own framebuffer: its rules for pixels on an edge and its interpolation
+    // then give the window's pixels exactly, which a flipped projection does not.
+    void SetClipOrigin(bool upperLeft);
     // A rectangle of the pass's target as GL takes it: upside down on the kept picture.
     glm::ivec4 Flipped(glm::ivec4 box) const;
     // Turns a picture read from the (upside-down) kept picture the right way up.
@@ -294,7 +297,10 @@ private:
     bool drawKept_ = false;   // this frame draws into it, inside damage_ alone
     glm::ivec4 damage_{0};
     bool flipped_ = false;  // the current pass draws upside down, into the kept picture
-    Mat4 passMatrix_{1};    // the pass's view-projection, flipped with it
+    // The clip origin last set: 1 upper left, 0 lower left, -1 unknown (each frame
+    // starts unknown, in case something outside the backend changed it).
+    int upperLeft_ = -1;
+    bool clipControl_ = false;  // the clip origin can be set
     PassInfo pass_;
     uint64_t passSerial_ = 0;  // counts passes, so programs know when uniforms are stale
     // The target of the current pass and whether its depth buffer is still as cleared
@@ -477,7 +483,10 @@ void GlBackend::Init(std::string programCacheFile) {
     screenFbo_ = GLuint(screen);
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
-    keepsPicture_ = samples == 0;
+    // Drawing the kept picture as the window is drawn needs the clip origin control
+    // (core in GL 4.5; not in GLES 3 or WebGL 2).
+    clipControl_ = !window_.isGles() && (epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_clip_control"));
+    keepsPicture_ = samples == 0 && clipControl_;
 }
 
 GlBackend::~GlBackend() {
@@ -508,6 +517,7 @@ void GlBackend::BeginFrame() {
     state_.Forget();
     depthClean_ = false;
     drawKept_ = false;
+    upperLeft_ = -1;
     for (uint64_t id : detail::TakeDestroyedMeshes())
         if (auto it = meshes_.find(id); it != meshes_.end()) {
             glDeleteVertexArrays(1, &it->second.vao);
@@ -577,8 +587,7 @@ void GlBackend::BeginPass(const PassInfo& pass) {
     // The kept picture is drawn upside down, as the driver draws the window's own
     // framebuffer (rows from the top), so that every pixel comes out as it would there.
     flipped_ = drawKept_ && pass.target == 0;
-    passMatrix_ = flipped_ ? glm::scale(Mat4(1), Vec3(1, -1, 1)) * pass.viewProjection : pass.viewProjection;
-    glFrontFace(flipped_ ? GL_CCW : GL_CW);
+    SetClipOrigin(flipped_);
     state_.Viewport(Flipped(pass.viewport));
     // Draws (and the clear) stay inside the pass's rectangle.
     state_.SetScissorTest(true);
@@ -894,6 +903,14 @@ void GlBackend::ScissorWithin(glm::ivec4 box) {
     state_.Scissor(Flipped(box));
 }
 
+void GlBackend::SetClipOrigin(bool upperLeft) {
+#ifndef __EMSCRIPTEN__
+    if (int(upperLeft) == upperLeft_ || !clipControl_) return;
+    upperLeft_ = int(upperLeft);
+    glClipControl(upperLeft ? GL_UPPER_LEFT : GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+#endif
+}
+
 glm::ivec4 GlBackend::Flipped(glm::ivec4 box) const {
     return flipped_ ? glm::ivec4(box.x, keptSize_.y - box.y - box.w, box.z, box.w) : box;
 }
@@ -975,7 +992,7 @@ void GlBackend::DrawMeshes(const MeshBatch& b) {
     state_.UseProgram(p.id);
     if (p.pass != passSerial_) {
         p.pass = passSerial_;
-        glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &passMatrix_[0][0]);
+        glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &pass_.viewProjection[0][0]);
         glUniform3fv(p.lightDir, 1, &pass_.lightDirection[0]);
         glUniform3fv(p.lightColor, 1, &pass_.lightColor[0]);
         glUniform3fv(p.ambient, 1, &pass_.ambient[0]);
@@ -1018,7 +1035,7 @@ void GlBackend::DrawVertices(const VertexBatch& b) {
     state_.UseProgram(p.id);
     if (p.pass != passSerial_) {
         p.pass = passSerial_;
-        glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &passMatrix_[0][0]);
+        glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &pass_.viewProjection[0][0]);
     }
     if (!texture.white) state_.BindTexture(texture.id);
     bool opaque = b.blend == BlendMode::Alpha &&

@@ -22,6 +22,13 @@ using namespace engine;
 
 namespace {
 
+// Submits the same UI quads every frame.
+class QuadsEachFrame final : public Component {
+public:
+    std::span<const ScreenQuad> quads;
+    void LateUpdate() override { SubmitScreenQuads(quads); }
+};
+
 class DamageOnGl : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -199,6 +206,20 @@ TEST_F(DamageOnGl, TheKeptPictureHasTheWindowsOwnPixels) {
                  o->transform().SetEulerAngles({10.0f * float(i), 20, 7});
                  o->AddComponent<SpriteRenderer>(ProceduralSprites::Ring(64, 0.3f, 32), Color(0.2f, 1, 0.4f, 0.6f));
              }
+         }},
+        // Edges on pixel centres, where the driver's rule for edges decides (as where
+        // the UI's 1080 x 1920 layout meets the 540 x 960 window at odd positions).
+        {"UI quads with edges on pixel centres", true,
+         [] {
+             static ScreenQuad quads[3];
+             for (int i = 0; i < 3; ++i) {
+                 float x = 201.5f + 40.0f * float(i), y = 301.5f + 22.0f * float(i);
+                 quads[i].corner[0] = {x, y}, quads[i].corner[1] = {x + 33, y};
+                 quads[i].corner[2] = {x + 33, y + 45}, quads[i].corner[3] = {x, y + 45};
+                 quads[i].color = Color(0.2f, 0.3f * float(i), 1, 0.7f);
+             }
+             auto* o = CreateObject("Ui");
+             o->AddComponent<QuadsEachFrame>()->quads = quads;
          }},
         {"a lit box, faces culled", false,
          [] {
