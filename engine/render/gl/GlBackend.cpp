@@ -485,7 +485,9 @@ void GlBackend::Init(std::string programCacheFile) {
     glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
     // Drawing the kept picture as the window is drawn needs the clip origin control
     // (core in GL 4.5; not in GLES 3 or WebGL 2).
+#ifndef __EMSCRIPTEN__
     clipControl_ = !window_.isGles() && (epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_clip_control"));
+#endif
     keepsPicture_ = samples == 0 && clipControl_;
 }
 
