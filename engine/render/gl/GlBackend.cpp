@@ -290,7 +290,9 @@ private:
     GLuint screenFbo_ = 0;  // the window's own framebuffer (not always 0)
     // The last finished picture of the screen, kept between frames so that a frame can
     // redraw only its damaged rectangle and then be copied to the window whole.
-    bool keepsPicture_ = false;  // not over a multisampled window, which a copy cannot fill
+    // Not over a multisampled window, which a copy cannot fill, nor without the clip
+    // origin control.
+    bool keepsPicture_ = false;
     GLuint keptFbo_ = 0, keptColour_ = 0, keptDepth_ = 0;
     glm::ivec2 keptSize_{0};
     bool keptValid_ = false;  // holds the last frame's whole picture
@@ -586,8 +588,7 @@ void GlBackend::BeginPass(const PassInfo& pass) {
     glm::ivec2 size = BindTarget(GL_FRAMEBUFFER, pass.target);
     if (pass.target != depthTarget_) depthClean_ = false;
     depthTarget_ = pass.target;
-    // The kept picture is drawn upside down, as the driver draws the window's own
-    // framebuffer (rows from the top), so that every pixel comes out as it would there.
+    // The kept picture is drawn upside down, as the window is (SetClipOrigin).
     flipped_ = drawKept_ && pass.target == 0;
     SetClipOrigin(flipped_);
     state_.Viewport(Flipped(pass.viewport));
