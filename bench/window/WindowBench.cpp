@@ -6,7 +6,8 @@
 // machine's load. Counters: the scene frame's p99 and the bare frame's p99 in
 // milliseconds over the timed frames after the load, their ratio, and draw calls;
 // and, steadier on a busy machine, the CPU time of the whole process (the driver's
-// threads included) per scene frame and per bare frame, and their ratio.
+// threads included) per scene frame and per bare frame, and their ratio; and the share
+// of the screen's pixels a scene frame draws again (1 = every frame whole).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -136,7 +137,7 @@ void BM_WindowFrame(benchmark::State& state, const std::string& scene) {
     std::vector<double> bare, frames;
     bare.reserve(kTimedFrames);
     frames.reserve(kTimedFrames);
-    double drawCalls = 0, bareCpu = 0, frameCpu = 0;
+    double drawCalls = 0, bareCpu = 0, frameCpu = 0, redrawn = 0;
     for (auto _ : state) {
         double c0 = ProcessCpuSeconds();
         auto t0 = Clock::now();
@@ -152,12 +153,14 @@ void BM_WindowFrame(benchmark::State& state, const std::string& scene) {
         frames.push_back(std::chrono::duration<double>(t2 - t1).count());
         state.SetIterationTime(frames.back());
         drawCalls += engine::RenderSystem::Current()->stats().drawCalls;
+        redrawn += engine::RenderSystem::Current()->stats().redrawnShare;
     }
     double sceneP99 = P99Milliseconds(frames), bareP99 = P99Milliseconds(bare);
     state.counters["p99_ms"] = sceneP99;
     state.counters["bare_p99_ms"] = bareP99;
     state.counters["x_bare"] = bareP99 > 0 ? sceneP99 / bareP99 : 0;
     state.counters["draws/frame"] = drawCalls / double(frames.size());
+    state.counters["redrawn"] = redrawn / double(frames.size());
     state.counters["cpu_ms"] = frameCpu * 1000 / double(frames.size());
     state.counters["bare_cpu_ms"] = bareCpu * 1000 / double(frames.size());
     state.counters["cpu_x_bare"] = bareCpu > 0 ? frameCpu / bareCpu : 0;

@@ -83,6 +83,17 @@ public:
     // render texture; false when there is none.
     virtual bool ReadPixels(TextureId target, ScreenImage& out) = 0;
     virtual void Present() = 0;
+
+    // Redrawing part of the screen. A backend that keeps the last finished picture
+    // between frames can draw a frame over only the part that changed.
+    virtual bool KeepsPicture() const { return false; }
+    // Called after BeginFrame and before the frame's first pass: this frame's screen
+    // passes draw into the kept picture, inside rect alone (pixels: x, y, width, height),
+    // and everything outside stays as the last frame left it. Returns the rectangle it
+    // will draw: the whole screen when the kept picture is missing, stale or of another
+    // size. In a frame without this call the backend draws the whole screen as usual
+    // (and its kept picture goes stale). May be called again within the frame.
+    virtual glm::ivec4 RedrawOnly(glm::ivec4 rect) { return rect; }
 };
 
 namespace detail {

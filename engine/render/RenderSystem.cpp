@@ -12,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameDamage.h"
 #include "engine/render/GrowingAssign.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
@@ -124,6 +125,8 @@ void RenderSystem::Render() {
     });
 
     backend_->BeginFrame();
+    recording_ = backend_->KeepsPicture();
+    if (recording_) record_.Clear(backend_->DrawableSize());
     size_t firstOnScreen = 0;
     while (firstOnScreen < cameras_.size() && cameras_[firstOnScreen]->targetTexture) {
         Camera* c = cameras_[firstOnScreen++];
@@ -137,10 +140,11 @@ void RenderSystem::Render() {
     bool covered = firstOnScreen < cameras_.size() && CoversAllOfItsTarget(*cameras_[firstOnScreen], size);
     first.clearColor = first.clearDepth = !covered;
     first.clear = Colors::Black;
-    backend_->BeginPass(first);
+    BeginPass(first);
     for (size_t i = firstOnScreen; i < cameras_.size(); ++i) DrawCamera(*cameras_[i], nullptr, seen_);
     DrawScreenQuads();
     DrawCameraCaptures();
+    if (recording_) DrawRecordedFrame();
     drewFrame_ = true;
     SendVisibilityNotices(seen_);
 }
@@ -184,7 +188,7 @@ void RenderSystem::DrawCamera(Camera& camera, const RenderTexture* target, std::
         // The gradient: a full-viewport quad in clip space, before anything else. It
         // writes every pixel of the viewport, so only the depth needs clearing.
         pass.clearColor = false;
-        backend_->BeginPass(pass);
+        BeginPass(pass);
         DynamicVertex quad[4] = {{{-1, -1, 0}, camera.skyBottom, {0, 0}},
                                  {{1, -1, 0}, camera.skyBottom, {1, 0}},
                                  {{1, 1, 0}, camera.skyTop, {1, 1}},
@@ -199,7 +203,7 @@ void RenderSystem::DrawCamera(Camera& camera, const RenderTexture* target, std::
         pass.clearColor = pass.clearDepth = false;
     }
     pass.viewProjection = camera.viewProjectionMatrix();
-    backend_->BeginPass(pass);
+    BeginPass(pass);
 
     detail::CameraView view;
     view.view = camera.worldToCameraMatrix();
@@ -414,14 +418,54 @@ void RenderSystem::DrawMeshBatch(const MeshBatch& batch, int meshes) {
     ++stats_.meshDraws;
     stats_.meshInstances += meshes;
     stats_.triangles += batch.mesh->triangleCount() * int(batch.instances.size());
-    backend_->DrawMeshes(batch);
+    if (recording_) record_.DrawMeshes(batch);
+    else backend_->DrawMeshes(batch);
 }
 
 void RenderSystem::DrawVertexBatch(const VertexBatch& batch) {
     ++stats_.drawCalls;
     ++stats_.vertexDraws;
     stats_.triangles += int(batch.indices.size() / 3);
-    backend_->DrawVertices(batch);
+    if (recording_) record_.DrawVertices(batch);
+    else backend_->DrawVertices(batch);
+}
+
+void RenderSystem::BeginPass(const PassInfo& pass) {
+    if (recording_) record_.BeginPass(pass);
+    else backend_->BeginPass(pass);
+}
+
+void RenderSystem::DrawRecordedFrame() {
+    recording_ = false;
+    glm::ivec2 size = record_.screen;
+    glm::ivec4 whole(0, 0, size.x, size.y);
+    glm::ivec4 damage = hasLastRecord_ ? detail::FrameDamage(lastRecord_, record_) : whole;
+    float screenArea = float(std::max(size.x, 1)) * float(std::max(size.y, 1));
+    bool large = float(damage.z) * float(damage.w) > kDirectShare * screenArea;
+    glm::ivec4 drawn = whole;
+    // Large changes twice running: straight to the window. Copying the kept picture
+    // there costs a software driver about what drawing a quarter of the screen does.
+    if (!(large && lastWasLarge_)) drawn = backend_->RedrawOnly(damage);
+    lastWasLarge_ = large;
+    bool any = drawn.z > 0 && drawn.w > 0;
+    stats_.redrawnShare = any ? float(drawn.z) * float(drawn.w) / screenArea : 0;
+    if (any) record_.Replay(*backend_);
+    if (damageCheck_ && drawn != whole) CheckDamagedFrame(drawn);
+    std::swap(record_, lastRecord_);
+    hasLastRecord_ = true;
+}
+
+void RenderSystem::CheckDamagedFrame(glm::ivec4 drawn) {
+    ScreenImage partly, fully;
+    bool ok = backend_->ReadPixels(0, partly);
+    glm::ivec2 size = record_.screen;
+    backend_->RedrawOnly({0, 0, size.x, size.y});
+    record_.Replay(*backend_);
+    ok = backend_->ReadPixels(0, fully) && ok;
+    if (ok && partly.rgb == fully.rgb) return;
+    ++damageMismatches_;
+    LogWarning("render: a frame redrawn over ({}, {}, {} x {}) differs from its whole redraw", drawn.x, drawn.y, drawn.z,
+               drawn.w);
 }
 
 void RenderSystem::DrawScreenQuads() {
@@ -434,7 +478,7 @@ void RenderSystem::DrawScreenQuads() {
     PassInfo pass;
     pass.viewport = {0, 0, size.x, size.y};
     pass.viewProjection = glm::ortho(0.0f, sw, 0.0f, sh, -1.0f, 1.0f);
-    backend_->BeginPass(pass);
+    BeginPass(pass);
     for (size_t i = 0; i < quads.size();) {
         const ScreenQuad& head = quads[i];
         batchVertices_.clear();

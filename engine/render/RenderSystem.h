@@ -8,6 +8,8 @@
 // sharing one page, and gathered into runs where they do not overlap on screen);
 // draws the UI's screen quads; and, in EndFrame, takes any capture asked
 // for (of the screen or a render texture) and presents. Particle systems advance in Animate.
+// On a backend that keeps its picture (GL), a frame is recorded first, compared with
+// the last one, and drawn over only the part of the screen that differs.
 //
 //   rt.AddSystem(std::make_unique<engine::RenderSystem>());              // headless
 //   rt.AddSystem(std::make_unique<engine::RenderSystem>(MakeGlBackend(window)));
@@ -21,6 +23,7 @@
 #include "engine/render/Backend.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawRuns.h"
+#include "engine/render/FrameRecord.h"
 #include "engine/render/MeshMerger.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenCapture.h"
@@ -45,6 +48,7 @@ struct RenderStats {
     int cameras = 0;
     int screenQuads = 0;
     int visibleRenderers = 0;  // seen by at least one camera
+    float redrawnShare = 1;    // of the screen's pixels, the share drawn again (0..1)
 };
 
 class RenderSystem final : public System {
@@ -68,6 +72,12 @@ public:
     // True when frames become pictures (screen capture works).
     bool HasPicture() const;
     const RenderStats& stats() const { return stats_; }
+
+    // A check of redrawing only what changed: each frame drawn over part of the screen
+    // is drawn again whole, and the two pictures compared. Slow; for tests.
+    void SetDamageCheck(bool on) { damageCheck_ = on; }
+    // Frames whose partly redrawn picture differed from the whole redraw, so far.
+    int damageMismatches() const { return damageMismatches_; }
 
     // Capture requests, served in EndFrame: the screen's picture, or the texture's.
     void RequestCapture(std::string path, std::shared_ptr<ScreenImage> image, RenderTextureRef texture = nullptr);
@@ -96,6 +106,11 @@ private:
     void DrawVertexBatch(const VertexBatch& batch);
     // meshes: how many renderers' meshes the batch shows.
     void DrawMeshBatch(const MeshBatch& batch, int meshes);
+    // To the backend, or to this frame's record when frames are redrawn by damage.
+    void BeginPass(const PassInfo& pass);
+    // Compares the recorded frame with the last one and draws it where it differs.
+    void DrawRecordedFrame();
+    void CheckDamagedFrame(glm::ivec4 drawn);
 
     std::unique_ptr<RenderBackend> backend_;
     RenderStats stats_;
@@ -133,6 +148,16 @@ private:
         bool drawn = false;  // this frame
     };
     std::vector<Capture> captures_;
+    // Redrawing by damage: this frame's record and the last one's.
+    bool recording_ = false;
+    // Of the screen's area: a damaged rectangle above this share, twice running, is
+    // drawn straight to the window, whole.
+    static constexpr float kDirectShare = 0.25f;
+    bool lastWasLarge_ = true;
+    bool hasLastRecord_ = false;
+    detail::FrameRecord record_, lastRecord_;
+    bool damageCheck_ = false;
+    int damageMismatches_ = 0;
 };
 
 namespace detail {

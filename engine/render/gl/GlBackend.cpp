@@ -207,12 +207,9 @@ public:
     void DrawMeshes(const MeshBatch& batch) override;
     void DrawVertices(const VertexBatch& batch) override;
     bool ReadPixels(TextureId target, ScreenImage& out) override;
-    void Present() override {
-        // A swap leaves the screen's depth undefined: a depth clear no draw needed is dropped.
-        if (pass_.target == 0) pendingClear_.depth = false;
-        FlushClear();
-        window_.Swap();
-    }
+    void Present() override;
+    bool KeepsPicture() const override { return keepsPicture_; }
+    glm::ivec4 RedrawOnly(glm::ivec4 rect) override;
 
 private:
     void Init(std::string programCacheFile);
@@ -254,6 +251,19 @@ private:
     void SetDepthTest(bool wanted, bool writes);
     // Scissors draws to the clip rectangle in pixels, or to the pass's viewport.
     void ScissorTo(Vec4 clip);
+    // Scissors to the box, within the damaged rectangle on the kept picture.
+    void ScissorWithin(glm::ivec4 box);
+    // Draws upside down (the clip origin at the upper left), as the driver draws the
+    // window's own framebuffer: its rules for pixels on an edge and its interpolation
+    // then give the window's pixels exactly, which a flipped projection does not.
+    void SetClipOrigin(bool upperLeft);
+    // A rectangle of the pass's target as GL takes it: upside down on the kept picture.
+    glm::ivec4 Flipped(glm::ivec4 box) const;
+    // Turns a picture read from the (upside-down) kept picture the right way up.
+    static void FlipRows(ScreenImage& image);
+    // Makes (or remakes at a new size) the framebuffer that keeps the screen's picture.
+    void MakeKeptPicture(glm::ivec2 size);
+    void FreeKeptPicture();
     // Issues the clear the pass asked for, which waits for the draws that need it: a
     // first draw that writes every pixel of the viewport makes the colour clear
     // needless, and the depth clear waits for a draw that tests or writes depth
@@ -281,6 +291,21 @@ private:
     std::unordered_map<TextureId, GpuTexture> textures_;
     std::unordered_map<TextureId, GpuTarget> targets_;
     GLuint screenFbo_ = 0;  // the window's own framebuffer (not always 0)
+    // The last finished picture of the screen, kept between frames so that a frame can
+    // redraw only its damaged rectangle and then be copied to the window whole.
+    // Not over a multisampled window, which a copy cannot fill, nor without the clip
+    // origin control.
+    bool keepsPicture_ = false;
+    GLuint keptFbo_ = 0, keptColour_ = 0, keptDepth_ = 0;
+    glm::ivec2 keptSize_{0};
+    bool keptValid_ = false;  // holds the last frame's whole picture
+    bool drawKept_ = false;   // this frame draws into it, inside damage_ alone
+    glm::ivec4 damage_{0};
+    bool flipped_ = false;  // the current pass draws upside down, into the kept picture
+    // The clip origin last set: 1 upper left, 0 lower left, -1 unknown (each frame
+    // starts unknown, in case something outside the backend changed it).
+    int upperLeft_ = -1;
+    bool clipControl_ = false;  // the clip origin can be set
     PassInfo pass_;
     uint64_t passSerial_ = 0;  // counts passes, so programs know when uniforms are stale
     // The target of the current pass and whether its depth buffer is still as cleared
@@ -461,6 +486,14 @@ void GlBackend::Init(std::string programCacheFile) {
     GLint screen = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
     screenFbo_ = GLuint(screen);
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
+    // Drawing the kept picture as the window is drawn needs the clip origin control
+    // (core in GL 4.5; not in GLES 3 or WebGL 2).
+#ifndef __EMSCRIPTEN__
+    clipControl_ = !window_.isGles() && (epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_clip_control"));
+#endif
+    keepsPicture_ = samples == 0 && clipControl_;
 }
 
 GlBackend::~GlBackend() {
@@ -484,11 +517,14 @@ GlBackend::~GlBackend() {
     glDeleteBuffers(1, &dynVbo_);
     glDeleteBuffers(1, &dynEbo_);
     glDeleteVertexArrays(1, &dynVao_);
+    FreeKeptPicture();
 }
 
 void GlBackend::BeginFrame() {
     state_.Forget();
     depthClean_ = false;
+    drawKept_ = false;
+    upperLeft_ = -1;
     for (uint64_t id : detail::TakeDestroyedMeshes())
         if (auto it = meshes_.find(id); it != meshes_.end()) {
             glDeleteVertexArrays(1, &it->second.vao);
@@ -516,7 +552,7 @@ void GlBackend::FreeTarget(TextureId id) {
 glm::ivec2 GlBackend::BindTarget(GLenum binding, TextureId target) {
     const detail::TextureData* data = target ? detail::FindTexture(target) : nullptr;
     if (!data || !data->renderTarget) {
-        glBindFramebuffer(binding, screenFbo_);
+        glBindFramebuffer(binding, drawKept_ ? keptFbo_ : screenFbo_);
         return target ? glm::ivec2(0) : DrawableSize();
     }
     GLuint colour = Texture(target).id;
@@ -555,10 +591,13 @@ void GlBackend::BeginPass(const PassInfo& pass) {
     glm::ivec2 size = BindTarget(GL_FRAMEBUFFER, pass.target);
     if (pass.target != depthTarget_) depthClean_ = false;
     depthTarget_ = pass.target;
-    state_.Viewport(pass.viewport);
+    // The kept picture is drawn upside down, as the window is (SetClipOrigin).
+    flipped_ = drawKept_ && pass.target == 0;
+    SetClipOrigin(flipped_);
+    state_.Viewport(Flipped(pass.viewport));
     // Draws (and the clear) stay inside the pass's rectangle.
     state_.SetScissorTest(true);
-    state_.Scissor(pass.viewport);
+    ScissorWithin(pass.viewport);
     if (pass.clearColor || pass.clearDepth) pendingClear_ = {pass.clearColor, pass.clearDepth, pass.clear};
     if (pass.clearDepth && pass.viewport == glm::ivec4(0, 0, size.x, size.y)) depthClean_ = true;
 }
@@ -567,7 +606,7 @@ void GlBackend::FlushClear(bool withDepth) {
     bool depth = pendingClear_.depth && withDepth;
     if (!pendingClear_.color && !depth) return;
     state_.SetScissorTest(true);
-    state_.Scissor(pass_.viewport);
+    ScissorWithin(pass_.viewport);
     glClearColor(pendingClear_.colour.r, pendingClear_.colour.g, pendingClear_.colour.b, 1);
     state_.SetDepthMask(true);
     glClear((pendingClear_.color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
@@ -886,9 +925,90 @@ void GlBackend::SetDepthTest(bool wanted, bool writes) {
 
 void GlBackend::ScissorTo(Vec4 clip) {
     if (clip.z >= 0)
-        state_.Scissor({GLint(clip.x), GLint(clip.y), GLsizei(std::max(clip.z, 0.0f)), GLsizei(std::max(clip.w, 0.0f))});
+        ScissorWithin({GLint(clip.x), GLint(clip.y), GLsizei(std::max(clip.z, 0.0f)), GLsizei(std::max(clip.w, 0.0f))});
     else
-        state_.Scissor(pass_.viewport);
+        ScissorWithin(pass_.viewport);
+}
+
+void GlBackend::ScissorWithin(glm::ivec4 box) {
+    if (drawKept_ && pass_.target == 0) {
+        glm::ivec2 lo = glm::max(glm::ivec2(box), glm::ivec2(damage_));
+        glm::ivec2 hi = glm::min(glm::ivec2(box) + glm::ivec2(box.z, box.w), glm::ivec2(damage_) + glm::ivec2(damage_.z, damage_.w));
+        box = {lo, glm::max(hi - lo, glm::ivec2(0))};
+    }
+    state_.Scissor(Flipped(box));
+}
+
+void GlBackend::SetClipOrigin(bool upperLeft) {
+#ifndef __EMSCRIPTEN__
+    if (int(upperLeft) == upperLeft_ || !clipControl_) return;
+    upperLeft_ = int(upperLeft);
+    glClipControl(upperLeft ? GL_UPPER_LEFT : GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+#endif
+}
+
+glm::ivec4 GlBackend::Flipped(glm::ivec4 box) const {
+    return flipped_ ? glm::ivec4(box.x, keptSize_.y - box.y - box.w, box.z, box.w) : box;
+}
+
+void GlBackend::MakeKeptPicture(glm::ivec2 size) {
+    FreeKeptPicture();
+    glGenFramebuffers(1, &keptFbo_);
+    glGenRenderbuffers(1, &keptColour_);
+    glGenRenderbuffers(1, &keptDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, keptColour_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, size.x, size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, keptDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, keptFbo_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, keptColour_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, keptDepth_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        LogWarning("render: the kept picture's framebuffer is incomplete; every frame is drawn whole");
+        FreeKeptPicture();
+        keepsPicture_ = false;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
+    keptSize_ = keptFbo_ ? size : glm::ivec2(0);
+    keptValid_ = false;
+}
+
+void GlBackend::FreeKeptPicture() {
+    if (!keptFbo_) return;
+    glDeleteFramebuffers(1, &keptFbo_);
+    glDeleteRenderbuffers(1, &keptColour_);
+    glDeleteRenderbuffers(1, &keptDepth_);
+    keptFbo_ = keptColour_ = keptDepth_ = 0;
+}
+
+glm::ivec4 GlBackend::RedrawOnly(glm::ivec4 rect) {
+    glm::ivec2 size = DrawableSize();
+    glm::ivec4 whole(0, 0, size.x, size.y);
+    if (!keepsPicture_ || size.x <= 0 || size.y <= 0) return whole;
+    if (keptSize_ != size) MakeKeptPicture(size);
+    if (!keptFbo_) return whole;
+    if (!keptValid_) rect = whole;
+    drawKept_ = true;
+    damage_ = rect;
+    keptValid_ = true;
+    return rect;
+}
+
+void GlBackend::Present() {
+    // A swap leaves the screen's depth undefined: a depth clear no draw needed is dropped.
+    if (pass_.target == 0) pendingClear_.depth = false;
+    FlushClear();
+    if (drawKept_) {
+        // The kept picture, whole, onto the window (whose content a swap leaves undefined).
+        state_.SetScissorTest(false);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, keptFbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screenFbo_);
+        glBlitFramebuffer(0, 0, keptSize_.x, keptSize_.y, 0, keptSize_.y, keptSize_.x, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
+    } else {
+        keptValid_ = false;
+    }
+    window_.Swap();
 }
 
 void GlBackend::DrawMeshes(const MeshBatch& b) {
@@ -974,6 +1094,13 @@ void GlBackend::DrawVertices(const VertexBatch& b) {
     glDrawElements(GL_TRIANGLES, GLsizei(b.indices.size()), GL_UNSIGNED_INT, nullptr);
 }
 
+void GlBackend::FlipRows(ScreenImage& image) {
+    size_t row = size_t(image.width) * 3;
+    for (size_t top = 0, bottom = size_t(image.height) - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(image.rgb.begin() + std::ptrdiff_t(top * row), image.rgb.begin() + std::ptrdiff_t((top + 1) * row),
+                         image.rgb.begin() + std::ptrdiff_t(bottom * row));
+}
+
 bool GlBackend::ReadPixels(TextureId target, ScreenImage& out) {
     FlushClear();
     while (glGetError() != GL_NO_ERROR) {
@@ -995,6 +1122,7 @@ bool GlBackend::ReadPixels(TextureId target, ScreenImage& out) {
         glReadPixels(0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_BYTE, out.rgb.data());
 #endif
         ok = glGetError() == GL_NO_ERROR;
+        if (target == 0 && drawKept_) FlipRows(out);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
     // The next pass binds its own target; until it clears, its depth is unknown.
