@@ -29,14 +29,15 @@ const Mesh* MeshMerger::Merge(const std::vector<DrawItem>& items, std::span<cons
     // runs that swap places are neither laid out nor uploaded again.
     auto unused = pool_.begin() + std::ptrdiff_t(used_);
     auto same = std::find_if(unused, pool_.end(), [&](const Merged& m) { return SameLayout(m.parts, parts_); });
-    if (same != pool_.end()) std::swap(*unused, *same);
+    const bool sameLayout = same != pool_.end();
+    if (sameLayout) std::swap(*unused, *same);
     if (used_ == pool_.size()) {
         pool_.emplace_back();
         pool_.back().mesh = std::make_unique<Mesh>();
         pool_.back().mesh->name = "merged";
     }
     Merged& merged = pool_[used_++];
-    if (!SameLayout(merged.parts, parts_)) {
+    if (!sameLayout) {
         Lay(merged, items, order);
         for (size_t i = 0; i < order.size(); ++i) WritePart(merged, i, *items[order[i]].mesh, parts_[i], kAll);
     } else {
