@@ -24,15 +24,19 @@ const Mesh* MeshMerger::Merge(const std::vector<DrawItem>& items, std::span<cons
         parts_.push_back({it.mesh->id(), it.mesh->version(), it.instance.model, it.instance.color});
     }
     if (vertices > kMaxVertices) return nullptr;
+    // Runs come in the order the camera sorts them, which changes as things move: a
+    // run takes back the merged mesh it had, wherever that now is in the pool, so two
+    // runs that swap places are neither laid out nor uploaded again.
+    auto unused = pool_.begin() + std::ptrdiff_t(used_);
+    auto same = std::find_if(unused, pool_.end(), [&](const Merged& m) { return SameLayout(m.parts, parts_); });
+    const bool sameLayout = same != pool_.end();
+    if (sameLayout) std::swap(*unused, *same);
     if (used_ == pool_.size()) {
         pool_.emplace_back();
         pool_.back().mesh = std::make_unique<Mesh>();
         pool_.back().mesh->name = "merged";
     }
     Merged& merged = pool_[used_++];
-    bool sameLayout = merged.parts.size() == parts_.size();
-    for (size_t i = 0; sameLayout && i < parts_.size(); ++i)
-        sameLayout = merged.parts[i].mesh == parts_[i].mesh && merged.parts[i].version == parts_[i].version;
     if (!sameLayout) {
         Lay(merged, items, order);
         for (size_t i = 0; i < order.size(); ++i) WritePart(merged, i, *items[order[i]].mesh, parts_[i], kAll);
@@ -47,9 +51,12 @@ const Mesh* MeshMerger::Merge(const std::vector<DrawItem>& items, std::span<cons
         }
         if (!changed) return merged.mesh.get();
     }
-    // A swap, not a copy: a copy past the capacity allocates exactly the size, so a
-    // run growing by a part a frame would allocate every frame.
-    merged.parts.swap(parts_);
+    // Grown by doubling: a copy past the capacity allocates exactly the size, so a run
+    // growing by a part a frame would allocate every frame. (A swap with the scratch
+    // list would hand each run's capacity to the next, and runs of different sizes
+    // would allocate every frame.)
+    if (merged.parts.capacity() < parts_.size()) merged.parts.reserve(std::max(parts_.size(), 2 * merged.parts.capacity()));
+    merged.parts.assign(parts_.begin(), parts_.end());
     // The parts' corners make the bounds a scan of every vertex would.
     Bounds bounds;
     bool any = false;
@@ -63,6 +70,13 @@ const Mesh* MeshMerger::Merge(const std::vector<DrawItem>& items, std::span<cons
     if (any) bounds = Bounds::FromMinMax(lo, hi);
     merged.mesh->MarkChanged(bounds);
     return merged.mesh.get();
+}
+
+bool MeshMerger::SameLayout(const std::vector<Part>& was, const std::vector<Part>& now) {
+    if (was.size() != now.size()) return false;
+    for (size_t i = 0; i < now.size(); ++i)
+        if (was[i].mesh != now[i].mesh || was[i].version != now[i].version) return false;
+    return true;
 }
 
 unsigned MeshMerger::Changes(const Part& was, const Part& now) {

@@ -43,6 +43,8 @@ private:
         std::vector<size_t> firstVertex;  // per part
         std::vector<Vec3> lo, hi;         // per part: its moved vertices' corners
     };
+    // Whether two part lists hold the same meshes, as edited, in the same order.
+    static bool SameLayout(const std::vector<Part>& was, const std::vector<Part>& now);
     // What differs between a part as last written and as it is now (same mesh).
     static unsigned Changes(const Part& was, const Part& now);
     // Sizes the merged mesh for these parts and writes their triangles.

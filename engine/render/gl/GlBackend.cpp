@@ -59,6 +59,8 @@ const char* kMeshFragment = R"(
 #define SPECULAR true
 #define TEXTURED true
 #define FOG uFogMode
+#define TINTED true
+#define TWO_SIDED true
 #endif
 in vec3 vNormal;
 in vec4 vColor;
@@ -77,10 +79,11 @@ uniform vec3 uFogColor;
 uniform vec3 uFogParams;
 out vec4 fragColor;
 void main() {
-    vec4 c = (TEXTURED ? texture(uTex, vUv) : vec4(1.0)) * vColor * uTint;
+    vec4 c = (TEXTURED ? texture(uTex, vUv) : vec4(1.0)) * vColor;
+    if (TINTED) c *= uTint;
     if (LIT) {
         vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
+        if (TWO_SIDED && !gl_FrontFacing) n = -n;
         vec3 toLight = -normalize(uLightDir);
         float diffuse = max(dot(n, toLight), 0.0);
         vec3 rgb = c.rgb * (uAmbient + uLightColor * diffuse);
@@ -136,16 +139,21 @@ void main() { fragColor = vColor; }
 // What a mesh draw's fragments compute, fixed when its program is built: a software
 // driver runs every branch of a shader for every pixel, whatever the uniforms choose.
 struct MeshShading {
-    static constexpr int kCount = 32;
+    static constexpr int kCount = 128;
     bool lit = false;
     bool specular = false;  // a metallic highlight; without one it adds exactly nothing
     bool textured = false;  // false for an all-white texture, whose samples are exactly 1
     int fog = 0;            // 0 none, 1 linear, 2 exponential, 3 exponential squared
-    int Index() const { return int(lit) | int(specular) << 1 | int(textured) << 2 | fog << 3; }
+    bool tinted = false;    // false for a white tint, which multiplies every colour by exactly 1
+    bool twoSided = false;  // back faces drawn; when they are culled every fragment faces front
+    int Index() const {
+        return int(lit) | int(specular) << 1 | int(textured) << 2 | fog << 3 | int(tinted) << 5 | int(twoSided) << 6;
+    }
     std::string Defines() const {
         auto flag = [](bool on) { return on ? "true\n" : "false\n"; };
         return std::string("#define LIT ") + flag(lit) + "#define SPECULAR " + flag(specular) + "#define TEXTURED " +
-               flag(textured) + "#define FOG " + std::to_string(fog) + "\n";
+               flag(textured) + "#define FOG " + std::to_string(fog) + "\n#define TINTED " + flag(tinted) +
+               "#define TWO_SIDED " + flag(twoSided);
     }
 };
 
@@ -1024,6 +1032,9 @@ void GlBackend::DrawMeshes(const MeshBatch& b) {
     shading.specular = shading.lit && metallic != 0;
     shading.textured = !texture.white;
     shading.fog = !pass_.fog ? 0 : pass_.fogMode == FogMode::Linear ? 1 : pass_.fogMode == FogMode::Exponential ? 2 : 3;
+    Vec4 tint = m.GetColor("_TintColor");
+    shading.tinted = tint != Vec4(1);
+    shading.twoSided = m.doubleSided;
     MeshProgram& p = *ProgramFor(m, shading);
     state_.UseProgram(p.id);
     if (p.pass != passSerial_) {
@@ -1039,7 +1050,6 @@ void GlBackend::DrawMeshes(const MeshBatch& b) {
     }
     Vec4 texST(m.mainTextureScale(), m.mainTextureOffset());
     if (texST != p.texST_) glUniform4fv(p.texST, 1, &(p.texST_ = texST)[0]);
-    Vec4 tint = m.GetColor("_TintColor");
     if (tint != p.tint_) glUniform4fv(p.tint, 1, &(p.tint_ = tint)[0]);
     int lit = shading.lit ? 1 : 0;
     if (lit != p.lit_) glUniform1i(p.lit, p.lit_ = lit);

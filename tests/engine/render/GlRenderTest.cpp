@@ -180,6 +180,40 @@ TEST_F(GlRender, ALitMaterialIsShadedByItsSettingsOfEachFrame) {
     DestroyTexture(redTexture);
 }
 
+// A lit quad facing the camera or turned away: culled unless its material is double
+// sided, when its back is lit as its front; and the material's tint multiplies in.
+TEST_F(GlRender, BackFacesAndTintsShadeAsTheMaterialSays) {
+    Camera* cam = MakeCamera(false, Colors::Blue);
+    auto* sun = CreateObject("Sun");  // shining along +Z, straight at a quad facing the camera
+    sun->AddComponent<Light>()->color = Colors::Gray;
+    RenderSettings::ambientLight = Colors::Black;
+    RenderSettings::fog = false;
+    auto* quad = CreateObject("Quad");
+    quad->transform().SetLocalScale(Vec3(4));
+    MaterialRef lit = MakeMaterial("Lit", Colors::White);
+    quad->AddComponent<MeshRenderer>(Meshes::Quad(), lit);
+    const Color gray(0.5f, 0.5f, 0.5f, 1);
+    struct Case {
+        const char* what;
+        bool turnedAway, doubleSided;
+        Color tint, seen;
+    } cases[] = {
+        {"facing the camera", false, false, Colors::White, gray},
+        {"turned away: culled", true, false, Colors::White, Colors::Blue},
+        {"turned away, double sided: its back lit as its front", true, true, Colors::White, gray},
+        {"facing the camera, double sided", false, true, Colors::White, gray},
+        {"tinted", false, false, Color(0.5f, 1, 0, 1), Color(0.25f, 0.5f, 0, 1)},
+        {"tinted, turned away, double sided", true, true, Color(1, 0, 1, 1), Color(0.5f, 0, 0.5f, 1)},
+        {"white again", false, false, Colors::White, gray},
+    };
+    for (const Case& c : cases) {
+        quad->transform().SetEulerAngles({0, c.turnedAway ? 180.0f : 0.0f, 0});
+        lit->doubleSided = c.doubleSided;
+        lit->SetColor("_TintColor", c.tint);
+        ExpectColor(At(*Frame(), cam->WorldToScreenPoint({0, 0, 0})), c.seen, c.what, 0.02f);
+    }
+}
+
 TEST_F(GlRender, AlphaAndAdditiveBlending) {
     MakeCamera(true, Color(0, 0, 0.5f, 1));
     auto* half = CreateObject("Half");

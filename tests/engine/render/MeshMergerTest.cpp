@@ -95,6 +95,51 @@ TEST(MeshMerger, RebuildsOnlyWhenAPartChanged) {
     EXPECT_EQ(updated->triangles, rebuilt->triangles);
 }
 
+// The camera's sort can hand runs over in another order from frame to frame (a run
+// culled, two states trading places): each run keeps its merged mesh, unwritten.
+TEST(MeshMerger, ARunKeepsItsMergedMeshWhenRunsChangeOrder) {
+    Mesh a, b, c;
+    a.vertices = b.vertices = c.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    a.triangles = b.triangles = c.triangles = {0, 1, 2};
+    std::vector<detail::DrawItem> items{Part(a, Mat4(1), Colors::Red), Part(b, Mat4(1), Colors::Red),
+                                        Part(c, glm::translate(Mat4(1), Vec3(0, 0, 3)), Colors::Blue)};
+    std::vector<uint32_t> runA{0, 1}, runB{1, 2}, runC{2, 0};
+    detail::MeshMerger merger;
+    merger.BeginFrame();
+    const Mesh* mergedA = merger.Merge(items, runA);
+    const Mesh* mergedB = merger.Merge(items, runB);
+    const Mesh* mergedC = merger.Merge(items, runC);
+    std::vector<Vec3> verticesB = mergedB->vertices;
+    uint32_t versionA = mergedA->version(), versionB = mergedB->version(), versionC = mergedC->version();
+
+    struct Case { const char* what; std::vector<std::vector<uint32_t>*> runs; } cases[] = {
+        {"reversed", {&runC, &runB, &runA}},
+        {"the first culled", {&runB, &runC}},
+        {"all three again", {&runA, &runB, &runC}},
+        {"rotated", {&runB, &runC, &runA}},
+    };
+    for (const Case& frame : cases) {
+        merger.BeginFrame();
+        for (std::vector<uint32_t>* run : frame.runs) {
+            const Mesh* got = merger.Merge(items, *run);
+            const Mesh* want = run == &runA ? mergedA : run == &runB ? mergedB : mergedC;
+            uint32_t version = run == &runA ? versionA : run == &runB ? versionB : versionC;
+            EXPECT_EQ(got, want) << frame.what;
+            EXPECT_EQ(got->version(), version) << frame.what << ": nothing to write again";
+        }
+    }
+    EXPECT_EQ(mergedB->vertices, verticesB);
+
+    // A new run takes a merged mesh no run asked for this frame, and lays it out anew.
+    std::vector<uint32_t> runD{0, 2, 1};
+    merger.BeginFrame();
+    const Mesh* mergedD = merger.Merge(items, runD);
+    EXPECT_EQ(mergedD->vertices.size(), 9u);
+    const Mesh* again = merger.Merge(items, runA);
+    EXPECT_NE(again, mergedD);
+    EXPECT_EQ(again->vertices.size(), 6u);
+}
+
 TEST(MeshMerger, LeavesRunsTooLargeToRebuildEachFrame) {
     Mesh big;
     big.vertices.resize(detail::MeshMerger::kMaxVertices / 2 + 1);
