@@ -121,37 +121,30 @@ double InChild(const Measure& measure) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
 }
 
-void BM_SceneEntry(benchmark::State& state, std::string scene, bool again) {
+// Each iteration is the slowest frame `measure` finds in a process of its own.
+template <class Measure>
+void TimeInChildren(benchmark::State& state, const Measure& measure, const char* failure) {
     for (auto _ : state) {
-        double seconds = InChild([&] { return SlowestEntryFrame(scene, again); });
+        double seconds = InChild(measure);
         if (seconds < 0) {
-            state.SkipWithError("the scene did not load");
+            state.SkipWithError(failure);
             break;
         }
         state.SetIterationTime(seconds);
     }
+}
+
+void BM_SceneEntry(benchmark::State& state, std::string scene, bool again) {
+    TimeInChildren(state, [&] { return SlowestEntryFrame(scene, again); }, "the scene did not load");
 }
 
 void BM_SceneEntryWindowed(benchmark::State& state, std::string scene) {
-    for (auto _ : state) {
-        double seconds = InChild([&] { return SlowestWindowedEntryFrame(scene); });
-        if (seconds < 0) {
-            state.SkipWithError("no offscreen GL, or the scene did not load");
-            break;
-        }
-        state.SetIterationTime(seconds);
-    }
+    TimeInChildren(state, [&] { return SlowestWindowedEntryFrame(scene); },
+                   "no offscreen GL, or the scene did not load");
 }
 
 void BM_ReturnToLauncher(benchmark::State& state, std::string scene) {
-    for (auto _ : state) {
-        double seconds = InChild([&] { return SlowestReturnFrame(scene); });
-        if (seconds < 0) {
-            state.SkipWithError("the scene did not load");
-            break;
-        }
-        state.SetIterationTime(seconds);
-    }
+    TimeInChildren(state, [&] { return SlowestReturnFrame(scene); }, "the scene did not load");
 }
 
 // The shared atlas as the first scene of a process makes it: one glyph-sized mask
