@@ -13,9 +13,11 @@
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
+#include <fmt/format.h>
 #include <time.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -138,6 +140,7 @@ void BM_WindowFrame(benchmark::State& state, const std::string& scene) {
     bare.reserve(kTimedFrames);
     frames.reserve(kTimedFrames);
     double drawCalls = 0, bareCpu = 0, frameCpu = 0, redrawn = 0;
+    std::array<int, 16> reasons{};  // frames per damage reason
     for (auto _ : state) {
         double c0 = ProcessCpuSeconds();
         auto t0 = Clock::now();
@@ -154,6 +157,7 @@ void BM_WindowFrame(benchmark::State& state, const std::string& scene) {
         state.SetIterationTime(frames.back());
         drawCalls += engine::RenderSystem::Current()->stats().drawCalls;
         redrawn += engine::RenderSystem::Current()->stats().redrawnShare;
+        ++reasons[size_t(engine::RenderSystem::Current()->stats().damageReason)];
     }
     double sceneP99 = P99Milliseconds(frames), bareP99 = P99Milliseconds(bare);
     state.counters["p99_ms"] = sceneP99;
@@ -164,6 +168,12 @@ void BM_WindowFrame(benchmark::State& state, const std::string& scene) {
     state.counters["cpu_ms"] = frameCpu * 1000 / double(frames.size());
     state.counters["bare_cpu_ms"] = bareCpu * 1000 / double(frames.size());
     state.counters["cpu_x_bare"] = bareCpu > 0 ? frameCpu / bareCpu : 0;
+    // Why frames were redrawn: the most frequent reason other than no change, and the
+    // share of frames it gave.
+    size_t top = size_t(std::max_element(reasons.begin() + 1, reasons.end()) - reasons.begin());
+    if (reasons[top] == 0) top = 0;
+    state.SetLabel(fmt::format("{} {:.0f}%", engine::detail::DamageReasonName(engine::detail::DamageReason(top)),
+                               100.0 * reasons[top] / double(frames.size())));
     if (!shotsDir.empty()) {
         engine::ScreenCapture::CaptureToFile(shotsDir + "/" + scene + ".png");
         app.runtime().StepFrame();

@@ -49,8 +49,13 @@ void FrameRecord::DrawMeshes(const MeshBatch& batch) {
     d.material = batch.material;
     d.meshBounds = batch.mesh->bounds();
     d.bends = !batch.material->vertexVariant.empty();
+    d.meshVersion = batch.mesh->version();
+    if (const Bounds* region = batch.mesh->changedRegion()) {
+        d.hasChangedRegion = true;
+        d.changedRegion = *region;
+    }
     Hash hash;
-    hash.Mix(batch.mesh->id()).Mix(batch.mesh->version()).Mix(batch.material->StateKey());
+    hash.Mix(batch.mesh->id()).Mix(batch.material->StateKey());
     MixTexture(hash, batch.material->mainTexture(), d.alwaysChanged);
     d.key = hash.h;
     d.firstInstance = uint32_t(instances.size());

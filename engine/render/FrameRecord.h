@@ -2,7 +2,8 @@
 // Internal: one frame's passes and draws as the render system hands them to a
 // backend, copied so that the frame can be replayed after it is complete and
 // compared with the next one (FrameDamage.h). What a draw shows beyond its geometry
-// (mesh content, material, texture content, blending) is folded into one key.
+// (which mesh, material, texture content, blending) is folded into one key; a mesh's
+// content is its version, kept apart so that a confined change can be placed.
 #include <cstdint>
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace engine::detail {
 
 struct RecordedDraw {
     bool isMesh = false;
-    // Equal keys draw alike given equal geometry (mesh draws: equal instances).
+    // Equal keys draw alike given equal geometry (mesh draws: equal instances and an
+    // equal mesh version).
     uint64_t key = 0;
     // Its picture can change while its key and geometry stay the same (it samples a
     // render texture), so it counts as changed in every frame.
@@ -24,6 +26,11 @@ struct RecordedDraw {
     const Material* material = nullptr;
     Bounds meshBounds;
     bool bends = false;
+    // The mesh's version, and where (mesh space) it changed from the version before
+    // when that change was confined (Mesh::changedRegion).
+    uint32_t meshVersion = 0;
+    bool hasChangedRegion = false;
+    Bounds changedRegion;
     uint32_t firstInstance = 0, instanceCount = 0;
     // Vertex draws: the batch's state, and ranges in the record's pools.
     TextureId texture = 0;

@@ -23,11 +23,20 @@ Mesh::~Mesh() { destroyedMeshes().push_back(id_); }
 void Mesh::MarkChanged() {
     RecalculateBounds();
     ++version_;
+    regionValid_ = false;
 }
 
 void Mesh::MarkChanged(const Bounds& bounds) {
     bounds_ = bounds;
     ++version_;
+    regionValid_ = false;
+}
+
+void Mesh::MarkChanged(const Bounds& bounds, const Bounds& region) {
+    bounds_ = bounds;
+    ++version_;
+    region_ = region;
+    regionValid_ = true;
 }
 
 void Mesh::RecalculateBounds() {
@@ -56,6 +65,7 @@ void Mesh::RecalculateNormals() {
     }
     for (Vec3& n : normals) n = Normalized(n);
     ++version_;
+    regionValid_ = false;
 }
 
 void Mesh::Clear() {

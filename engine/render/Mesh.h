@@ -35,6 +35,9 @@ public:
     void MarkChanged();
     // The same, for a caller that already has the vertices' bounds (they are taken as given).
     void MarkChanged(const Bounds& bounds);
+    // The same, for a change confined to `region` (mesh space): every triangle that
+    // differs from the previous version lay inside it before and lies inside it now.
+    void MarkChanged(const Bounds& bounds, const Bounds& region);
     // Smooth normals from the triangles (faces averaged at shared vertices).
     void RecalculateNormals();
     void RecalculateBounds();
@@ -46,11 +49,16 @@ public:
     // Identity for backends: a unique id and a version that moves on each change.
     uint64_t id() const { return id_; }
     uint32_t version() const { return version_; }
+    // Where the last change happened, when it was confined to a region (above): null
+    // unless this version is one step from the previous one within that region.
+    const Bounds* changedRegion() const { return regionValid_ ? &region_ : nullptr; }
 
 private:
     Bounds bounds_;
     uint64_t id_;
     uint32_t version_ = 1;
+    Bounds region_;
+    bool regionValid_ = false;
 };
 
 using MeshRef = std::shared_ptr<Mesh>;

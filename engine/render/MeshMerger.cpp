@@ -37,19 +37,29 @@ const Mesh* MeshMerger::Merge(const std::vector<DrawItem>& items, std::span<cons
         pool_.back().mesh->name = "merged";
     }
     Merged& merged = pool_[used_++];
+    Vec3 regionLo(0), regionHi(0);  // where the written parts were and are
     if (!sameLayout) {
         Lay(merged, items, order);
         for (size_t i = 0; i < order.size(); ++i) WritePart(merged, i, *items[order[i]].mesh, parts_[i], kAll);
     } else {
         // The same meshes in the same places: only what changed is written again (a
-        // still scene around one mover costs the mover).
+        // still scene around one mover costs the mover), and the screen needs drawing
+        // again only where the changed parts were and are.
         bool changed = false;
         for (size_t i = 0; i < order.size(); ++i) {
             unsigned write = Changes(merged.parts[i], parts_[i]);
-            if (write) WritePart(merged, i, *items[order[i]].mesh, parts_[i], write);
-            changed = changed || write;
+            if (!write || items[order[i]].mesh->vertices.empty()) continue;
+            Vec3 wasLo = merged.lo[i], wasHi = merged.hi[i];
+            WritePart(merged, i, *items[order[i]].mesh, parts_[i], write);
+            regionLo = changed ? glm::min(regionLo, glm::min(wasLo, merged.lo[i])) : glm::min(wasLo, merged.lo[i]);
+            regionHi = changed ? glm::max(regionHi, glm::max(wasHi, merged.hi[i])) : glm::max(wasHi, merged.hi[i]);
+            changed = true;
         }
-        if (!changed) return merged.mesh.get();
+        if (!changed) {
+            // Parts without vertices changed only their records.
+            merged.parts.assign(parts_.begin(), parts_.end());
+            return merged.mesh.get();
+        }
     }
     // Grown by doubling: a copy past the capacity allocates exactly the size, so a run
     // growing by a part a frame would allocate every frame. (A swap with the scratch
@@ -68,7 +78,8 @@ const Mesh* MeshMerger::Merge(const std::vector<DrawItem>& items, std::span<cons
         any = true;
     }
     if (any) bounds = Bounds::FromMinMax(lo, hi);
-    merged.mesh->MarkChanged(bounds);
+    if (sameLayout) merged.mesh->MarkChanged(bounds, Bounds::FromMinMax(regionLo, regionHi));
+    else merged.mesh->MarkChanged(bounds);
     return merged.mesh.get();
 }
 

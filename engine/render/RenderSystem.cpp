@@ -439,7 +439,10 @@ void RenderSystem::DrawRecordedFrame() {
     recording_ = false;
     glm::ivec2 size = record_.screen;
     glm::ivec4 whole(0, 0, size.x, size.y);
-    glm::ivec4 damage = hasLastRecord_ ? detail::FrameDamage(lastRecord_, record_) : whole;
+    detail::FrameDamageResult found =
+        hasLastRecord_ ? detail::FrameDamage(lastRecord_, record_) : detail::FrameDamageResult{whole, detail::DamageReason::Resized};
+    glm::ivec4 damage = found.rect;
+    stats_.damageReason = found.reason;
     float screenArea = float(std::max(size.x, 1)) * float(std::max(size.y, 1));
     bool large = float(damage.z) * float(damage.w) > kDirectShare * screenArea;
     glm::ivec4 drawn = whole;

@@ -23,6 +23,7 @@
 #include "engine/render/Backend.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawRuns.h"
+#include "engine/render/FrameDamage.h"
 #include "engine/render/FrameRecord.h"
 #include "engine/render/MeshMerger.h"
 #include "engine/render/RenderTexture.h"
@@ -49,6 +50,8 @@ struct RenderStats {
     int screenQuads = 0;
     int visibleRenderers = 0;  // seen by at least one camera
     float redrawnShare = 1;    // of the screen's pixels, the share drawn again (0..1)
+    // Why that share was drawn (windowed frames; None when nothing changed).
+    detail::DamageReason damageReason = detail::DamageReason::Resized;
 };
 
 class RenderSystem final : public System {

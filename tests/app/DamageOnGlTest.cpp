@@ -98,7 +98,12 @@ TEST_P(DamageOnGl, EveryPartlyRedrawnFrameIsTheWholeRedraw) {
     EXPECT_GT(partly, 0) << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, DamageOnGl, ::testing::Values("Menu", "flapy", "Didireri", "CharacterSelectioncrosy", "jump", "lv"),
+INSTANTIATE_TEST_SUITE_P(Scenes, DamageOnGl, ::testing::Values("Menu", "flapy", "Didireri", "CharacterSelectioncrosy", "jump", "lv",
+                                                           // Merged meshes whose parts move.
+                                                           "CharacterSelection", "CharacterSelectionbranches",
+                                                           "CharacterSeletionFlap", "CharacterSelectionsky",
+                                                           "CharacterSelectiontemple", "TempleEscape",
+                                                           "SpaceOrbit"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

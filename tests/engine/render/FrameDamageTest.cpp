@@ -13,6 +13,7 @@
 
 using namespace engine;
 using engine::detail::FrameRecord;
+using Reason = engine::detail::DamageReason;
 
 namespace {
 
@@ -87,6 +88,8 @@ struct Fixture {
         cube.MarkChanged();
         bent.vertexVariant = "wave";
     }
+    // The cube's lower left front eighth, in its own space.
+    Bounds Corner() const { return Bounds::FromMinMax(Vec3(-0.5f), Vec3(0)); }
     Frame Base() {
         Frame f;
         f.mesh = &cube;
@@ -121,24 +124,42 @@ TEST(FrameDamage, CoversWhatChangedWhereItWasAndWhereItIs) {
         const char* what;
         std::function<void(Frame&)> change;
         glm::ivec4 damage;
+        Reason reason;  // of the largest change
     } cases[] = {
-        {"nothing", [](Frame&) {}, kNone},
-        {"a quad moved", [](Frame& f) { f.batches[0][0].rect = {40, 12, 20, 20}; }, {10, 10, 50, 22}},
-        {"a quad recoloured", [](Frame& f) { f.batches[1][0].color = Colors::Red; }, {60, 60, 10, 10}},
-        {"a quad added to a batch", [](Frame& f) { f.batches[0].push_back({{0, 90, 5, 5}}); }, {0, 90, 5, 5}},
-        {"a quad removed from a batch", [](Frame& f) { f.batches[1].clear(); }, {60, 60, 10, 10}},
+        {"nothing", [](Frame&) {}, kNone, Reason::None},
+        {"a quad moved", [](Frame& f) { f.batches[0][0].rect = {40, 12, 20, 20}; }, {10, 10, 50, 22}, Reason::TrianglesChanged},
+        {"a quad recoloured", [](Frame& f) { f.batches[1][0].color = Colors::Red; }, {60, 60, 10, 10}, Reason::TrianglesChanged},
+        {"a quad added to a batch", [](Frame& f) { f.batches[0].push_back({{0, 90, 5, 5}}); }, {0, 90, 5, 5}, Reason::TrianglesChanged},
+        {"a quad removed from a batch", [](Frame& f) { f.batches[1].clear(); }, {60, 60, 10, 10}, Reason::TrianglesChanged},
         // Paired with the next draw of the same state, which then differs too.
-        {"a draw added", [](Frame& f) { f.batches.insert(f.batches.begin() + 1, {Quad{{40, 40, 5, 5}}}); }, {40, 40, 30, 30}},
-        {"a draw removed", [](Frame& f) { f.batches.erase(f.batches.begin()); }, {10, 10, 60, 60}},
-        {"a clip set", [](Frame& f) { f.clip = {0, 0, 50, 50}; }, {10, 10, 60, 60}},
-        {"a mesh instance moved", [](Frame& f) { f.cubes[0].x = 90; }, {78, 18, 14, 4}},
-        {"a mesh instance added", [](Frame& f) { f.cubes.push_back({20, 80, 0}); }, {18, 18, 64, 64}},
-        {"a bent mesh changed", [&](Frame& f) { f.material = &fx.bent; }, kWhole},
-        {"the camera moved", [](Frame& f) { f.pass.viewProjection[3][0] += 0.01f; }, kWhole},
-        {"the clear colour changed", [](Frame& f) { f.pass.clear = Colors::Blue; }, kWhole},
-        {"the fog changed", [](Frame& f) { f.pass.fog = true; }, kWhole},
-        {"the screen was resized", [](Frame& f) { f.screen = {kSize, kSize + 1}; }, {0, 0, kSize, kSize + 1}},
-        {"everything removed", [](Frame& f) { f.batches.clear(); f.cubes.clear(); }, {10, 10, 72, 60}},
+        {"a draw added", [](Frame& f) { f.batches.insert(f.batches.begin() + 1, {Quad{{40, 40, 5, 5}}}); }, {40, 40, 30, 30}, Reason::TrianglesChanged},
+        {"a draw removed", [](Frame& f) { f.batches.erase(f.batches.begin()); }, {10, 10, 60, 60}, Reason::TrianglesChanged},
+        {"a clip set", [](Frame& f) { f.clip = {0, 0, 50, 50}; }, {10, 10, 60, 60}, Reason::DrawsDiffer},
+        {"a mesh instance moved", [](Frame& f) { f.cubes[0].x = 90; }, {78, 18, 14, 4}, Reason::InstanceMoved},
+        // The mesh's content changed (a merged mesh's parts moved): only where it
+        // changed, when that is known for this one step and the instances stayed.
+        {"a mesh changed in a region", [&](Frame&) { fx.cube.MarkChanged(fx.cube.bounds(), fx.Corner()); },
+         {78, 18, 2, 2}, Reason::MeshPartsChanged},
+        {"a mesh changed anywhere", [&](Frame&) { fx.cube.MarkChanged(); }, {78, 18, 4, 4}, Reason::MeshChanged},
+        {"a mesh changed in a region twice",
+         [&](Frame&) {
+             fx.cube.MarkChanged(fx.cube.bounds(), fx.Corner());
+             fx.cube.MarkChanged(fx.cube.bounds(), fx.Corner());
+         },
+         {78, 18, 4, 4}, Reason::MeshChanged},
+        {"a mesh changed in a region and its instance moved",
+         [&](Frame& f) {
+             fx.cube.MarkChanged(fx.cube.bounds(), fx.Corner());
+             f.cubes[0].x = 90;
+         },
+         {78, 18, 14, 4}, Reason::MeshChanged},
+        {"a mesh instance added", [](Frame& f) { f.cubes.push_back({20, 80, 0}); }, {18, 18, 64, 64}, Reason::DrawsDiffer},
+        {"a bent mesh changed", [&](Frame& f) { f.material = &fx.bent; }, kWhole, Reason::BentMesh},
+        {"the camera moved", [](Frame& f) { f.pass.viewProjection[3][0] += 0.01f; }, kWhole, Reason::PassDiffers},
+        {"the clear colour changed", [](Frame& f) { f.pass.clear = Colors::Blue; }, kWhole, Reason::PassDiffers},
+        {"the fog changed", [](Frame& f) { f.pass.fog = true; }, kWhole, Reason::PassDiffers},
+        {"the screen was resized", [](Frame& f) { f.screen = {kSize, kSize + 1}; }, {0, 0, kSize, kSize + 1}, Reason::Resized},
+        {"everything removed", [](Frame& f) { f.batches.clear(); f.cubes.clear(); }, {10, 10, 72, 60}, Reason::DrawsDiffer},
     };
     for (const Case& c : cases) {
         FrameRecord last, now;
@@ -146,7 +167,9 @@ TEST(FrameDamage, CoversWhatChangedWhereItWasAndWhereItIs) {
         Frame changed = fx.Base();
         c.change(changed);
         Record(changed, now);
-        EXPECT_TRUE(Covers(detail::FrameDamage(last, now), c.damage)) << c.what;
+        detail::FrameDamageResult damage = detail::FrameDamage(last, now);
+        EXPECT_TRUE(Covers(damage.rect, c.damage)) << c.what;
+        EXPECT_EQ(damage.reason, c.reason) << c.what << ": " << detail::DamageReasonName(damage.reason);
     }
     // The texture: the same content draws alike; new content damages what samples it.
     Frame textured = fx.Base();
@@ -154,15 +177,17 @@ TEST(FrameDamage, CoversWhatChangedWhereItWasAndWhereItIs) {
     FrameRecord last, now;
     Record(textured, last);
     Record(textured, now);
-    EXPECT_EQ(detail::FrameDamage(last, now), kNone) << "the same texture";
+    EXPECT_EQ(detail::FrameDamage(last, now).rect, kNone) << "the same texture";
     detail::MutableTexture(texture)->version++;
     Record(textured, now);
-    EXPECT_TRUE(Covers(detail::FrameDamage(last, now), {10, 10, 60, 60})) << "the texture's content changed";
+    EXPECT_TRUE(Covers(detail::FrameDamage(last, now).rect, {10, 10, 60, 60})) << "the texture's content changed";
     // A render texture's picture changes with no version: what samples it, every frame.
     textured.texture = detail::CreateTargetTexture(8, 8);
     Record(textured, last);
     Record(textured, now);
-    EXPECT_TRUE(Covers(detail::FrameDamage(last, now), {10, 10, 60, 60})) << "a render texture sampled";
+    detail::FrameDamageResult sampled = detail::FrameDamage(last, now);
+    EXPECT_TRUE(Covers(sampled.rect, {10, 10, 60, 60})) << "a render texture sampled";
+    EXPECT_EQ(sampled.reason, Reason::SampledRenderTexture);
 }
 
 TEST(FrameDamage, IsTheWholeScreenWhenAChangeCannotBePlaced) {
@@ -171,13 +196,15 @@ TEST(FrameDamage, IsTheWholeScreenWhenAChangeCannotBePlaced) {
     struct Case {
         const char* what;
         std::function<void(Frame&)> setUp;
+        Reason reason;
     } cases[] = {
-        {"a pass into a render texture", [&](Frame& f) { f.pass.target = target; }},
+        {"a pass into a render texture", [&](Frame& f) { f.pass.target = target; }, Reason::RenderTexture},
         {"a vertex behind the camera",
          [](Frame& f) {
              f.pass.viewProjection = glm::perspective(1.0f, 1.0f, 0.1f, 100.0f);
              f.batches[0][0].rect = {0, 0, 1, 1};
-         }},
+         },
+         Reason::BehindCamera},
     };
     for (const Case& c : cases) {
         Frame first = fx.Base();
@@ -187,6 +214,8 @@ TEST(FrameDamage, IsTheWholeScreenWhenAChangeCannotBePlaced) {
         FrameRecord last, now;
         Record(first, last);
         Record(second, now);
-        EXPECT_EQ(detail::FrameDamage(last, now), kWhole) << c.what;
+        detail::FrameDamageResult damage = detail::FrameDamage(last, now);
+        EXPECT_EQ(damage.rect, kWhole) << c.what;
+        EXPECT_EQ(damage.reason, c.reason) << c.what << ": " << detail::DamageReasonName(damage.reason);
     }
 }

@@ -170,12 +170,17 @@ TEST(MeshMerger, WritesWhatChangedAsAMergeFromScratchWould) {
                                         Part(lit, turned, Colors::Green), Part(empty, Mat4(1), Colors::White)};
     std::vector<uint32_t> order{0, 1, 2, 3};
     detail::MeshMerger kept;
-    kept.Merge(items, order);
+    std::optional<Mesh> before(*kept.Merge(items, order));
+    int confined = 0;
 
     struct Case { const char* what; std::function<void()> change; } cases[] = {
         {"a part moved by an offset", [&] { items[0].instance.model = glm::translate(Mat4(1), Vec3(0.1f, 2, -5)); }},
         {"a part turned and grew", [&] { items[1].instance.model = glm::scale(turned, Vec3(1.5f, 0.5f, 2)); }},
         {"a colour changed", [&] { items[2].instance.color = Color(0.3f, 0.9f, 0.1f, 0.5f); }},
+        {"two parts moved, far apart", [&] {
+             items[0].instance.model = glm::translate(Mat4(1), Vec3(-8, 1, 0));
+             items[2].instance.model = glm::translate(turned, Vec3(3, 0, 0));
+         }},
         {"two parts of one mesh swapped places", [&] { order = {2, 1, 0, 3}; }},
         {"a part hidden", [&] { order = {2, 0, 3}; }},
         {"moved while hidden, then shown again", [&] {
@@ -210,7 +215,24 @@ TEST(MeshMerger, WritesWhatChangedAsAMergeFromScratchWould) {
         scanned.RecalculateBounds();
         EXPECT_EQ(merged->bounds().center, scanned.bounds().center) << c.what;
         EXPECT_EQ(merged->bounds().extents, scanned.bounds().extents) << c.what;
+
+        // A change confined to a region: every vertex written again was in it and is in it.
+        if (const Bounds* region = merged->changedRegion()) {
+            ++confined;
+            ASSERT_EQ(merged->triangles, before->triangles) << c.what;
+            Vec3 lo = region->center - region->extents - 1e-4f, hi = region->center + region->extents + 1e-4f;
+            auto inside = [&](Vec3 p) { return glm::all(glm::greaterThanEqual(p, lo)) && glm::all(glm::lessThanEqual(p, hi)); };
+            for (size_t i = 0; i < merged->vertices.size(); ++i) {
+                if (merged->vertices[i] == before->vertices[i] && merged->normals[i] == before->normals[i] &&
+                    merged->colors[i] == before->colors[i] && merged->uv[i] == before->uv[i])
+                    continue;
+                EXPECT_TRUE(inside(before->vertices[i])) << c.what << ": vertex " << i << " was outside the region";
+                EXPECT_TRUE(inside(merged->vertices[i])) << c.what << ": vertex " << i << " is outside the region";
+            }
+        }
+        before.emplace(*merged);
     }
+    EXPECT_GE(confined, 4) << "moves and recolourings keep the layout and place their change";
 }
 
 }  // namespace engine::testing
