@@ -23,6 +23,7 @@ bool Install();
 // steps, whatever it moves.
 long HeapBlocks();
 
-constexpr size_t kLargestKept = 1024;  // bytes of a block kept for reuse
+// Up to the arrays of the convex hull search run for every new shape size.
+constexpr size_t kLargestKept = 64 * 1024;  // bytes of a block kept for reuse
 
 }  // namespace engine::p3d::bullet_memory
