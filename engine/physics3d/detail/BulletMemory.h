@@ -19,7 +19,8 @@ void Free(void* memory);
 // that gave it, so this runs before main (World.cpp), before Bullet makes anything.
 bool Install();
 
-// How many blocks have been taken from the heap so far: still while a steady world
+// How many times blocks have been taken from the heap so far (outside sanitizer
+// builds a size that runs dry takes several at once): still while a steady world
 // steps, whatever it moves.
 long HeapBlocks();
 
