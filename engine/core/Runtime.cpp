@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/RecycledMemory.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -455,6 +456,10 @@ void Runtime::RunFixedSteps() {
 // ---- routines --------------------------------------------------------------
 
 detail::RoutineRecord* Runtime::RecordOf(Routine::Handle h) const { return h ? h.promise().record : nullptr; }
+
+void* detail::RoutineRecord::operator new(std::size_t size) { return TakeRecycled(size); }
+
+void detail::RoutineRecord::operator delete(void* block, std::size_t size) noexcept { GiveRecycled(block, size); }
 
 detail::RoutineRecord& Runtime::AddRecord(Component& owner, Routine::Handle h) {
     std::unique_ptr<detail::RoutineRecord> rec;

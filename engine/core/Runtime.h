@@ -45,6 +45,11 @@ struct RoutineRecord {
     RoutineRecord* child = nullptr;   // this one waits for child
     bool running = false;
     bool finished = false;  // done or stopped; the frame is gone or goes after resume
+
+    // Recycled memory, as routine frames have: the records a scene leaves behind serve
+    // the next scene's routines.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 };
 }  // namespace detail
 

@@ -34,13 +34,38 @@ constexpr uint32_t kLone = kClasses;                      // not kept: back to t
 // static destruction still find them. A kept block's payload is poisoned in sanitizer
 // builds, so a use after free inside Bullet is still caught.
 Header* kept[kClasses] = {};
-long heapBlocks = 0;
+long heapTakes = 0;
 
 Header* HeaderOf(void* memory) { return static_cast<Header*>(memory) - 1; }
 
 void* TakeFromHeap(size_t bytes) {
-    ++heapBlocks;
+    ++heapTakes;
     return ::operator new(bytes);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// One block per heap allocation, so the sanitizer's guards sit between blocks.
+constexpr size_t kRefillBytes = 0;
+#else
+// A class that runs dry takes this much from the heap at once, cut into blocks: a
+// world that grows (a pool bringing out objects it has not used yet) adds tree nodes
+// and proxies one by one, and would call the heap for each.
+constexpr size_t kRefillBytes = 8 * 1024;
+#endif
+
+// Adds blocks of class c to its kept list, each poisoned as a freed one is. The memory
+// is never given back: it stays on the list between uses.
+void Refill(uint32_t c) {
+    size_t blockBytes = sizeof(Header) + c * kGrain;
+    size_t count = std::max<size_t>(1, kRefillBytes / blockBytes);
+    char* run = static_cast<char*>(TakeFromHeap(blockBytes * count));
+    for (size_t i = count; i-- > 0;) {
+        Header* h = new (run + i * blockBytes) Header;
+        h->sizeClass = c;
+        ASAN_POISON_MEMORY_REGION(h + 1, c * kGrain);
+        h->link = kept[c];
+        kept[c] = h;
+    }
 }
 
 }  // namespace
@@ -59,14 +84,10 @@ void* Allocate(size_t size, int alignment) {
         h->sizeClass = kLone;
         return payload;
     }
+    if (!kept[c]) Refill(c);
     Header* h = kept[c];
-    if (h) {
-        kept[c] = static_cast<Header*>(h->link);
-        ASAN_UNPOISON_MEMORY_REGION(h + 1, c * kGrain);
-    } else {
-        h = new (TakeFromHeap(sizeof(Header) + c * kGrain)) Header;
-        h->sizeClass = c;
-    }
+    kept[c] = static_cast<Header*>(h->link);
+    ASAN_UNPOISON_MEMORY_REGION(h + 1, c * kGrain);
     return h + 1;
 }
 
@@ -82,7 +103,7 @@ void Free(void* memory) {
     kept[h->sizeClass] = h;
 }
 
-long HeapBlocks() { return heapBlocks; }
+long HeapBlocks() { return heapTakes; }
 
 namespace {
 // Bullet's unaligned allocations (rare) go straight through operator new, to be

@@ -19,10 +19,12 @@ void Free(void* memory);
 // that gave it, so this runs before main (World.cpp), before Bullet makes anything.
 bool Install();
 
-// How many blocks have been taken from the heap so far: still while a steady world
+// How many times blocks have been taken from the heap so far (outside sanitizer
+// builds a size that runs dry takes several at once): still while a steady world
 // steps, whatever it moves.
 long HeapBlocks();
 
-constexpr size_t kLargestKept = 1024;  // bytes of a block kept for reuse
+// Up to the arrays of the convex hull search run for every new shape size.
+constexpr size_t kLargestKept = 64 * 1024;  // bytes of a block kept for reuse
 
 }  // namespace engine::p3d::bullet_memory

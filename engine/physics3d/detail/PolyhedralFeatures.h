@@ -7,8 +7,9 @@
 namespace engine::p3d {
 
 // Gives the shape its polyhedral features: copied from those of an earlier shape of
-// the same kind, vertices and margin, else made (as initializePolyhedralFeatures does)
-// and kept in the resource cache for the next one.
+// the same kind, vertices and margin met recently, else made (as
+// initializePolyhedralFeatures does) and kept for the next one in place of the features
+// used longest ago.
 void InitializePolyhedralFeatures(btPolyhedralConvexShape& shape);
 
 }  // namespace engine::p3d

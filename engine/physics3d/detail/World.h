@@ -10,6 +10,7 @@
 
 #include "engine/core/ContactPairs.h"
 #include "engine/core/Math.h"
+#include "engine/core/RecycledMemory.h"
 #include "engine/core/Ref.h"
 #include "engine/physics3d/PhysicsTypes.h"
 
@@ -52,7 +53,14 @@ struct ListenerCache {
     bool any = false;
 };
 
-struct ColliderState {
+// The memory of the two states below is recycled, as their components' is, so an
+// object spawned again takes nothing from the heap for its physics.
+struct RecycledState {
+    static void* operator new(std::size_t size) { return detail::TakeRecycled(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { detail::GiveRecycled(block, size); }
+};
+
+struct ColliderState : RecycledState {
     ObjInfo info;
     std::unique_ptr<btCollisionShape> shape;    // kept while detached, for the next attach
     std::unique_ptr<btCollisionObject> object;  // Static, Trigger, Controller
@@ -70,7 +78,7 @@ struct ColliderState {
     ListenerCache listeners;
 };
 
-struct BodyState {
+struct BodyState : RecycledState {
     ObjInfo info;
     std::unique_ptr<btRigidBody> rb;
     std::unique_ptr<btCollisionShape> ownShape;  // the compound shape, when used
@@ -89,6 +97,10 @@ struct BodyState {
     btTransform moveTarget = btTransform::getIdentity();
     ListenerCache listeners;
 };
+
+// Recycled blocks are aligned only as operator new aligns.
+static_assert(alignof(ColliderState) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+static_assert(alignof(BodyState) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 
 // A contact pair seen in one step, keyed by the two serials; `a` has the lower.
 struct PairRecord {

@@ -9,8 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Resources.h"
-
 namespace {
 
 // A description of a polyhedron's features, to compare two of them.
@@ -37,10 +35,16 @@ std::unique_ptr<btPolyhedralConvexShape> Wedge(btScalar depth) {
     return hull;
 }
 
+void ExpectBulletsOwnFeatures(btPolyhedralConvexShape& shared, btPolyhedralConvexShape& own, const std::string& what) {
+    engine::p3d::InitializePolyhedralFeatures(shared);
+    own.initializePolyhedralFeatures();
+    ASSERT_TRUE(shared.getConvexPolyhedron()) << what;
+    EXPECT_EQ(Describe(*shared.getConvexPolyhedron()), Describe(*own.getConvexPolyhedron())) << what;
+}
+
 // Shapes met in turn, some the same as an earlier one: each must end up with the
 // features Bullet itself would give it, shared or not.
 TEST(PolyhedralFeatures, EveryShapeGetsTheFeaturesOfItsOwnVerticesAndMargin) {
-    engine::Resources::Clear();
     struct Case { const char* what; std::unique_ptr<btPolyhedralConvexShape> (*make)(); } cases[] = {
         {"a unit box", [] { return Box({0.5f, 0.5f, 0.5f}, 0.04f); }},
         {"the same box again", [] { return Box({0.5f, 0.5f, 0.5f}, 0.04f); }},
@@ -52,12 +56,19 @@ TEST(PolyhedralFeatures, EveryShapeGetsTheFeaturesOfItsOwnVerticesAndMargin) {
     };
     for (auto& [what, make] : cases) {
         auto shared = make(), own = make();
-        engine::p3d::InitializePolyhedralFeatures(*shared);
-        own->initializePolyhedralFeatures();
-        ASSERT_TRUE(shared->getConvexPolyhedron()) << what;
-        EXPECT_EQ(Describe(*shared->getConvexPolyhedron()), Describe(*own->getConvexPolyhedron())) << what;
+        ExpectBulletsOwnFeatures(*shared, *own, what);
     }
-    engine::Resources::Clear();
+}
+
+// A box growing a little every step meets more sizes than are kept: the sizes it met
+// long ago, and the ones in between, must still get their own features when met again.
+TEST(PolyhedralFeatures, SizesMetAgainAfterManyOthersGetTheirOwnFeatures) {
+    auto grown = [](int step) { return Box({0.15f, 0.15f, 0.35f + 0.01f * float(step)}, 0.04f); };
+    for (int pass = 0; pass < 2; ++pass)
+        for (int step = 0; step < 200; step += pass ? 7 : 1) {
+            auto shared = grown(step), own = grown(step);
+            ExpectBulletsOwnFeatures(*shared, *own, "pass " + std::to_string(pass) + " step " + std::to_string(step));
+        }
 }
 
 }  // namespace
