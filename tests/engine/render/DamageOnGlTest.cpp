@@ -16,6 +16,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/font/TextMesh.h"
 #include "engine/render/gl/GlBackend.h"
+#include "tests/engine/render/GlTestSupport.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 using namespace engine;
@@ -29,28 +30,12 @@ public:
     void LateUpdate() override { SubmitScreenQuads(quads); }
 };
 
-class DamageOnGl : public ::testing::Test {
+class DamageOnGl : public rendertest::OnOffscreenGl {
 protected:
-    static void SetUpTestSuite() {
-        std::string error;
-        WindowOptions options;
-        options.offscreen = true;
-        options.vsync = false;
-        window_ = Window::Create(options, &error).release();
-        if (!window_) windowError_ = error;
-    }
     void SetUp() override {
-        ASSERT_NE(window_, nullptr) << windowError_;
-        Log::SetEcho(false);
-        Log::Clear();
-        rt_ = std::make_unique<Runtime>();
-        render_ = static_cast<RenderSystem*>(&rt_->AddSystem(std::make_unique<RenderSystem>(MakeGlBackend(*window_))));
-        window_->ReportScreenSize();
+        OnOffscreenGl::SetUp();
+        if (HasFatalFailure()) return;
         render_->SetDamageCheck(true);
-    }
-    void TearDown() override {
-        rt_.reset();
-        Screen::SetSize(1080, 1920);
     }
     void Frame() {
         ScreenQuad q = panel_;
@@ -64,10 +49,6 @@ protected:
         return image->rgb;
     }
 
-    static inline Window* window_ = nullptr;
-    static inline std::string windowError_;
-    std::unique_ptr<Runtime> rt_;
-    RenderSystem* render_ = nullptr;
     ScreenQuad panel_;  // a UI quad submitted every frame
 };
 

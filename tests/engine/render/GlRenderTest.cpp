@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/font/TextMesh.h"
 #include "engine/render/gl/GlBackend.h"
+#include "tests/engine/render/GlTestSupport.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 using namespace engine;
@@ -32,31 +33,8 @@ extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr
 
 namespace {
 
-class GlRender : public ::testing::Test {
+class GlRender : public rendertest::OnOffscreenGl {
 protected:
-    static void SetUpTestSuite() {
-        std::string error;
-        WindowOptions options;
-        options.offscreen = true;
-        options.vsync = false;
-        window_ = Window::Create(options, &error).release();
-        if (!window_) windowError_ = error;
-    }
-    // The window stays open until the process ends: closing it unloads the GL driver,
-    // whose own small leaks could then not be told apart from ours.
-    void SetUp() override {
-        ASSERT_NE(window_, nullptr) << windowError_;
-        Log::SetEcho(false);
-        Log::Clear();
-        rt_ = std::make_unique<Runtime>();
-        render_ = static_cast<RenderSystem*>(&rt_->AddSystem(std::make_unique<RenderSystem>(MakeGlBackend(*window_))));
-        window_->ReportScreenSize();
-    }
-    void TearDown() override {
-        rt_.reset();
-        Screen::SetSize(1080, 1920);  // the headless size other tests expect
-    }
-
     // Draws one frame and returns its picture.
     std::shared_ptr<ScreenImage> Frame() {
         auto image = ScreenCapture::CaptureImage();
@@ -78,11 +56,6 @@ protected:
         c->backgroundColor = background;
         return c;
     }
-
-    static inline Window* window_ = nullptr;
-    static inline std::string windowError_;
-    std::unique_ptr<Runtime> rt_;
-    RenderSystem* render_ = nullptr;
 };
 
 }  // namespace

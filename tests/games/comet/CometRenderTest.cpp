@@ -18,6 +18,7 @@
 #include "games/comet/Bend.h"
 #include "games/comet/RoadManager.h"
 #include "games/comet/Templates.h"
+#include "tests/engine/render/GlTestSupport.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 using namespace engine;
@@ -33,24 +34,12 @@ extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr
 namespace games::comet {
 namespace {
 
-class CometBend : public ::testing::Test {
+class CometBend : public rendertest::OnOffscreenGl {
 protected:
-    static void SetUpTestSuite() {
-        std::string error;
-        WindowOptions options;
-        options.offscreen = true;
-        options.vsync = false;
-        window_ = Window::Create(options, &error).release();
-        if (!window_) windowError_ = error;
-    }
     void SetUp() override {
-        ASSERT_NE(window_, nullptr) << windowError_;
-        Log::SetEcho(false);
-        Log::Clear();
-        rt_ = std::make_unique<Runtime>();
-        rt_->AddSystem(std::make_unique<RenderSystem>(MakeGlBackend(*window_)));
+        OnOffscreenGl::SetUp();
+        if (HasFatalFailure()) return;
         rt_->AddSystem(std::make_unique<Physics3DSystem>());
-        window_->ReportScreenSize();
         RenderSettings::Reset();
         RenderSettings::ambientLight = Colors::White;
         camera_ = rendertest::MakeCamera({0, 0, -2}, false);
@@ -58,10 +47,6 @@ protected:
         camera_->farClipPlane = 200;
         road_ = CreateObject("RoadManager")->AddComponent<RoadManager>();
         road_->lenghtRoad = 0;
-    }
-    void TearDown() override {
-        rt_.reset();
-        Screen::SetSize(1080, 1920);
     }
     // The bend the road manager hands on: sideways only, from z = 0.
     void SetBend(float x) {
@@ -81,9 +66,6 @@ protected:
     static bool IsBackground(Color c) { return c.r + c.g + c.b < 0.05f; }
     static bool IsMine(Color c) { return c.r > 0.6f && c.r > c.g + 0.3f && c.r > c.b + 0.2f; }
 
-    static inline Window* window_ = nullptr;
-    static inline std::string windowError_;
-    std::unique_ptr<Runtime> rt_;
     Camera* camera_ = nullptr;
     RoadManager* road_ = nullptr;
 };
